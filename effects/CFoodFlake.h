@@ -1,0 +1,27 @@
+// A food flake: a small beige disc that sinks and tumbles from where it was
+// dropped until a fish eats it or it reaches the bottom.
+#pragma once
+
+class CFoodFlake {
+public:
+    CFoodFlake() = default;
+    virtual ~CFoodFlake();
+
+    void Reset();                          // new motion, back to the top, alive, disc compiled
+    void Spawn(float x, float y, float z); // origin = (x, y, z), then Reset
+    void SetActive(bool on) { active = on; }
+    bool IsActive() const { return active; }
+    void Draw();                    // draws under the caller's matrix, then advances
+    void Expire() { alive = 0.0f; } // the next Draw frees the slot
+    void Nudge(float dx, float dy, float dz);
+
+    float offset[3] = {0.0f, 1.0f, 0.0f};   // position relative to origin; y sinks
+    float tilt = 0.0f;                      // rotation about x, degrees
+    float spin = 0.0f;                      // rotation about y, degrees
+    float sinkSpeed = 0.0f;                 // subtracted from offset y per update
+    float alive = 0.0f;                     // 1.0 while it can be drawn and eaten
+    unsigned int discList = 0;              // the compiled disc
+    float position[3] = {0.0f, 0.0f, 0.0f}; // world position as last drawn
+    float origin[3] = {0.0f, 0.0f, -70.0f}; // where it was dropped
+    bool active = false;                    // the slot is in use
+};

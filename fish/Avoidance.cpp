@@ -1,0 +1,5 @@
+// Placeholder: steering between fish.
+#include "view/AquariumScene.h"
+
+void AquariumScene::AvoidFish(int) {}
+void AquariumScene::SeparateFish() {}

@@ -1,0 +1,8 @@
+#include "fish/CFish.h"
+
+#include "platform/Random.h"
+
+CFish::CFish() {}
+void CFish::ResetSize() {
+    size = 8;
+}

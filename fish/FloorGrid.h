@@ -1,0 +1,25 @@
+// The start-up grid of scene points that places the fish and the bubble
+// emitter. Built once and never drawn. Its holder also loads the textures
+// "DiXing", "Water" and "GuangXian", which nothing draws.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+struct FloorPoint {
+    float x, y, z;
+};
+
+class CTerrain {
+public:
+    // Fills rows x (cols - 1) points; "MAP SIZE ERROR" when rows * cols > 1,000,000.
+    void BuildFloorGrid(int rows, int cols, int amplitude);
+    // Extracts and loads "DiXing", "Water" and "GuangXian" from the asset store.
+    void LoadTextures();
+
+    const FloorPoint& At(int i, int j) const { return FloorGrid[static_cast<std::size_t>(i) * 1000 + j]; }
+
+    int rows = 0, cols = 0;
+    std::vector<FloorPoint> FloorGrid; // [i][j] at i * 1000 + j
+    unsigned int groundTexture = 0, waterTexture = 0, lightTexture = 0;
+};

@@ -1,0 +1,86 @@
+// Everything a frame draws, owned in one object with no window and no Qt in
+// it. The aquarium window owns one and forwards to it; the tests, the
+// benchmark and the snapshot tool drive one headless in an OSMesa context.
+//
+// Implementation files:
+//   AquariumScene.cpp   start-up sequence (GL state, textures, settings, population)
+//   DrawFrame.cpp       the frame, camera sweep, colour effect, flake drop
+//   OverlayText.cpp     the outline font and the overlay text
+//   fish/Population.cpp PlaceFish, the frame pass over the fish
+//   fish/Avoidance.cpp  AvoidFish, SeparateFish
+//   fish/Feeding.cpp    FollowFood, NudgeFood, FlakeAngle, FoodBearing
+#pragma once
+
+#include "effects/CFoodFlake.h"
+#include "effects/CParticleSystem.h"
+#include "fish/CFish.h"
+#include "fish/FloorGrid.h"
+#include "settings/AquariumSettings.h"
+
+struct FishSnapshotRecord {
+    float x, y, z;
+    int w;              // always 0
+    unsigned char flag; // always 0
+};
+
+class AquariumScene {
+public:
+    // Start-up with the GL context current, the screen size known: outline
+    // font, GL state, textures, settings, population, bubbles, flakes, fog.
+    // Returns false when it stopped early (temporary-directory probe failed).
+    bool Startup(int screenW, int screenH);
+    // Releases GL objects; the context must be current.
+    void Shutdown();
+
+    // One complete picture. The caller presents it (swap) after it returns.
+    void DrawFrame();
+
+    // --- fish population and frame pass ------------------------------------
+    void PlaceFish();
+    void DrawFishPass();
+    void RecordFishPosition(float x, float y, float z, int w, int slot);
+    // Steering between fish.
+    void AvoidFish(int slot);
+    void SeparateFish();
+    // Food attraction.
+    void FollowFood(int slot);
+    void NudgeFood(int slot);
+    float FlakeAngle(int k) const;
+    float FoodBearing(int slot, int k) const;
+
+    // --- overlay -----------------------------------------------------------
+    void BuildOutlineFont();
+    void DrawOverlayText(const char* format, ...);
+    void DrawOverlay();
+
+    // --- members of the aquarium window that the frame reads ---------------
+    CBubbleEmitter particles;
+    CTerrain terrain;
+    CFish fish[kFishSlots];
+    CFoodFlake flakes[10];
+    bool overlayVisible = true;
+
+    float tankLeft = -90, tankRight = 90, tankTop = 30, tankBottom = -22, tankBack = -50, tankFront = 0;
+    unsigned int backgroundTexture = 0;
+    unsigned int kindTextures[kKindCount] = {};
+    int screenWidth = 1680, screenHeight = 1050;
+    float cameraZoom = -5.0f;
+    float emitterX = 0, emitterY = 0, emitterZ = 0;
+    FishSnapshotRecord fishSnapshot[kFishSlots] = {};
+};
+
+// Camera and colour-cycle state of the frame (process-wide).
+extern float cameraX;
+extern bool cameraXRising;
+extern bool cameraZoomRising;
+extern float colourPhase;
+extern bool colourPhaseStarted; // colourPhase was taken from "LOCKFORE ROT"
+extern int flakeDropCounter;
+
+// The light's ambient and diffuse arrays; the frame rewrites their first three components.
+extern float lightAmbient[4];
+extern float lightDiffuse[4];
+
+// Overlay state.
+extern unsigned int fontListBase;
+extern int overlayFrames;
