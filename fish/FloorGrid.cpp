@@ -5,4 +5,3 @@ void CTerrain::BuildFloorGrid(int r, int c, int) {
     rows = r, cols = c;
     FloorGrid.assign(static_cast<size_t>(r) * 1000, FloorPoint{0, 0, 0});
 }
-void CTerrain::LoadTextures() {}
