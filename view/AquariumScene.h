@@ -9,6 +9,7 @@
 //   fish/Population.cpp PlaceFish, the frame pass over the fish
 //   fish/Avoidance.cpp  AvoidFish, SeparateFish
 //   fish/Feeding.cpp    FollowFood, NudgeFood, FlakeAngle, FoodBearing
+//   effects/BubbleSetup.cpp  SetUpBubbles
 #pragma once
 
 #include "effects/CFoodFlake.h"
@@ -36,7 +37,10 @@ public:
     void DrawFrame();
 
     // --- fish population and frame pass ------------------------------------
-    void PlaceFish();
+    void PlaceFish(); // first runs SetUpBubbles, then places the fish
+    // Emitter position from the floor grid, the 1000 particles and their
+    // warm-up run (effects/BubbleSetup.cpp).
+    void SetUpBubbles();
     void DrawFishPass();
     void RecordFishPosition(float x, float y, float z, int w, int slot);
     // Steering between fish.
