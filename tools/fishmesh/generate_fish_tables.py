@@ -518,7 +518,7 @@ def fmt(v):
     return "{" + ", ".join("%.5ff" % c if c != 0 else "0.0f" for c in v) + "}"
 
 
-def emit_1d(lines, decl, items, per_line=1):
+def emit_1d(lines, decl, items):
     lines.append(decl + " = {")
     for v in items:
         lines.append("    " + fmt(v) + ",")
