@@ -265,9 +265,9 @@ TEST(FishSwim, EyeOffsetStaysWithinItsLimit) {
 // RerollSwim draws, in order: one unused, tail amplitude, tail wave number,
 // dorsal amplitude, dorsal wave number, dorsal step, upper jaw, lower jaw.
 TEST(FishSwim, RerollSwimDrawsInItsOrder) {
+    CFish fish; // its constructor draws too
     RandState = 777;
     std::uint32_t replay = RandState;
-    CFish fish;
     fish.tailWavePhase = fish.dorsalWavePhase = 1.0f;
     fish.tailWaveTick = fish.dorsalWaveTick = fish.mouthTick = 2;
     fish.RerollSwim(false);
