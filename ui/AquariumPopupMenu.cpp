@@ -1,0 +1,19 @@
+// The five items of the right-click menu. The texts begin with two blanks.
+#include "ui/AquariumPopupMenu.h"
+
+#include "ui/Commands.h"
+
+const AquariumMenuEntry kAquariumMenuEntries[5] = {
+    {ModeAddDeleteFish, {180, 180, "  Add/Delete Fish"}},
+    {ModeAquariumSettings, {137, 137, "  Aquarium Settings"}},
+    {ModeCustomMusic, {253, 253, "  Custom Music"}},
+    {ModeCustomBackground, {232, 232, "  Custom Background"}},
+    {ModeExit, {175, 175, "  Exit"}},
+};
+
+int RunAquariumPopupMenu(const QPoint& globalPos) {
+    CIconMenu menu;
+    for (const AquariumMenuEntry& entry : kAquariumMenuEntries)
+        menu.AppendItem(entry.commandId, &entry.item);
+    return menu.Track(globalPos);
+}
