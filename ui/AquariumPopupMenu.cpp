@@ -1,14 +1,13 @@
-// The five items of the right-click menu. The texts begin with two blanks.
+// The five items of the right-click menu: command id, icon ids, text. The
+// texts begin with two blanks. The aquarium window carries the commands out.
 #include "ui/AquariumPopupMenu.h"
 
-#include "ui/Commands.h"
-
 const AquariumMenuEntry kAquariumMenuEntries[5] = {
-    {ModeAddDeleteFish, {180, 180, "  Add/Delete Fish"}},
-    {ModeAquariumSettings, {137, 137, "  Aquarium Settings"}},
-    {ModeCustomMusic, {253, 253, "  Custom Music"}},
-    {ModeCustomBackground, {232, 232, "  Custom Background"}},
-    {ModeExit, {175, 175, "  Exit"}},
+    {1034, {180, 180, "  Add/Delete Fish"}},
+    {1040, {137, 137, "  Aquarium Settings"}},
+    {1050, {253, 253, "  Custom Music"}},
+    {1052, {232, 232, "  Custom Background"}},
+    {1042, {175, 175, "  Exit"}},
 };
 
 int RunAquariumPopupMenu(const QPoint& globalPos) {

@@ -2,7 +2,6 @@
 // command it answers with.
 #include "ui/CIconMenu.h"
 #include "ui/AquariumPopupMenu.h"
-#include "ui/Commands.h"
 #include "ui/MenuIcons.h"
 
 #include <QApplication>
@@ -159,8 +158,8 @@ int TrackWithKeys(QList<Qt::Key> keys) {
 }
 
 TEST_F(IconMenuTest, ChosenItemAnswersWithItsCommand) {
-    EXPECT_EQ(TrackWithKeys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}), ModeAquariumSettings);
-    EXPECT_EQ(TrackWithKeys({Qt::Key_Up, Qt::Key_Return}), ModeExit);
+    EXPECT_EQ(TrackWithKeys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}), 1040);
+    EXPECT_EQ(TrackWithKeys({Qt::Key_Up, Qt::Key_Return}), 1042);
     EXPECT_EQ(TrackWithKeys({Qt::Key_Down, Qt::Key_Escape}), 0);
 }
 
