@@ -1,4 +1,26 @@
-// Placeholder: emitter placement and warm-up.
+// Start-up of the bubble stream: the emitter stands below the middle of the
+// floor grid's front row, the 1000 particles are created, and the system is
+// run ahead for 1000 frames so that the stream is already spread out when
+// the first picture appears.
 #include "view/AquariumScene.h"
 
-void AquariumScene::SetUpBubbles() {}
+namespace {
+constexpr int kBubblePool = 1000;
+constexpr int kWarmUpFrames = 1000;
+} // namespace
+
+void AquariumScene::SetUpBubbles() {
+    const int width = static_cast<int>(tankRight - tankLeft);
+    const FloorPoint& g = terrain.At(width / 2, 0);
+    emitterX = g.x;
+    emitterY = tankBottom - g.y - 5;
+    emitterZ = g.z + tankBack;
+
+    particles.Create(kBubblePool);
+    particles.SetColored(false); // plain mode is the one shown
+
+    // The warm-up frames are never shown: advance without drawing.
+    const int n = BubbleDrawCount(AquariumSettings.QIPAONUM);
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        particles.Advance(n);
+}

@@ -16,12 +16,15 @@ struct Particle {
 class CParticleSystem {
 public:
     virtual ~CParticleSystem();
+    // Allocates n zeroed particles (any previous pool is released); false
+    // when that fails, and then the system stays empty.
     virtual bool Create(int n);
     virtual void Reserved() = 0; // declared by the design, implemented and called by nothing
     virtual void Update() = 0;
 
     int count = 0;            // particles in use
     Particle* pool = nullptr; // owned
+    int capacity = 0;         // particles in the pool; count never exceeds it
 };
 
 class CBubbleEmitter : public CParticleSystem {
@@ -29,10 +32,25 @@ public:
     bool Create(int n) override;
     void Reserved() override {}
     void Update() override;
-    // Sets count to n, draws the first n particles, then advances them.
+    // Sets count to n (kept within the pool), draws the first n particles,
+    // then advances them. The caller sets blending and the matrix.
     void Draw(int n);
+    // The same as Draw(n), random draws included, without any GL call: the
+    // start-up warm-up, whose frames are never shown.
+    void Advance(int n);
     void SetColored(bool colored);
 
     bool colored = true;
     unsigned int spriteTexture = 0; // texture of the bubble picture
+
+private:
+    template <bool Emit> void DrawParticles(int n);
+    void Rebirth(Particle& p);
 };
+
+// Bubbles drawn per frame for the "QIPAONUM" setting: 1000 - setting, kept
+// within 0..1000 so that a hand-edited value never reads past the pool.
+inline int BubbleDrawCount(int bubbleSetting) {
+    const long long n = 1000LL - bubbleSetting;
+    return n < 0 ? 0 : (n > 1000 ? 1000 : static_cast<int>(n));
+}

@@ -1,11 +1,94 @@
-// Placeholder: food attraction.
+// Food attraction. A fish whose snout comes within 20 units of an active
+// flake (in x and y; depth does not count) speeds up and aims its heading,
+// then its pitch, at it; within 3 units it slows down again. NudgeFood pulls
+// a flake that is close to the snout slightly towards the mouth and eats it
+// when it is closer still. Both run right after the fish is drawn.
+#include <cmath>
+
 #include "view/AquariumScene.h"
 
-void AquariumScene::FollowFood(int) {}
-void AquariumScene::NudgeFood(int) {}
-float AquariumScene::FlakeAngle(int) const {
-    return 0.0f;
+namespace {
+
+constexpr double kRadToDeg = 180 * 0.3183099014828645;
+
+// The slope num / den; a vertical line (|den| <= 0.0001) counts as num * 10000.
+double Slope(double num, double den) {
+    return std::fabs(den) <= 0.0001 ? num * 10000 : num / den;
 }
-float AquariumScene::FoodBearing(int, int) const {
-    return 0.0f;
+
+} // namespace
+
+float AquariumScene::FlakeAngle(int k) const {
+    const float px = flakes[k].position[0], py = flakes[k].position[1];
+    if (px == 0 && py == 0)
+        return 0;
+    if (std::fabs(px) < 0.0001f) {
+        if (py < 0)
+            return 270;
+        if (py > 0)
+            return 90;
+    }
+    if (std::fabs(py) < 0.0001f) {
+        if (px > 0)
+            return 0;
+        if (px < 0)
+            return 180;
+    }
+    const int t = static_cast<int>(std::atan(std::fabs(py / px)) * 57.29578226691561);
+    return static_cast<float>(px > 0 && py > 0 ? t : 90 - t);
+}
+
+float AquariumScene::FoodBearing(int slot, int k) const {
+    const CFish& f = fish[slot];
+    const float* p = flakes[k].position;
+    const double s1 = Slope(f.snoutZ - f.posZ, f.snoutX - f.posX); // the fish's axis, seen from above
+    const double s2 = Slope(f.posZ - p[2], f.posX - p[0]);         // the line to the flake
+    const double d = s1 * s2 + 1;
+    if (std::fabs(d) <= 0.0001)
+        return static_cast<float>(std::atan(std::fabs((s2 - s1) * 10000)) * kRadToDeg);
+    return static_cast<float>(std::atan(std::fabs((s2 - s1) / d)) * kRadToDeg);
+}
+
+void AquariumScene::FollowFood(int slot) {
+    CFish& f = fish[slot];
+    f.chasingFood = false;
+    for (int k = 0; k < 10; ++k) {
+        if (!flakes[k].IsActive())
+            continue;
+        const float x = flakes[k].position[0], y = flakes[k].position[1], z = flakes[k].position[2];
+        if (std::fabs(f.snoutX - x) < 20 && std::fabs(f.snoutY - y) < 20) {
+            f.chasingFood = true;
+            f.AdjustSpeed(0.1f, 0.2f);
+            const float lift = FlakeAngle(k);
+            const float bearing = FoodBearing(slot, k);
+            if (bearing < 1) {
+                f.TurnPitch(lift, !(f.snoutY > y), 7); // on course: aim the pitch
+            } else {
+                // The heading turn waits while the fish is still turning, so
+                // the course is corrected in steps.
+                if ((f.towardMinusX && f.snoutX > x) || (f.towardPlusX && f.snoutX < x))
+                    f.TurnHeading(bearing, f.snoutZ > z, 7); // ahead
+                if ((f.towardMinusX && f.snoutX < x) || (f.towardPlusX && f.snoutX > x))
+                    f.TurnHeading(180 - bearing, true, 7); // behind
+            }
+        }
+        if (std::fabs(f.snoutX - x) < 3 && std::fabs(f.snoutY - y) < 3)
+            f.AdjustSpeed(0.1f, 0.1f); // close: slow down to take it
+    }
+}
+
+void AquariumScene::NudgeFood(int slot) {
+    const CFish& f = fish[slot];
+    for (CFoodFlake& flake : flakes) {
+        if (!flake.IsActive())
+            continue;
+        const float dx = f.snoutX - flake.position[0];
+        const float dy = f.snoutY - flake.position[1];
+        const float dz = f.snoutZ - flake.position[2];
+        if (std::fabs(dx) < 3 && std::fabs(dy) < 3 && std::fabs(dz) < 10) {
+            flake.Nudge(0.005f * dx, 0.005f * dy, 0); // drifts towards the mouth
+            if (std::fabs(dx) < 2 && std::fabs(dy) < 2 && std::fabs(dz) < 5 && flake.alive > 0)
+                flake.Expire(); // eaten
+        }
+    }
 }

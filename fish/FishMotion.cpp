@@ -1,15 +1,275 @@
-// Placeholder: motion and steering.
+// Motion and steering of one fish. A fish keeps a speed, a heading target and
+// a pitch target; the swim animation turns the heading and pitch towards the
+// targets, and Move advances the fish along its heading once per drawn frame.
+// Every steering reaction (walls, the random re-roll, other fish, food) is a
+// small rule-based change of the targets made through AdjustSpeed, TurnHeading
+// and TurnPitch. Angles are degrees; heading 0 points the snout towards -x and
+// heading h moves the fish along (-cos h, 0, sin h).
+#include <algorithm>
+#include <cmath>
+
 #include "fish/CFish.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr float kDegToRad = 0.017453292f;
+// Degrees to radians for the boxes, with pi taken as the float 3.1415925.
+constexpr double kBoxDegToRad = 0.017453291681077746;
+
+// Heading ranges that point the snout towards -x: [0, 90], [270, 360],
+// [-90, 0] and [-360, -270].
+bool PointsTowardMinusX(float h) {
+    return (h >= 0 && h <= 90) || (h >= 270 && h <= 360) || (h >= -90 && h <= 0) || (h >= -360 && h <= -270);
+}
+
+// Heading ranges that move the fish towards +z: [0, 180] and [-360, -180].
+bool PointsTowardPlusZ(float h) {
+    return (h >= 0 && h <= 180) || (h >= -360 && h <= -180);
+}
+
+} // namespace
 
 void CFish::SetBounds(float left, float right, float top, float bottom, float back, float front) {
-    boundLeft = left, boundRight = right, boundTop = top, boundBottom = bottom, boundBack = back,
-    boundFront = front;
+    boundLeft = left;
+    boundRight = right;
+    boundTop = top + 10;      // the fish may rise a little above the picture's top
+    boundBottom = bottom + 5; // and keep clear of the bottom
+    boundBack = back;         // depth runs from 2 * back to back
+    boundFront = front;       // stored only
+
+    boxLength = 0.6438f;
+    boxBreadth = 1.0f;
+    boxHeight = 0.1815f;
+    touchingFish = false;
+
+    // Placeholder boxes and points around the origin until the first draw.
+    innerMaxX = outerMaxX = 0.3219f;
+    innerMinX = outerMinX = -0.3219f;
+    innerMaxY = outerMaxY = 0.0908f;
+    innerMinY = outerMinY = -0.0908f;
+    innerMaxZ = outerMaxZ = 0.5f;
+    innerMinZ = outerMinZ = -0.5f;
+    snoutX = 0.3219f, snoutY = -0.00015f, snoutZ = 0.1531f;
+    tailX = -0.3219f, tailY = 0.0f, tailZ = 0.0558f;
 }
-void CFish::Move() {}
-void CFish::KeepInTank() {}
-void CFish::UpdateFacing() {}
-void CFish::UpdateSnoutBox() {}
-void CFish::AdjustSpeed(float, float) {}
-void CFish::TurnHeading(float, bool, int) {}
-void CFish::TurnPitch(float, bool, int) {}
-void CFish::MaybeReroll() {}
+
+void CFish::AdjustSpeed(float step, float target) {
+    if (speed < target)
+        speed += step;
+    if (speed > target)
+        speed -= step;
+    if (speed < 0.1f)
+        speed = 0.1f;
+    if (speed > 0.3f)
+        speed = 0.3f;
+}
+
+void CFish::TurnHeading(float amount, bool sense, int rule) {
+    float& h = headingTarget;
+    if (std::fabs(heading - h) > 0.1f)
+        return; // still turning: a new heading waits until this turn is done
+
+    // A turn by d towards sense: away from -x when sense matches the current facing.
+    auto turnBy = [&](float d) { h = (sense == towardMinusX) ? h - d : h + d; };
+    switch (rule) {
+    case 0: { // random
+        Rand();
+        const int r = Rand() % 170;
+        h = (h > 180) ? h - r : h + r;
+        break;
+    }
+    case 1: // reverse
+        h = (h > 180) ? h - 180 : h + 180;
+        break;
+    case 2: // small random turn
+        turnBy(static_cast<float>(Rand() % 15));
+        break;
+    case 5: // dodge
+        turnBy(static_cast<float>(Rand() % 10 + 10));
+        break;
+    case 6: // about-turn
+        turnBy(180.0f);
+        break;
+    case 7: // aim
+        turnBy(static_cast<float>(static_cast<int>(std::fabs(amount))));
+        break;
+    default:
+        break;
+    }
+    if (h < -360)
+        h = -360;
+    if (h > 360)
+        h = 360;
+}
+
+void CFish::TurnPitch(float amount, bool sense, int rule) {
+    float& p = pitchTarget;
+    switch (rule) {
+    case 0: { // random
+        const int r = Rand() % 15 + 15;
+        p = (p > 0) ? p - r : p + r;
+        break;
+    }
+    case 3: // bounce
+        p = -p;
+        break;
+    case 5: // nudge
+        p = sense ? p + 1 : p - 1;
+        break;
+    case 7: { // aim
+        const float up = p + amount, down = p - amount;
+        if (up > 90 || down < -90)
+            return; // out of reach: nothing changes, not even the clamp
+        p = sense ? up : down;
+        break;
+    }
+    default:
+        break;
+    }
+    if (p < -45)
+        p = -45;
+    if (p > 45)
+        p = 45;
+}
+
+void CFish::UpdateFacing() {
+    towardMinusX = PointsTowardMinusX(heading);
+    towardPlusX = !towardMinusX;
+    towardPlusZ = PointsTowardPlusZ(heading);
+    towardMinusZ = !towardPlusZ;
+    noseUp = pitch > 0;
+    noseDown = pitch < 0;
+
+    targetTowardMinusX = PointsTowardMinusX(headingTarget);
+    targetTowardPlusX = !targetTowardMinusX;
+    targetTowardPlusZ = PointsTowardPlusZ(headingTarget);
+    targetTowardMinusZ = !targetTowardPlusZ;
+    targetNoseUp = pitchTarget > 0;
+    targetNoseDown = pitchTarget < 0;
+}
+
+void CFish::Move() {
+    if (heading > 360)
+        heading = 180;
+    if (heading < -360)
+        heading = -180;
+    UpdateFacing();
+
+    // Just hit a side wall: turn on the spot until nearly facing the new way.
+    if (std::fabs(heading - headingTarget) > 15 && (wallCode == 1 || wallCode == 2))
+        return;
+
+    const float h = heading * kDegToRad;
+    const float p = pitchTarget * kDegToRad;
+    const float dx = std::fabs(std::cos(h) * speed);
+    const float dz = std::fabs(std::sin(h) * speed);
+    if (towardMinusX) {
+        if (wallCode != 1)
+            posX -= dx;
+    } else if (wallCode != 2) {
+        posX += dx;
+    }
+    if (towardPlusZ) {
+        if (wallCode != 4)
+            posZ += dz;
+    } else if (wallCode != 3) {
+        posZ -= dz;
+    }
+    posY += std::sin(p) * speed; // the target pitch, not the current one, sets the climb
+    KeepInTank();
+}
+
+void CFish::KeepInTank() {
+    const float back = boundBack;
+    wallCode = 0;
+    // A fish past a wall whose target already points back in is left alone:
+    // it swims back by itself.
+    if (posX < boundLeft && targetTowardMinusX) {
+        TurnHeading(0, false, 1);
+        posX = boundLeft + 2;
+        wallCode = 1;
+    }
+    if (posX > boundRight && targetTowardPlusX) {
+        TurnHeading(0, false, 1);
+        posX = boundRight - 2;
+        wallCode = 2;
+    }
+    if (posZ < 2 * back + 10)
+        AdjustSpeed(0.01f, 0.1f); // slow down near the back
+    if (posZ < 2 * back && targetTowardMinusZ) {
+        TurnHeading(0, false, 2);
+        posZ = 2 * back;
+        wallCode = 3;
+    }
+    if (posZ > back - 10)
+        AdjustSpeed(0.01f, 0.1f); // slow down near the front
+    if (posZ > back && targetTowardPlusZ) {
+        TurnHeading(0, true, 2);
+        posZ = back;
+        wallCode = 4;
+    }
+    if (posY >= boundTop) {
+        TurnPitch(0, false, 3);
+        posY = boundTop;
+        wallCode = 5;
+        AdjustSpeed(0.1f, 0.1f);
+    }
+    if (posY <= boundBottom) {
+        TurnPitch(0, true, 3);
+        posY = boundBottom;
+        wallCode = 6;
+        AdjustSpeed(0.1f, 0.1f);
+    }
+}
+
+void CFish::UpdateSnoutBox() {
+    const double s = size;
+    const double L = s * boxLength, R = s * boxBreadth, T = s * boxHeight;
+    const double theta = headingTarget * kBoxDegToRad;
+    const double p = pitchTarget * kBoxDegToRad;
+
+    const double ax = std::fabs(std::cos(theta) * std::cos(p)) * L / 2;
+    const double by = std::fabs(std::sin(p)) * L / 2;
+    const double cy = std::fabs(std::cos(p)) * T / 2;
+    const double dz = std::fabs(std::cos(theta)) * R / 2;
+    const double ez = std::fabs(std::sin(theta)) * L / 2;
+    const double halfY = std::max(by, cy), halfZ = std::max(ez, dz);
+
+    snoutX = static_cast<float>(towardMinusX ? posX - ax : posX + ax);
+    snoutY = static_cast<float>(noseUp ? posY + by : posY - by);
+    snoutZ = static_cast<float>(towardMinusZ ? posZ - ez : posZ + ez);
+    tailX = 2 * posX - snoutX;
+    tailY = 2 * posY - snoutY;
+    tailZ = 2 * posZ - snoutZ;
+
+    innerMaxX = static_cast<float>(posX + ax), innerMinX = static_cast<float>(posX - ax);
+    innerMaxY = static_cast<float>(posY + halfY), innerMinY = static_cast<float>(posY - halfY);
+    innerMaxZ = static_cast<float>(posZ + halfZ), innerMinZ = static_cast<float>(posZ - halfZ);
+    outerMaxX = static_cast<float>(posX + ax + L / 2), outerMinX = static_cast<float>(posX - ax - L / 2);
+    outerMaxY = static_cast<float>(posY + halfY + T / 4),
+    outerMinY = static_cast<float>(posY - halfY - T / 4);
+    outerMaxZ = static_cast<float>(posZ + halfZ + R / 4),
+    outerMinZ = static_cast<float>(posZ - halfZ - R / 4);
+}
+
+void CFish::MaybeReroll() {
+    if (chasingFood || touchingFish)
+        return; // food and neighbours steer the fish meanwhile
+    const int old = rerollCountdown;
+    rerollCountdown = old + 1;
+    if (old <= 200)
+        return;
+    rerollCountdown = Rand() % 100;
+
+    AdjustSpeed(0.05f, static_cast<float>((Rand() % 4 + 1) * 0.1));
+    if (std::fabs(heading - headingTarget) < 0.01f) {
+        // Random turns only in the back part of the swim region.
+        if (posZ > -75 && posZ < -60)
+            TurnHeading(0, true, 0);
+        if (posZ > -90 && posZ < -75)
+            TurnHeading(0, false, 0);
+        TurnPitch(0, false, 0);
+    }
+    RerollSwim(Rand() % 2 == 0); // open or closed mouth, at random
+}

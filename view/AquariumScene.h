@@ -18,6 +18,8 @@
 #include "fish/FloorGrid.h"
 #include "settings/AquariumSettings.h"
 
+#include <string>
+
 struct FishSnapshotRecord {
     float x, y, z;
     int w;              // always 0
@@ -33,8 +35,17 @@ public:
     // Releases GL objects; the context must be current.
     void Shutdown();
 
+    // Start-up steps on their own, for tools that need only part of the
+    // scene (the kind sheet of the snapshot tool needs GL state and textures).
+    void SetInitialGlState();                           // depth, light 1, colour material, blending
+    void LoadBackgroundTexture(const std::string& dir); // "BackGround0", extracted into dir
+    void LoadKindTextures(const std::string& dir);      // "fish0".."fish14", extracted into dir
+    void SetUpFog();                                    // exponential white fog
+
     // One complete picture. The caller presents it (swap) after it returns.
     void DrawFrame();
+    // Drops a new food flake into the first free slot every 501st frame.
+    void DropFlake();
 
     // --- fish population and frame pass ------------------------------------
     void PlaceFish(); // first runs SetUpBubbles, then places the fish

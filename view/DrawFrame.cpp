@@ -1,7 +1,20 @@
-// Placeholder: the frame.
+// One complete picture of the aquarium: projection and camera, overlay
+// text, light and fog from the settings, background picture, fish, bubbles
+// and food flakes. Every setting is read here on every frame, so a change
+// made by a dialog shows in the next picture. The caller swaps buffers.
+//
+// State that carries into the next frame: fog and lighting are switched off
+// by the particle pass and step 14 and stay off until steps 9 and 8 of the
+// next frame (so the overlay is drawn unlit and unfogged); the blend function
+// stays additive for the rest of the run.
 #include "view/AquariumScene.h"
 
+#include "platform/Random.h"
+
 #include <GL/gl.h>
+#include <GL/glu.h>
+#include <algorithm>
+#include <cmath>
 
 float cameraX = 0.0f;
 bool cameraXRising = true;
@@ -10,8 +23,177 @@ float colourPhase = 0.0f;
 bool colourPhaseStarted = false;
 int flakeDropCounter = 0;
 
+namespace {
+constexpr double kSweepStep = 0.03; // world units per frame on both camera axes
+
+// The camera sweeps left-right and near-far on its own and publishes where it
+// is, or stands where the aquarium dialog's sliders put it. The arithmetic is
+// done in double and stored in float: after the first frame x is the float
+// 0.03, just below 0.03, so the published left-right value is 3502.
+void UpdateCamera(float& cameraZoom) {
+    if (AquariumSettings.CHECK_VIEWS != 0) {
+        cameraX = static_cast<float>(cameraX + (cameraXRising ? kSweepStep : -kSweepStep));
+        if (cameraX < -35)
+            cameraXRising = true;
+        if (cameraX > 35)
+            cameraXRising = false;
+        cameraZoom = static_cast<float>(cameraZoom + (cameraZoomRising ? kSweepStep : -kSweepStep));
+        if (cameraZoom > 0)
+            cameraZoomRising = false;
+        if (cameraZoom < -20)
+            cameraZoomRising = true;
+        CurrentViewNearFar = static_cast<std::int32_t>(-(cameraZoom * 100.0));
+        CurrentViewLeftRight = static_cast<std::int32_t>((cameraX + 35.0) * 100.0);
+    } else {
+        cameraX = static_cast<float>(CurrentViewLeftRight * 0.01 - 35);
+        cameraZoom = static_cast<float>(-CurrentViewNearFar * 0.01);
+    }
+}
+
+// Tints the background picture: a fixed colour, or the automatic cycle, which
+// starts from the saved phase and stands still while it is locked.
+void ApplyColourEffect() {
+    const AquariumSettingsBlock& s = AquariumSettings;
+    if (s.FRONT_GUDING != 0) {
+        const std::uint32_t c = static_cast<std::uint32_t>(s.FRONTCOLOR); // 0x00BBGGRR
+        glColor3ub(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    }
+    if (s.FRONT_AUTOJIANBIAN != 1)
+        return;
+    if (!colourPhaseStarted) {
+        colourPhase = s.LOCKFORE_ROT;
+        colourPhaseStarted = true;
+    }
+    const double p = colourPhase;
+    glColor3f(static_cast<float>(1 - std::cos(0.05 * p)),
+              static_cast<float>(1 - std::fabs(std::sin(0.04 * p))),
+              static_cast<float>(1 - 0.5 * std::cos(0.05882353 * p)));
+    if (s.CHECK_LOCKFORE == 0) {
+        colourPhase += 0.2f;
+        if (colourPhase > 10000)
+            colourPhase = 0;
+        LightCyclePhase = colourPhase; // the aquarium dialog saves it as "LOCKFORE ROT"
+    }
+}
+
+// A hand-edited "QIPAONUM" is not range-checked on load: keep the count
+// within the pool.
+int BubbleCount() {
+    return static_cast<int>(std::clamp(1000LL - AquariumSettings.QIPAONUM, 0LL, 1000LL));
+}
+
+// One textured quad standing at the back of the tank.
+void DrawBackgroundQuad(float left, float right, float bottom, float top) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex3f(left, bottom, -95);
+    glTexCoord2f(1, 0);
+    glVertex3f(right, bottom, -95);
+    glTexCoord2f(1, 1);
+    glVertex3f(right, top, -95);
+    glTexCoord2f(0, 1);
+    glVertex3f(left, top, -95);
+    glEnd();
+}
+} // namespace
+
 void AquariumScene::DrawFrame() {
-    glViewport(0, 0, screenWidth, screenHeight);
+    const int w = screenWidth, h = screenHeight;
+
+    // 1. Projection from the screen size, so a window of any size shows the same framing.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (w > h)
+        glFrustum(-0.4 * w / h, 0.4 * w / h, -0.4, 0.4, 1, 1000);
+    else
+        glFrustum(-0.4, 0.4, -0.4 * h / w, 0.4 * h / w, 1, 1000);
+    // 2. Everything below is placed in world units under the camera.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // 3. The automatic sweep or the hand-set view moves the eye before it is applied.
+    UpdateCamera(cameraZoom);
+    // 4. The eye looks down -z at a point far behind the tank.
+    gluLookAt(cameraX, 0, cameraZoom - 3, 0, 0, -500, 0, 1, 0);
+    // 5. The whole screen, whatever the window's own size.
+    glViewport(0, 0, w, h);
+    // 6. A fresh picture every frame.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // 7. The overlay comes first, while last frame's fog and light are still off.
+    DrawOverlay();
+    // 8. Light level: 0 is full light, 100 is black.
+    const float t = static_cast<float>((100 - AquariumSettings.LIGHTQIANGDU) * 0.01);
+    for (int i = 0; i < 3; ++i)
+        lightAmbient[i] = lightDiffuse[i] = t;
+    glLightfv(GL_LIGHT1, GL_AMBIENT, lightAmbient);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, lightDiffuse);
+    glEnable(GL_LIGHTING);
+    // 9. Fog density: 25 is clear water, 0 the densest fog.
+    glDisable(GL_FOG);
+    glFogf(GL_FOG_DENSITY, static_cast<float>((25 - AquariumSettings.FOGNONGDU) * 0.0005));
+    glEnable(GL_FOG);
+    // 10. The user's own picture stands behind the fish while the slideshow is on.
+    if (customBackgroundOn) {
+        ApplyColourEffect();
+        glPushMatrix();
+        glBindTexture(GL_TEXTURE_2D, currentPicture);
+        DrawBackgroundQuad(tankLeft, tankRight, -38, 39);
+        glPopMatrix();
+        glColor3f(1, 1, 1);
+    }
+    // 11. Every fish on screen: drawn, moved, steered towards food and away from others.
+    DrawFishPass();
+    // 12. The built-in picture, only when no picture of the user's is shown.
+    if (AquariumSettings.BACKGROUND == 0 && AquariumSettings.Show_Terra != 0 && !customBackgroundOn) {
+        glPushMatrix();
+        ApplyColourEffect();
+        glBindTexture(GL_TEXTURE_2D, backgroundTexture);
+        DrawBackgroundQuad(tankLeft, tankRight, -40, 40);
+        glPopMatrix();
+    }
+    // 13. Bubbles glow additively over everything, unfogged and without depth test.
+    glPushMatrix();
+    glDisable(GL_FOG);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glPushMatrix();
+    glTranslatef(emitterX + 5, emitterY - 25, emitterZ - 60);
+    particles.Draw(BubbleCount()); // 1000 - QIPAONUM, within the pool's 1000
+    glPopMatrix();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glPopMatrix();
+    // 14. Flakes and the next frame's overlay are drawn unlit.
+    glDisable(GL_LIGHTING);
+    // 15. Every flake in use sinks one step.
+    for (CFoodFlake& flake : flakes) {
+        if (!flake.IsActive())
+            continue;
+        glPushMatrix();
+        flake.Draw();
+        glPopMatrix();
+    }
+    // 16. A new flake on the first frame and then every 501st.
+    DropFlake();
+    // 17. The picture is complete before the caller swaps it to the screen.
     glFinish();
+}
+
+void AquariumScene::DropFlake() {
+    if (flakeDropCounter == 0) {
+        float x = static_cast<float>(Rand() % 10);
+        const float y = static_cast<float>(Rand() % 10);
+        if (Rand() % 2 == 0)
+            x = -x;
+        // The three draws are made even when every slot is in use.
+        for (CFoodFlake& flake : flakes) {
+            if (flake.IsActive())
+                continue;
+            flake.Spawn(x, y, -50);
+            flake.SetActive(true);
+            break;
+        }
+    }
+    if (++flakeDropCounter > 500)
+        flakeDropCounter = 0;
 }

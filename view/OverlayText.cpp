@@ -1,9 +1,172 @@
-// Placeholder: the outline font and the overlay text.
+// The start-up overlay: four lines of extruded 3D text in front of the tank,
+// drawn from an outline font that is built once into 256 display lists.
+//
+// The glyphs come from the bold sans font that fontconfig picks, extruded by
+// FTGL. Each list draws one glyph in em units (one em = one model unit, the
+// extrusion 0.2 em deep towards -z) and then moves the origin by the glyph's
+// advance, so a string is drawn by calling the lists of its bytes one after
+// another. Bytes are read as Windows-1252, the single-byte code page the
+// texts were written in; code 255 and the control codes have empty lists.
+#include "settings/MakerInfo.h"
 #include "view/AquariumScene.h"
+
+#include <FTGL/ftgl.h>
+#include <GL/gl.h>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <fontconfig/fontconfig.h>
+#include <memory>
+#include <string>
 
 unsigned int fontListBase = 0;
 int overlayFrames = 0;
 
-void AquariumScene::BuildOutlineFont() {}
-void AquariumScene::DrawOverlayText(const char*, ...) {}
-void AquariumScene::DrawOverlay() {}
+namespace {
+
+constexpr int kListCount = 256;
+constexpr int kGlyphCount = 255;   // codes 0..254; the list of code 255 stays empty
+constexpr unsigned kFaceSize = 64; // glyph outlines in 1/64 em, scaled back to one em per unit
+constexpr float kExtrusion = 0.2f; // depth of the glyphs in em
+constexpr int kOverlayFrameLimit = 100;
+
+// Unicode of the Windows-1252 codes 0x80..0x9F; 0 where the code page leaves
+// the code undefined.
+constexpr wchar_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The character a byte stands for, or 0 when it has no glyph.
+wchar_t CharacterOf(int code) {
+    if (code < 0x20 || code == 0x7F || code >= kGlyphCount)
+        return 0;
+    if (code >= 0x80 && code < 0xA0)
+        return kCp1252High[code - 0x80];
+    return static_cast<wchar_t>(code);
+}
+
+// Path of the bold sans-serif outline font fontconfig prefers, or "".
+std::string FindBoldSansFont() {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans:bold"));
+    if (!pattern)
+        return {};
+    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string path;
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+        path = reinterpret_cast<const char*>(file);
+    if (match)
+        FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return path;
+}
+
+} // namespace
+
+void AquariumScene::BuildOutlineFont() {
+    fontListBase = glGenLists(kListCount);
+    if (fontListBase == 0)
+        return;
+
+    const std::string path = FindBoldSansFont();
+    std::unique_ptr<FTExtrudeFont> font;
+    if (!path.empty())
+        font = std::make_unique<FTExtrudeFont>(path.c_str());
+    if (!font || font->Error() != 0) {
+        // Every list stays empty: the overlay shows nothing, the program runs on.
+        std::fprintf(stderr, "Vornarium: no bold sans-serif font found; the overlay text stays blank\n");
+        return;
+    }
+    // Geometry is emitted straight into our own lists, not into FTGL's.
+    font->UseDisplayList(false);
+    font->GlyphLoadFlags(FT_LOAD_NO_HINTING);
+    font->FaceSize(kFaceSize);
+    font->Depth(kExtrusion * kFaceSize);
+
+    // Load and tessellate every glyph before the first list is opened, so no
+    // glyph is built while a list is being compiled.
+    for (int code = 0; code < kGlyphCount; ++code) {
+        const wchar_t text[2] = {CharacterOf(code), 0};
+        if (text[0])
+            font->Advance(text, 1);
+    }
+
+    for (int code = 0; code < kGlyphCount; ++code) {
+        const wchar_t text[2] = {CharacterOf(code), 0};
+        glNewList(fontListBase + code, GL_COMPILE);
+        if (text[0]) {
+            glNormal3f(0.0f, 0.0f, 1.0f);
+            glPushMatrix();
+            glScalef(1.0f / kFaceSize, 1.0f / kFaceSize, 1.0f / kFaceSize);
+            const FTPoint pen = font->Render(text, 1);
+            glPopMatrix();
+            glTranslatef(pen.Xf() / kFaceSize, 0.0f, 0.0f);
+        }
+        glEndList();
+    }
+}
+
+void AquariumScene::DrawOverlayText(const char* format, ...) {
+    if (!format)
+        return;
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+
+    // FTGL gives every glyph vertex its own texture coordinate, stretching
+    // the bound texture across each letter. The text is meant to take the
+    // frame's state as it stands, one texel at the current coordinate, so the
+    // texture matrix maps every glyph coordinate onto the current one.
+    GLfloat current[4];
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, current);
+    const GLfloat collapse[16] = {0, 0, 0, 0, 0,          0,          0,          0,
+                                  0, 0, 0, 0, current[0], current[1], current[2], current[3]};
+
+    glPushAttrib(GL_LIST_BIT | GL_TRANSFORM_BIT);
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glLoadMatrixf(collapse);
+    glMatrixMode(GL_MODELVIEW);
+
+    glListBase(fontListBase);
+    glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
+
+    glMatrixMode(GL_TEXTURE);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+void AquariumScene::DrawOverlay() {
+    if (overlayVisible)
+        ++overlayFrames;
+    if (overlayFrames > kOverlayFrameLimit) {
+        overlayVisible = false;
+        overlayFrames = 0;
+    }
+    if (!overlayVisible)
+        return;
+
+    struct Line {
+        const char* text;
+        float x, y;
+    };
+    const Line lines[] = {
+        {"Vornarium 1.0", -5.5f, 9.0f},
+        {"[Right Click]: Toolbar popup", -4.0f, 6.0f},
+        {"[ESC]: Exit", -4.0f, 5.0f},
+        {kMakerWebAddress, -4.0f, 3.0f},
+    };
+    for (const Line& line : lines) {
+        glPushMatrix();
+        glTranslatef(cameraX + line.x, line.y, -60.0f);
+        DrawOverlayText("%s", line.text);
+        glPopMatrix();
+    }
+}

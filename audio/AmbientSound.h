@@ -1,0 +1,15 @@
+// The built-in ambient sound: the embedded "Music" asset looped while the
+// user's own music is off, at the level of the YINLIANG setting.
+#pragma once
+
+// Set while the ambient sound must start again on the next tick that finds
+// the user's own music off; true at start-up.
+extern bool ambientRestartPending;
+
+// Extracts "Music", sets the device level to 65535 - YINLIANG on both
+// channels, loops the sound and deletes both extracted files.
+void StartAmbientSound();
+
+// The frame tick's sound step: stops the ambient sound while customMusicOn
+// is set, and starts it once on the first tick after it is cleared.
+void TickAmbientSound();

@@ -1,0 +1,94 @@
+// Opens SDL's audio subsystem and SDL_mixer over it, and applies the
+// device-wide level to the mixed output block by block.
+#include "audio/AudioDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <alsa/asoundlib.h>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kRate = 44100;
+// 512 frames is 11.6 ms: a stop or a level change is heard within one 20 ms frame tick.
+constexpr int kBlockFrames = 512;
+
+enum class DeviceState { Closed, Open, Failed };
+DeviceState state = DeviceState::Closed;
+bool closeRegistered = false;
+
+// Both levels in one word, left in the low half, read by the audio thread.
+std::atomic<std::uint32_t> levels{0xFFFFFFFFu};
+
+void ApplyDeviceVolume(void*, Uint8* stream, int bytes) {
+    const std::uint32_t both = levels.load(std::memory_order_relaxed);
+    if (both == 0xFFFFFFFFu)
+        return;
+    const std::int32_t gain[2] = {std::int32_t(both & 0xFFFF), std::int32_t(both >> 16)};
+    auto* samples = reinterpret_cast<Sint16*>(stream);
+    const int count = bytes / int(sizeof(Sint16));
+    for (int i = 0; i < count; ++i)
+        samples[i] = Sint16(samples[i] * gain[i & 1] / 65535);
+}
+
+// alsa-lib prints its own diagnostics when SDL probes a machine without a
+// sound card; the program reports the outcome itself in one line.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+} // namespace
+
+bool OpenAudioDevice() {
+    if (state != DeviceState::Closed)
+        return state == DeviceState::Open;
+    snd_lib_error_set_handler(QuietAlsa);
+    // Fixed format: SDL converts to whatever the hardware wants, so the level
+    // is always applied to signed 16-bit stereo.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBlockFrames, nullptr, 0) != 0) {
+        std::fprintf(stderr, "Vornarium: no sound output (%s); running without sound\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state = DeviceState::Failed;
+        return false;
+    }
+    Mix_SetPostMix(ApplyDeviceVolume, nullptr);
+    state = DeviceState::Open;
+    if (!closeRegistered) {
+        // Stop the audio thread before the program's statics go away.
+        std::atexit(CloseAudioDevice);
+        closeRegistered = true;
+    }
+    return true;
+}
+
+void CloseAudioDevice() {
+    if (state == DeviceState::Open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    state = DeviceState::Closed;
+}
+
+int AudioDeviceRate() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (state != DeviceState::Open || Mix_QuerySpec(&rate, &format, &channels) == 0)
+        return 0;
+    return rate;
+}
+
+void SetDeviceVolume(std::uint16_t left, std::uint16_t right) {
+    levels.store(std::uint32_t(left) | std::uint32_t(right) << 16, std::memory_order_relaxed);
+}
+
+std::uint16_t DeviceVolumeLeft() {
+    return std::uint16_t(levels.load(std::memory_order_relaxed) & 0xFFFF);
+}
+
+std::uint16_t DeviceVolumeRight() {
+    return std::uint16_t(levels.load(std::memory_order_relaxed) >> 16);
+}

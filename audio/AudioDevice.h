@@ -1,0 +1,23 @@
+// The program's one sound output, shared by the ambient sound and the music
+// player. It is opened on first use; when no output can be opened (no sound
+// server, no sound card) the program runs on silently after one line on
+// standard error, and later calls answer false at once without retrying.
+//
+// The device-wide level scales everything the program plays, per channel,
+// with 16-bit precision: 65535 is full level, 0 is silent.
+#pragma once
+
+#include <cstdint>
+
+// Opens the output if it is not open yet. True when sound can be played.
+bool OpenAudioDevice();
+// Halts everything and closes the output; the next OpenAudioDevice tries again.
+void CloseAudioDevice();
+// Output frames per second of the open device (0 while closed).
+int AudioDeviceRate();
+
+// The program's device-wide level for the left and the right channel. Takes
+// effect on the next block of output, also for sounds already playing.
+void SetDeviceVolume(std::uint16_t left, std::uint16_t right);
+std::uint16_t DeviceVolumeLeft();
+std::uint16_t DeviceVolumeRight();

@@ -1,0 +1,279 @@
+// vornarium-bench: what a frame costs, printed as figures (not a test).
+//
+// For each screen size and scene it times DrawFrame in OSMesa and, in the
+// same run, frame by frame alternately, the floor: the same GL calls recorded
+// once from our frame and replayed from a flat array without our code. The
+// ratio of the medians is what our code adds on top of GL. It then times our
+// own CPU work with GL switched off (the fish pass, and the whole frame's
+// simulation), counts heap allocations per frame, and runs a soak that
+// prints the resident memory after 1000 and after the last frame and checks
+// glGetError once per frame.
+//
+//   vornarium-bench [--frames N] [--soak N] [--soak-size WxH]
+#include "bench/GlTap.h"
+#include "bench/HeapCounter.h"
+#include "platform/headless/OffscreenContext.h"
+#include "view/AquariumScene.h"
+
+#include <GL/gl.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// 50 fish over all 15 kinds (4 of each of the first five, 3 of the others).
+constexpr std::int32_t kBenchCounts[kKindCount] = {4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+constexpr int kWarmUpFrames = 120; // past the overlay's 100 frames and the first flake drop
+
+struct Options {
+    int frames = 100;
+    int soakFrames = 30000;
+    int soakW = 640, soakH = 360;
+};
+
+struct Figures {
+    double median, p95;
+};
+
+Figures Summarise(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    const size_t n = ms.size();
+    const size_t p95 = static_cast<size_t>(std::ceil(0.95 * n)) - 1;
+    return {n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2, ms[std::min(p95, n - 1)]};
+}
+
+double Milliseconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double ResidentMiB() {
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A storage directory of our own, so the benchmark never touches the user's
+// settings; the start-up writes its defaults there.
+class TemporaryStorage {
+public:
+    TemporaryStorage() {
+        char pattern[] = "/tmp/vornarium-bench-XXXXXX";
+        if (mkdtemp(pattern)) {
+            root_ = pattern;
+            setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+            std::filesystem::create_directories(root_ + "/vornarium");
+            std::filesystem::permissions(root_ + "/vornarium", std::filesystem::perms::owner_all);
+            std::ofstream ini(root_ + "/vornarium/VornaSet.ini");
+            ini << "[Fish Number]\n";
+            for (int k = 0; k < kKindCount; ++k)
+                ini << "Fish" << k << "=" << kBenchCounts[k] << "\n";
+        }
+    }
+    ~TemporaryStorage() {
+        std::error_code ignored;
+        if (!root_.empty())
+            std::filesystem::remove_all(root_, ignored);
+    }
+    bool ok() const { return !root_.empty(); }
+
+private:
+    std::string root_;
+};
+
+// A started scene in its own context. bubbles: the frame's bubble amount
+// (QIPAONUM 1000 draws none).
+struct Bench {
+    Bench(int w, int h, int qipaonum) : context(w, h), scene(std::make_unique<AquariumScene>()) {
+        ok = context.ok() && scene->Startup(w, h);
+        std::copy(std::begin(kBenchCounts), std::end(kBenchCounts), AquariumSettings.Fish);
+        AquariumSettings.QIPAONUM = qipaonum;
+    }
+    OffscreenContext context;
+    std::unique_ptr<AquariumScene> scene;
+    bool ok = false;
+};
+
+struct Row {
+    const char* scene;
+    int w, h;
+    Figures ours, floor;
+    size_t calls, vertices;
+    double newsPerFrame;
+};
+
+Row TimeAgainstFloor(const char* name, int w, int h, int qipaonum, int frames, GlRecording& recording) {
+    Row row{name, w, h, {}, {}, 0, 0, 0};
+    Bench bench(w, h, qipaonum);
+    if (!bench.ok) {
+        std::fprintf(stderr, "vornarium-bench: the scene did not start at %dx%d\n", w, h);
+        std::exit(1);
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        bench.scene->DrawFrame();
+    StartRecording(&recording);
+    bench.scene->DrawFrame();
+    StopRecording();
+    row.calls = recording.size();
+    row.vertices = recording.vertices();
+
+    std::vector<double> ours, floor;
+    ours.reserve(frames);
+    floor.reserve(frames);
+    const std::uint64_t newsBefore = heapNewCount;
+    for (int i = 0; i < frames; ++i) {
+        // Alternating frame by frame keeps the two figures fair when other
+        // work on the machine comes and goes.
+        const auto t0 = Clock::now();
+        bench.scene->DrawFrame();
+        const auto t1 = Clock::now();
+        recording.Replay();
+        const auto t2 = Clock::now();
+        ours.push_back(Milliseconds(t0, t1));
+        floor.push_back(Milliseconds(t1, t2));
+    }
+    row.newsPerFrame = static_cast<double>(heapNewCount - newsBefore) / frames;
+    row.ours = Summarise(std::move(ours));
+    row.floor = Summarise(std::move(floor));
+    return row;
+}
+
+void PrintRow(const Row& r) {
+    std::printf("%-12s %4dx%-4d  %8.2f %8.2f   %8.2f %8.2f   %6.3f   %7zu %7zu   %.1f\n", r.scene, r.w, r.h,
+                r.ours.median, r.ours.p95, r.floor.median, r.floor.p95, r.ours.median / r.floor.median,
+                r.calls, r.vertices, r.newsPerFrame);
+}
+
+// Our own CPU work: the fish pass and the whole frame with GL switched off.
+void TimeOwnWork(int frames) {
+    Bench bench(320, 180, 100);
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        bench.scene->DrawFrame();
+    std::vector<double> fishPass, wholeFrame;
+    fishPass.reserve(frames * 5);
+    wholeFrame.reserve(frames * 5);
+    const std::uint64_t newsBefore = heapNewCount, mallocsBefore = heapMallocCount;
+    tapMode = TapMode::Null;
+    for (int i = 0; i < frames * 5; ++i) {
+        const auto t0 = Clock::now();
+        bench.scene->DrawFishPass();
+        const auto t1 = Clock::now();
+        bench.scene->DrawFrame();
+        const auto t2 = Clock::now();
+        fishPass.push_back(Milliseconds(t0, t1));
+        wholeFrame.push_back(Milliseconds(t1, t2));
+    }
+    tapMode = TapMode::Pass;
+    const double perFrame = 1.0 / (frames * 5 * 2);
+    const Figures fish = Summarise(std::move(fishPass)), frame = Summarise(std::move(wholeFrame));
+    std::printf("\nOwn CPU work, GL switched off (%d frames):\n", frames * 5);
+    std::printf(
+        "  fish pass, 50 fish (animation, vertex transforms, steering): median %.3f ms, p95 %.3f ms\n",
+        fish.median, fish.p95);
+    std::printf(
+        "  simulation, whole frame (fish, 900 bubbles, flakes, camera):  median %.3f ms, p95 %.3f ms\n",
+        frame.median, frame.p95);
+    std::printf("  heap allocations per frame: %.2f operator new, %.2f malloc\n",
+                (heapNewCount - newsBefore) * perFrame, (heapMallocCount - mallocsBefore) * perFrame);
+}
+
+void Soak(int frames, int w, int h) {
+    Bench bench(w, h, 100);
+    double at1000 = 0;
+    long errors = 0;
+    GLenum firstError = GL_NO_ERROR;
+    const auto t0 = Clock::now();
+    for (int i = 1; i <= frames; ++i) {
+        bench.scene->DrawFrame();
+        const GLenum e = glGetError();
+        if (e != GL_NO_ERROR) {
+            errors += 1;
+            if (firstError == GL_NO_ERROR)
+                firstError = e;
+        }
+        if (i == 1000)
+            at1000 = ResidentMiB();
+    }
+    const double atEnd = ResidentMiB();
+    std::printf("\nSoak, %dx%d, whole scene, %d frames in %.0f s:\n", w, h, frames,
+                Milliseconds(t0, Clock::now()) / 1000);
+    std::printf("  resident memory after 1000 frames %.2f MiB, after %d frames %.2f MiB, growth %.0f KiB "
+                "(goal: at most 1024 KiB)\n",
+                at1000, frames, atEnd, (atEnd - at1000) * 1024);
+    std::printf("  frames with a GL error: %ld", errors);
+    if (errors)
+        std::printf(" (first: 0x%04x)", firstError);
+    std::printf("\n");
+}
+
+bool ParseSize(const char* text, int* w, int* h) {
+    return std::sscanf(text, "%dx%d", w, h) == 2 && *w > 0 && *h > 0 && *w <= 8192 && *h <= 8192;
+}
+
+bool ParseOptions(int argc, char** argv, Options* o) {
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 >= argc)
+            return false;
+        const std::string arg = argv[i];
+        const char* value = argv[i + 1];
+        if (arg == "--frames")
+            o->frames = std::atoi(value);
+        else if (arg == "--soak")
+            o->soakFrames = std::atoi(value);
+        else if (arg == "--soak-size") {
+            if (!ParseSize(value, &o->soakW, &o->soakH))
+                return false;
+        } else
+            return false;
+    }
+    return o->frames > 0 && o->soakFrames >= 0;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, &options)) {
+        std::fprintf(stderr, "usage: vornarium-bench [--frames N] [--soak N] [--soak-size WxH]\n");
+        return 2;
+    }
+    TemporaryStorage storage;
+    if (!storage.ok()) {
+        std::fprintf(stderr, "vornarium-bench: cannot create a temporary storage directory\n");
+        return 1;
+    }
+    {
+        OffscreenContext probe(16, 16);
+        std::printf("vornarium-bench: %s, 50 fish, %d frames per row\n",
+                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)), options.frames);
+    }
+    GlRecording recording;
+    recording.commands.reserve(1 << 20);
+    std::printf("\nDrawFrame against the floor (ms; floor = the same GL calls replayed without our code)\n");
+    std::printf("%-12s %-9s   %8s %8s   %8s %8s   %6s   %7s %7s   %s\n", "scene", "size", "median", "p95",
+                "floor", "p95", "ratio", "calls", "verts", "news/frame");
+    struct Config {
+        const char* name;
+        int qipaonum;
+    };
+    for (const Config c : {Config{"fish only", 1000}, Config{"whole scene", 100}})
+        for (const auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}})
+            PrintRow(TimeAgainstFloor(c.name, w, h, c.qipaonum, options.frames, recording));
+    std::printf("Goal: ratio at most 1.15.\n");
+
+    TimeOwnWork(options.frames);
+    std::printf("Goal: fish pass under 1 ms.\n");
+    if (options.soakFrames > 0)
+        Soak(options.soakFrames, options.soakW, options.soakH);
+    return 0;
+}

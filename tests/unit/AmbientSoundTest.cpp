@@ -1,0 +1,287 @@
+// The sound player, the device-wide level and the ambient loop, heard through
+// SDL's disk audio driver: it writes the mixed output in real time, as raw
+// signed 16-bit stereo, to a file that the tests read back.
+#include "audio/AmbientSound.h"
+#include "assets/AssetStore.h"
+#include "audio/AudioDevice.h"
+#include "audio/SoundPlayer.h"
+#include "settings/AquariumSettings.h"
+
+#include <SDL2/SDL_mixer.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Samples = std::vector<std::int16_t>; // interleaved left, right
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kTickFrames = kRate / 50; // one 20 ms frame tick
+
+// A 250 ms stereo ramp: every sample value occurs once per loop, so any
+// stretch of output shows exactly where in the loop it stands.
+Samples RampSound() {
+    Samples s;
+    for (int i = 0; i < kRate / 4; ++i) {
+        const auto v = std::int16_t(i * 2 - 11025);
+        s.push_back(v);
+        s.push_back(std::int16_t(-v));
+    }
+    return s;
+}
+
+void WriteWav(const fs::path& path, const Samples& samples) {
+    auto put32 = [](std::ofstream& f, std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [](std::ofstream& f, std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    const std::uint32_t bytes = std::uint32_t(samples.size() * 2);
+    std::ofstream f(path, std::ios::binary);
+    f.write("RIFF", 4), put32(f, 36 + bytes), f.write("WAVEfmt ", 8), put32(f, 16);
+    put16(f, 1), put16(f, 2), put32(f, kRate), put32(f, kRate * 4), put16(f, 4), put16(f, 16);
+    f.write("data", 4), put32(f, bytes);
+    f.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
+class SoundOutputTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        home = fs::temp_directory_path() / ("vornarium-sound-" + std::to_string(getpid()));
+        fs::create_directories(home / "config");
+        fs::create_directories(home / "runtime");
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (home / "output.raw").c_str(), 1);
+    }
+    static void TearDownTestSuite() { fs::remove_all(home); }
+
+    void SetUp() override {
+        CloseAudioDevice(); // a fresh output file for every test
+        ASSERT_TRUE(OpenAudioDevice());
+        ASSERT_EQ(AudioDeviceRate(), kRate);
+        directory = GetStorageDirectory();
+        ASSERT_FALSE(directory.empty());
+        reference = LoadReference();
+        ASSERT_FALSE(reference.empty());
+    }
+    void TearDown() override {
+        StopSound();
+        CloseAudioDevice();
+        SetDeviceVolume(65535, 65535);
+    }
+
+    // The "Music" asset as the device plays it. Until the asset store holds
+    // it, a synthesized ramp stands in and is staged as the extracted file.
+    Samples LoadReference() {
+        storeHasMusic = ExtractAsset(227, directory, "Music") == 1;
+        if (!storeHasMusic)
+            WriteWav(directory + "Music.wav", RampSound());
+        Samples s;
+        if (Mix_Chunk* chunk = Mix_LoadWAV((directory + "Music.wav").c_str())) {
+            const auto* data = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+            s.assign(data, data + chunk->alen / 2);
+            Mix_FreeChunk(chunk);
+        }
+        DeleteAssetFile(directory + "Music.ad");
+        DeleteAssetFile(directory + "Music.wav");
+        return s;
+    }
+    void StageMusic() {
+        if (!storeHasMusic)
+            WriteWav(directory + "Music.wav", RampSound());
+    }
+
+    // Output frames written so far.
+    static size_t OutputFrames() {
+        std::error_code error;
+        const auto bytes = fs::file_size(home / "output.raw", error);
+        return error ? 0 : bytes / 4;
+    }
+    // Waits until at least frames frames of output exist, then returns all of it.
+    static Samples OutputAfter(size_t frames) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (OutputFrames() < frames && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream f(home / "output.raw", std::ios::binary);
+        Samples s(frames * 2);
+        f.read(reinterpret_cast<char*>(s.data()), std::streamsize(s.size() * 2));
+        s.resize(size_t(f.gcount()) / 2);
+        return s;
+    }
+
+    // First frame at or after `from` where the output starts the reference
+    // from its beginning, scaled by gain (within one step of rounding); -1 if none.
+    long FindStart(const Samples& out, size_t from, double gain, size_t checkFrames = 2048) const {
+        size_t lead = 0; // the first clearly audible reference sample
+        while (lead < reference.size() && std::abs(reference[lead] * gain) < 500)
+            ++lead;
+        const size_t check = std::min(checkFrames * 2, reference.size());
+        for (size_t p = from * 2 + lead; p + check < out.size() + lead; p += 2) {
+            const size_t start = p - lead;
+            bool match = true;
+            for (size_t j = 0; j < check && match; ++j)
+                match = std::abs(out[start + j] - reference[j] * gain) <= 1.0;
+            if (match)
+                return long(start / 2);
+        }
+        return -1;
+    }
+
+    static bool SilentFrom(const Samples& out, size_t frame) {
+        for (size_t i = frame * 2; i < out.size(); ++i)
+            if (out[i] != 0)
+                return false;
+        return true;
+    }
+
+    static inline fs::path home;
+    std::string directory;
+    Samples reference;
+    bool storeHasMusic = false;
+};
+
+TEST_F(SoundOutputTest, PlayerLoopsFromMemoryAndStopsWithinOneTick) {
+    const fs::path file = home / "loop.wav";
+    const Samples ramp = RampSound();
+    WriteWav(file, ramp);
+    ASSERT_TRUE(PlaySoundFile(file.string(), true));
+    fs::remove(file); // the player holds the sound itself
+    const size_t loopFrames = ramp.size() / 2;
+
+    Samples out = OutputAfter(OutputFrames() + 3 * loopFrames + 4096);
+    size_t start = 0;
+    while (start < out.size() && out[start] != ramp[0])
+        ++start;
+    ASSERT_LT(start + 3 * ramp.size(), out.size());
+    for (size_t j = 0; j < 3 * ramp.size(); ++j)
+        ASSERT_EQ(out[start + j], ramp[j % ramp.size()]) << "at output sample " << start + j;
+
+    const size_t stoppedAt = OutputFrames();
+    StopSound();
+    EXPECT_FALSE(SoundPlaying());
+    out = OutputAfter(stoppedAt + 10 * kTickFrames);
+    EXPECT_TRUE(SilentFrom(out, stoppedAt + kTickFrames));
+}
+
+TEST_F(SoundOutputTest, UnplayableFilesGiveSilence) {
+    const fs::path text = home / "not-a-sound.wav";
+    std::ofstream(text) << "plain text";
+    EXPECT_FALSE(PlaySoundFile(text.string(), true));
+    EXPECT_FALSE(PlaySoundFile((home / "missing.wav").string(), true));
+    EXPECT_FALSE(SoundPlaying());
+    const size_t now = OutputFrames();
+    EXPECT_TRUE(SilentFrom(OutputAfter(now + 4 * kTickFrames), 0));
+}
+
+// YINLIANG is an attenuation: the device level is 65535 - YINLIANG.
+TEST_F(SoundOutputTest, AmbientLevelFollowsYinliang) {
+    const struct {
+        std::int32_t yinliang;
+        std::uint16_t level;
+        double decibels; // output relative to the sound itself; NAN: silent
+    } cases[] = {{0, 65535, 0.0}, {32767, 32768, -6.02}, {65535, 0, NAN}, {-5, 65535, 0.0}, {70000, 0, NAN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "YINLIANG " << c.yinliang);
+        AquariumSettings.YINLIANG = c.yinliang;
+        const size_t before = OutputFrames();
+        StageMusic();
+        StartAmbientSound();
+        EXPECT_FALSE(fs::exists(directory + "Music.wav"));
+        EXPECT_FALSE(fs::exists(directory + "Music.ad"));
+        EXPECT_EQ(DeviceVolumeLeft(), c.level);
+        EXPECT_EQ(DeviceVolumeRight(), c.level);
+
+        const Samples out = OutputAfter(before + 8192);
+        if (std::isnan(c.decibels)) {
+            EXPECT_TRUE(SilentFrom(out, before + kTickFrames)); // after the last case's tail
+        } else {
+            const long start = FindStart(out, before, c.level / 65535.0);
+            ASSERT_GE(start, 0) << "the loop does not reach the output at this level";
+            double sound = 0, heard = 0;
+            for (size_t j = 0; j < 4096; ++j) {
+                sound += double(reference[j]) * reference[j];
+                heard += double(out[size_t(start) * 2 + j]) * out[size_t(start) * 2 + j];
+            }
+            EXPECT_NEAR(10 * std::log10(heard / sound), c.decibels, 0.05);
+        }
+        StopSound();
+    }
+}
+
+TEST_F(SoundOutputTest, TickStopsForOwnMusicAndRestartsFromTheBeginning) {
+    AquariumSettings.YINLIANG = 0;
+    ambientRestartPending = true;
+
+    // Own music on from the start: the ambient sound never starts.
+    customMusicOn = true;
+    for (int i = 0; i < 3; ++i)
+        TickAmbientSound();
+    EXPECT_FALSE(SoundPlaying());
+    EXPECT_TRUE(ambientRestartPending);
+
+    // Own music off: one start on the next tick, none on the ticks after.
+    customMusicOn = false;
+    size_t mark = OutputFrames();
+    StageMusic();
+    TickAmbientSound();
+    EXPECT_TRUE(SoundPlaying());
+    EXPECT_FALSE(ambientRestartPending);
+    Samples out = OutputAfter(mark + 4096);
+    const long firstStart = FindStart(out, mark, 1.0, 1024);
+    ASSERT_GE(firstStart, 0);
+    for (int i = 0; i < 5; ++i)
+        TickAmbientSound();
+    // Later starts may only be the loop coming round again.
+    const size_t loopFrames = reference.size() / 2;
+    out = OutputAfter(OutputFrames() + 4096);
+    for (long at = FindStart(out, size_t(firstStart) + 1, 1.0, 1024); at >= 0;
+         at = FindStart(out, size_t(at) + 1, 1.0, 1024))
+        EXPECT_EQ((at - firstStart) % long(loopFrames), 0) << "restarted while the music stayed off";
+
+    // Own music on: silent within one tick.
+    customMusicOn = true;
+    mark = OutputFrames();
+    TickAmbientSound();
+    EXPECT_TRUE(ambientRestartPending);
+    out = OutputAfter(mark + 8 * kTickFrames);
+    EXPECT_TRUE(SilentFrom(out, mark + kTickFrames));
+
+    // Off again: the loop starts over from its first sample.
+    customMusicOn = false;
+    mark = OutputFrames();
+    StageMusic();
+    TickAmbientSound();
+    out = OutputAfter(mark + 4096 + kTickFrames);
+    EXPECT_GE(FindStart(out, mark, 1.0, 1024), 0);
+}
+
+} // namespace
+
+// No sound output at all: one line on standard error, then silence without
+// retrying on every call.
+TEST_F(SoundOutputTest, WithoutAnyOutputRunsSilentlyAfterOneLine) {
+    CloseAudioDevice();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(OpenAudioDevice());
+    EXPECT_FALSE(PlaySoundFile("/nonexistent/Music.wav", true));
+    customMusicOn = false;
+    ambientRestartPending = true;
+    TickAmbientSound();
+    TickAmbientSound();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    EXPECT_FALSE(SoundPlaying());
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("sound"), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(directory + "Music.wav"));
+}
