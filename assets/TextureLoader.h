@@ -1,12 +1,37 @@
 // Picture files into GL textures. The built-in pictures are BMP files read
-// by our own readers; the user's pictures go through a maintained decoder.
+// by our own readers (assets/BitmapReader.h); the user's pictures are decoded
+// by a decoder the windowed program installs (assets/UserPicture.h).
+// Every call needs a current GL context. A picture that cannot be read
+// leaves its texture name in existence without an image.
 #pragma once
 
-#include <string>
+#include "assets/BitmapReader.h"
+#include "assets/UserPicture.h" // LoadUserPictureTexture
 
-// 24-bit BMP, pure black made transparent, full mipmap chain (the background).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// 24-bit BMP, pure black made transparent, full mipmap chain, repeat wrap
+// (the background picture).
 void LoadColorKeyedTexture(const std::string& path, unsigned int* texture);
-// 8/24/32-bit BMP resampled to power-of-two sides, one level (fish, sprites).
+// 8/24/32-bit BMP resampled to power-of-two sides up to 512, one level,
+// linear filters (fish, sprites and the other built-in pictures).
 void LoadBitmapTexture(const std::string& path, unsigned int* texture);
-// A user's ".jpg", ".bmp" or ".png" picture; 0 on failure.
-unsigned int LoadUserPictureTexture(const std::string& path);
+// Fills the bound texture from a BMP file as LoadBitmapTexture does.
+void UploadBitmapFile(const std::string& path);
+
+// A picture ready for glTexImage2D.
+struct TextureImage {
+    unsigned int format = 0; // GL_BGR_EXT or GL_BGRA_EXT
+    int components = 0;      // 3 or 4
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels; // resampled pixels, rows 4-byte aligned; only when resampled
+};
+
+// Resamples a picture to power-of-two sides (at least 2, at most the GL
+// maximum capped at 512). False when the picture can be uploaded as it is
+// (then format and components describe it) or when no buffer could be made.
+// 8-bit pictures are always expanded through their palette and resampled.
+bool ScaleToPowerOfTwo(const BitmapImage& image, TextureImage& out);

@@ -31,7 +31,7 @@ void StartAmbientSound() {
     DeleteAssetFile(directory + "Music.wav");
 }
 
-void UpdateAmbientSound() {
+void TickAmbientSound() {
     if (customMusicOn) {
         ambientRestartPending = true;
         StopSound();

@@ -12,4 +12,4 @@ void StartAmbientSound();
 
 // The frame tick's sound step: stops the ambient sound while customMusicOn
 // is set, and starts it once on the first tick after it is cleared.
-void UpdateAmbientSound();
+void TickAmbientSound();

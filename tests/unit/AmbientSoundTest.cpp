@@ -224,7 +224,7 @@ TEST_F(SoundOutputTest, TickStopsForOwnMusicAndRestartsFromTheBeginning) {
     // Own music on from the start: the ambient sound never starts.
     customMusicOn = true;
     for (int i = 0; i < 3; ++i)
-        UpdateAmbientSound();
+        TickAmbientSound();
     EXPECT_FALSE(SoundPlaying());
     EXPECT_TRUE(ambientRestartPending);
 
@@ -232,14 +232,14 @@ TEST_F(SoundOutputTest, TickStopsForOwnMusicAndRestartsFromTheBeginning) {
     customMusicOn = false;
     size_t mark = OutputFrames();
     StageMusic();
-    UpdateAmbientSound();
+    TickAmbientSound();
     EXPECT_TRUE(SoundPlaying());
     EXPECT_FALSE(ambientRestartPending);
     Samples out = OutputAfter(mark + 4096);
     const long firstStart = FindStart(out, mark, 1.0, 1024);
     ASSERT_GE(firstStart, 0);
     for (int i = 0; i < 5; ++i)
-        UpdateAmbientSound();
+        TickAmbientSound();
     // Later starts may only be the loop coming round again.
     const size_t loopFrames = reference.size() / 2;
     out = OutputAfter(OutputFrames() + 4096);
@@ -250,7 +250,7 @@ TEST_F(SoundOutputTest, TickStopsForOwnMusicAndRestartsFromTheBeginning) {
     // Own music on: silent within one tick.
     customMusicOn = true;
     mark = OutputFrames();
-    UpdateAmbientSound();
+    TickAmbientSound();
     EXPECT_TRUE(ambientRestartPending);
     out = OutputAfter(mark + 8 * kTickFrames);
     EXPECT_TRUE(SilentFrom(out, mark + kTickFrames));
@@ -259,7 +259,7 @@ TEST_F(SoundOutputTest, TickStopsForOwnMusicAndRestartsFromTheBeginning) {
     customMusicOn = false;
     mark = OutputFrames();
     StageMusic();
-    UpdateAmbientSound();
+    TickAmbientSound();
     out = OutputAfter(mark + 4096 + kTickFrames);
     EXPECT_GE(FindStart(out, mark, 1.0, 1024), 0);
 }
@@ -276,8 +276,8 @@ TEST_F(SoundOutputTest, WithoutAnyOutputRunsSilentlyAfterOneLine) {
     EXPECT_FALSE(PlaySoundFile("/nonexistent/Music.wav", true));
     customMusicOn = false;
     ambientRestartPending = true;
-    UpdateAmbientSound();
-    UpdateAmbientSound();
+    TickAmbientSound();
+    TickAmbientSound();
     const std::string errors = testing::internal::GetCapturedStderr();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     EXPECT_FALSE(SoundPlaying());

@@ -1,0 +1,33 @@
+// Textures from the user's own pictures (the background slideshow). The
+// pictures are decoded by a maintained decoder that the windowed program
+// installs (platform/qt/UserPictureDecoder.h); SOIL builds the texture with
+// mipmaps, flipped rows, DXT compression and NTSC-safe colours.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A decoded picture: 3 (RGB) or 4 (RGBA) bytes per pixel, rows packed
+// without padding, top row first.
+struct DecodedPicture {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// Fills picture from the file at path; false when it cannot be decoded.
+using UserPictureDecoder = bool (*)(const std::string& path, DecodedPicture& picture);
+
+// Installs the decoder (nullptr removes it; then no picture can be loaded).
+void SetUserPictureDecoder(UserPictureDecoder decoder);
+
+// SOIL's flags for user pictures: mipmaps, invert y, DXT, NTSC-safe RGB.
+constexpr unsigned int kUserPictureSoilFlags = 178;
+
+// A user's ".jpg", ".bmp" or ".png" picture as a new texture; 0 on failure.
+unsigned int LoadUserPictureTexture(const std::string& path);
+// The texture step alone: a new texture name, or 0 when SOIL fails or the
+// picture is empty or malformed.
+unsigned int CreateUserPictureTexture(const DecodedPicture& picture);

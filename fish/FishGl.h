@@ -1,0 +1,18 @@
+// The GL calls through which the body model sends its vertices. They go
+// straight to OpenGL; tests put recorders in their place to capture the mesh
+// exactly as it is emitted (primitive, normal, texture coordinate, position).
+#pragma once
+
+struct FishGl {
+    void (*Begin)(unsigned int mode);
+    void (*End)();
+    void (*Normal)(float nx, float ny, float nz);
+    void (*TexCoord)(float s, float t);
+    void (*Vertex)(const float p[3]);
+};
+
+// The table the emitters use; starts out pointing at OpenGL.
+extern FishGl fishGl;
+
+// The OpenGL entry points themselves, for putting the table back.
+extern const FishGl kOpenGlFishCalls;

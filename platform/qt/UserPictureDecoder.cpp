@@ -1,0 +1,31 @@
+// Decoding of user pictures with QImageReader (see the header).
+#include "platform/qt/UserPictureDecoder.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+#include <cstring>
+
+bool DecodeUserPicture(const std::string& path, DecodedPicture& picture) {
+    QImageReader reader(QString::fromStdString(path));
+    reader.setAutoTransform(true); // honour the camera's orientation tag
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    const bool alpha = image.hasAlphaChannel();
+    image = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (image.isNull())
+        return false;
+    picture.width = image.width();
+    picture.height = image.height();
+    picture.channels = alpha ? 4 : 3;
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * picture.channels;
+    picture.pixels.resize(rowBytes * static_cast<std::size_t>(picture.height));
+    for (int y = 0; y < picture.height; ++y) // QImage rows are padded to 4 bytes
+        std::memcpy(picture.pixels.data() + y * rowBytes, image.constScanLine(y), rowBytes);
+    return true;
+}
+
+void InstallUserPictureDecoder() {
+    SetUserPictureDecoder(DecodeUserPicture);
+}
