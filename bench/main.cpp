@@ -134,14 +134,16 @@ Row TimeAgainstFloor(const char* name, int w, int h, int qipaonum, int frames, G
     const std::uint64_t newsBefore = heapNewCount;
     for (int i = 0; i < frames; ++i) {
         // Alternating frame by frame keeps the two figures fair when other
-        // work on the machine comes and goes.
+        // work on the machine comes and goes; swapping which goes first
+        // cancels any cost one leaves for the other.
+        const bool oursFirst = i % 2 == 0;
         const auto t0 = Clock::now();
-        bench.scene->DrawFrame();
+        oursFirst ? bench.scene->DrawFrame() : recording.Replay();
         const auto t1 = Clock::now();
-        recording.Replay();
+        oursFirst ? recording.Replay() : bench.scene->DrawFrame();
         const auto t2 = Clock::now();
-        ours.push_back(Milliseconds(t0, t1));
-        floor.push_back(Milliseconds(t1, t2));
+        ours.push_back(Milliseconds(oursFirst ? t0 : t1, oursFirst ? t1 : t2));
+        floor.push_back(Milliseconds(oursFirst ? t1 : t0, oursFirst ? t2 : t1));
     }
     row.newsPerFrame = static_cast<double>(heapNewCount - newsBefore) / frames;
     row.ours = Summarise(std::move(ours));

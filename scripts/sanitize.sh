@@ -21,7 +21,8 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/sanitize.supp:print_suppressions=0
 
 use_private_xdg_directories
 start_pulseaudio
-ctest --test-dir "$BUILD_DIR" -L unit --output-on-failure -j 2 "$@"
+failed=0
+ctest --test-dir "$BUILD_DIR" -L unit --output-on-failure -j 2 "$@" || failed=1
 
 # The whole scene for 2000 frames, with the settings the state dump tests use.
 mkdir -m 0700 "$XDG_CONFIG_HOME/vornarium"
@@ -36,3 +37,7 @@ if ((status != 0)) || grep -qE 'Sanitizer|runtime error' "$log"; then
     exit 1
 fi
 echo "2000 frames of the whole scene ran clean under the sanitizers"
+if ((failed)); then
+    echo "Unit tests failed in the sanitizer build" >&2
+    exit 1
+fi
