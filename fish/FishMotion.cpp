@@ -70,7 +70,8 @@ void CFish::TurnHeading(float amount, bool sense, int rule) {
     if (std::fabs(heading - h) > 0.1f)
         return; // still turning: a new heading waits until this turn is done
 
-    // A turn by d towards sense: away from -x when sense matches the current facing.
+    // A turn by d towards sense: the target falls when sense equals the -x
+    // facing flag and rises otherwise.
     auto turnBy = [&](float d) { h = (sense == towardMinusX) ? h - d : h + d; };
     switch (rule) {
     case 0: { // random
