@@ -1,5 +1,6 @@
 #include "view/qt/CAquariumWnd.h"
 
+#include "audio/AmbientSound.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/GlSurfaceFormat.h"
 #include "platform/qt/Pointer.h"
@@ -67,7 +68,7 @@ void CAquariumWnd::OnTimer(int id) {
     if (id != kFrameTimerId)
         return;
     DrawFrame();
-    UpdateAmbientSound();
+    TickAmbientSound();
 }
 
 void CAquariumWnd::DrawFrame() {
@@ -77,9 +78,6 @@ void CAquariumWnd::DrawFrame() {
     if (isExposed())
         context->swapBuffers(this);
 }
-
-// Keeps the built-in ambient sound silent while the user's music is on.
-void CAquariumWnd::UpdateAmbientSound() {}
 
 void CAquariumWnd::UpdatePointer() {
     if (mode == ModeIdle)
