@@ -87,9 +87,21 @@ int Wrap(int v, int period) {
     return v < 0 ? v + period : v;
 }
 
+// 256 unit gradients around the circle; a lattice point picks one by hash.
+struct GradientTable {
+    float x[256], y[256];
+    GradientTable() {
+        for (int i = 0; i < 256; ++i) {
+            x[i] = std::cos(i * 2 * kPi / 256);
+            y[i] = std::sin(i * 2 * kPi / 256);
+        }
+    }
+};
+
 float Gradient(int ix, int iy, float dx, float dy, std::uint32_t seed, int period) {
-    const float angle = Random01(Wrap(ix, period), Wrap(iy, period), seed) * 2 * kPi;
-    return std::cos(angle) * dx + std::sin(angle) * dy;
+    static const GradientTable table;
+    const std::uint32_t i = Hash(Wrap(ix, period), Wrap(iy, period), seed) >> 24;
+    return table.x[i] * dx + table.y[i] * dy;
 }
 } // namespace
 
