@@ -45,7 +45,11 @@ bool WriteBmp24(const std::string& path, const Canvas& canvas, bool avoidBlack) 
         for (int x = 0; x < w; ++x) {
             const Rgb c = canvas.At(x, y);
             // Triangular dither of one step, fixed per pixel and component.
+            // Black and white stay exact: black adds nothing where sprites are
+            // blended additively.
             auto quantise = [&](float v, std::uint32_t salt) {
+                if (v <= 0 || v >= 1)
+                    return static_cast<std::uint8_t>(v <= 0 ? 0 : 255);
                 const float d = Random01(x, y, salt) + Random01(x, y, salt + 1) - 1.0f;
                 return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.0f + d * 0.75f), 0L, 255L));
             };
