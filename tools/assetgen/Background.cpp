@@ -118,7 +118,7 @@ void PaintSand(Canvas& canvas, const Frame& frame) {
         const float cellsPerPixel = 7 * 26 / Square(yVanish - y) * frame.unit;
         const float caustic = (0.65f * Caustic(fx * 5, z * 7, 51) + 0.35f * Caustic(fx * 8 + 2, z * 11, 52)) *
                               (1 - haze) * (1 - SmoothStep(0.08f, 0.2f, cellsPerPixel));
-        const Rgb lit = sand * shade + Hex(0xC8F0D8) * (0.26f * caustic);
+        const Rgb lit = sand * shade + Hex(0xC8F0D8) * (0.2f * caustic);
         colour = Mix(lit, Water(x, y), haze);
         return Coverage(d, 1.2f); // the far edge melts into the ridges
     });
@@ -264,7 +264,9 @@ Canvas PaintBackground() {
     PaintTubeSponges(c, 26, -28, 1.0f, Hex(0xE07A2E), 0.1f, 401);
     PaintBranchCoral(c, {-51, -20, 4.2f, 0.7f, 4, Hex(0xA85486), Hex(0xF4C4DA), 0.16f, 501});
     PaintBranchCoral(c, {45, -27.5f, 3.2f, 0.55f, 4, Hex(0xC0603C), Hex(0xFFD3A6), 0.08f, 502});
-    PaintAnemone(c, 9, -22, 1.1f, Hex(0xE07890), Hex(0xFFE6EE), 0.08f, 601);
+    // The bubble stream rises from behind the middle rock; the anemone
+    // keeps out of its way.
+    PaintAnemone(c, -36, -27.6f, 1.0f, Hex(0xE07890), Hex(0xFFE6EE), 0.08f, 601);
     PaintStarfish(c, 64, -9, 2.2f, 0.4f, Hex(0xE0602A), 0.2f);
     const float tufts[][3] = {{-44, -31.5f, 5}, {-16, -30.5f, 4}, {18, -30, 5}, {36, -32.5f, 4.5f},
                               {49, -32, 5},     {-40, -37, 6},    {62, -36, 6}};

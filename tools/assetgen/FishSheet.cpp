@@ -104,11 +104,12 @@ Rgb PaintEye(const FishLook& look, const SheetLayout& layout, float u, float v) 
     } else {
         const float angle = std::atan2(dv, du);
         const float streak = 0.5f + 0.3f * Noise1(angle * 7, 31) + 0.2f * std::sin(angle * 26);
-        Rgb iris = Mix(look.iris * 1.25f, look.iris * 0.55f, SmoothStep(0.3f, 0.7f, r));
+        // A large pupil and a bright ring read well on a small fish.
+        Rgb iris = Mix(look.iris * 1.3f, look.iris * 0.6f, SmoothStep(0.4f, 0.7f, r));
         iris = iris * (0.8f + 0.35f * streak);
-        c = Mix(iris, look.irisRing, SmoothStep(0.66f, 0.72f, r));
+        c = Mix(iris, look.irisRing, SmoothStep(0.64f, 0.7f, r));
         c = Mix(c, look.irisRing * 0.4f, SmoothStep(0.74f, 0.8f, r)); // dark limbus
-        const float pupil = 1 - SmoothStep(0.28f, 0.33f, r);
+        const float pupil = 1 - SmoothStep(0.36f, 0.41f, r);
         c = Mix(c, Mix(Hex(0x040608), Hex(0x18283A), Clamp01(-dv / 0.3f)), pupil);
     }
     // Highlights: the light above catches the round eye.
