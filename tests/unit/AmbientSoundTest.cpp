@@ -82,7 +82,7 @@ protected:
     // The "Music" asset as the device plays it. Until the asset store holds
     // it, a synthesized ramp stands in and is staged as the extracted file.
     Samples LoadReference() {
-        storeHasMusic = ExtractAsset(227, directory, "Music") == 1;
+        storeHasMusic = ExtractAsset(kAssetMusic, directory, "Music") == 1;
         if (!storeHasMusic)
             WriteWav(directory + "Music.wav", RampSound());
         Samples s;
