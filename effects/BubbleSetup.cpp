@@ -10,8 +10,11 @@ constexpr int kWarmUpFrames = 1000;
 } // namespace
 
 void AquariumScene::SetUpBubbles() {
-    const int width = static_cast<int>(tankRight - tankLeft);
-    const FloorPoint& g = terrain.At(width / 2, 0);
+    // The point (W / 2, 0) of the floor grid; a grid that could not be built
+    // holds no point, and the emitter then stands above the origin's.
+    const int row = static_cast<int>(tankRight - tankLeft) / 2;
+    const bool onGrid = row < terrain.rows && terrain.cols > 1;
+    const FloorPoint g = onGrid ? terrain.At(row, 0) : FloorPoint{0, 0, 0};
     emitterX = g.x;
     emitterY = tankBottom - g.y - 5;
     emitterZ = g.z + tankBack;

@@ -3,9 +3,9 @@
 // make the fish dodge, head-on fish make one turn about, and of two fish
 // side by side the one ahead speeds up. SeparateFish runs once per frame and
 // tilts fish that are close above or below each other apart.
-#include <algorithm>
 #include <cmath>
 
+#include "fish/Population.h"
 #include "view/AquariumScene.h"
 
 namespace {
@@ -28,14 +28,6 @@ double CrossingAngle(double s1, double s2) {
 bool OuterBoxesOverlap(const CFish& a, const CFish& b) {
     return !(b.outerMaxX < a.outerMinX || a.outerMaxX < b.outerMinX || a.outerMinY > b.outerMaxY ||
              a.outerMaxY < b.outerMinY || a.outerMinZ > b.outerMaxZ || a.outerMaxZ < b.outerMinZ);
-}
-
-// The number of fish on screen: the sum of the 15 counts, at most 50.
-int FishOnScreen() {
-    int total = 0;
-    for (int k = 0; k < kKindCount; ++k)
-        total += std::max(0, AquariumSettings.Fish[k]); // a hand-edited negative count shows no fish
-    return std::min(total, kFishSlots);
 }
 
 } // namespace
@@ -77,7 +69,8 @@ void AquariumScene::AvoidFish(int slot) {
 }
 
 void AquariumScene::SeparateFish() {
-    const int total = FishOnScreen();
+    KindRange ranges[kKindCount];
+    const int total = LayOutKinds(AquariumSettings.Fish, ranges);
     for (int a = 0; a < total; ++a) {
         const FishSnapshotRecord& sa = fishSnapshot[a];
         for (int b = a + 1; b < total; ++b) {
