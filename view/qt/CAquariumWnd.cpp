@@ -56,9 +56,12 @@ bool CAquariumWnd::CreateContext() {
     return true;
 }
 
-// The music and background dialogs, created hidden and kept for the run.
+// The music and background dialogs, created hidden and kept for the run
+// (musicDlg, backgroundDlg); they land with the dialogs themselves.
 void CAquariumWnd::CreateDialogs() {}
 
+// Records the command as the current mode; what each command runs (the
+// dialogs, Exit) lands with the popup menu.
 void CAquariumWnd::OnCommand(int id) {
     mode = id;
 }
