@@ -1,7 +1,7 @@
-// Placeholder entry point until the application object lands.
-#include <QApplication>
+// Vornarium: a full-screen animated aquarium. The application object does
+// all the work.
+#include "app/CAquariumApp.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    return theApp.Run(argc, argv);
 }

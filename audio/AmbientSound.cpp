@@ -12,15 +12,11 @@
 
 bool ambientRestartPending = true;
 
-namespace {
-constexpr int kMusicAssetId = 227;
-} // namespace
-
 void StartAmbientSound() {
     const std::string directory = GetStorageDirectory();
     if (directory.empty())
         return; // no storage directory: nowhere to extract to, stay silent
-    ExtractAsset(kMusicAssetId, directory, "Music");
+    ExtractAsset(kAssetMusic, directory, "Music");
 
     // YINLIANG is an attenuation; out-of-range values from the file are clamped.
     const auto level = std::uint16_t(65535 - std::clamp<std::int32_t>(AquariumSettings.YINLIANG, 0, 65535));

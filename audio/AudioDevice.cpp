@@ -21,8 +21,10 @@ bool closeRegistered = false;
 
 // Both levels in one word, left in the low half, read by the audio thread.
 std::atomic<std::uint32_t> levels{0xFFFFFFFFu};
+std::atomic<std::uint64_t> framesMixed{0};
 
 void ApplyDeviceVolume(void*, Uint8* stream, int bytes) {
+    framesMixed.fetch_add(std::uint64_t(bytes) / 4, std::memory_order_relaxed); // 16-bit stereo frames
     const std::uint32_t both = levels.load(std::memory_order_relaxed);
     if (both == 0xFFFFFFFFu)
         return;
@@ -43,6 +45,10 @@ bool OpenAudioDevice() {
     if (state != DeviceState::Closed)
         return state == DeviceState::Open;
     snd_lib_error_set_handler(QuietAlsa);
+    // The level is applied from the very first block: the mixer starts
+    // playing inside the open call, so the post-mix step is set before it.
+    framesMixed = 0;
+    Mix_SetPostMix(ApplyDeviceVolume, nullptr);
     // Fixed format: SDL converts to whatever the hardware wants, so the level
     // is always applied to signed 16-bit stereo.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
@@ -52,7 +58,6 @@ bool OpenAudioDevice() {
         state = DeviceState::Failed;
         return false;
     }
-    Mix_SetPostMix(ApplyDeviceVolume, nullptr);
     state = DeviceState::Open;
     if (!closeRegistered) {
         // Stop the audio thread before the program's statics go away.
@@ -79,6 +84,10 @@ int AudioDeviceRate() {
     if (state != DeviceState::Open || Mix_QuerySpec(&rate, &format, &channels) == 0)
         return 0;
     return rate;
+}
+
+std::uint64_t AudioFramesMixed() {
+    return framesMixed.load(std::memory_order_relaxed);
 }
 
 void SetDeviceVolume(std::uint16_t left, std::uint16_t right) {

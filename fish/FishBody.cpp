@@ -9,6 +9,7 @@
 // matrix; nothing is allocated.
 #include <GL/gl.h>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include "fish/CFish.h"
@@ -292,11 +293,22 @@ int TailStrips(int kind, TailStrip strips[2]) {
 
 void CFish::DrawBody(const float bodyWave[26], const float bend[26]) {
     const float s = float(size);
+    // Each column's turn is the same for all eight strips: build the 26
+    // matrices once and put column j's in place before its vertices.
+    float turns[26][16];
+    for (int j = 0; j < 26; ++j) {
+        if (j > 0 && bend[j] == bend[j - 1])
+            std::memcpy(turns[j], turns[j - 1], sizeof turns[j]);
+        else {
+            SetSegmentRotation(bend[j]);
+            std::memcpy(turns[j], segmentMatrix, sizeof turns[j]);
+        }
+    }
     for (float side : {1.0f, -1.0f}) {
         for (int r = 0; r < 4; ++r) {
             fishGl.Begin(GL_QUAD_STRIP);
             for (int j = 0; j < 26; ++j) {
-                SetSegmentRotation(bend[j]);
+                std::memcpy(segmentMatrix, turns[j], sizeof segmentMatrix);
                 for (int row = r; row <= r + 1; ++row) {
                     const FishVertex& v = kBodyTable[row][j];
                     Put(*this, v, s * v.x, side * s * v.y + bodyWave[j], s * v.z);
@@ -344,9 +356,9 @@ void CFish::DrawUpperJaw(const float bend[26], const float upperJawLift[4]) {
 void CFish::DrawDorsalFin(const float bend[26], const float dorsalWave[9]) {
     const float s = float(size);
     const int columns = DorsalColumns(kind);
+    SetSegmentRotation(bend[21]); // the same for every column
     fishGl.Begin(kind == 14 ? GL_LINES : GL_QUAD_STRIP);
     for (int j = 0; j < columns; ++j) {
-        SetSegmentRotation(bend[21]);
         const DorsalShape d = DorsalRule(kind, j, s);
         const FishVertex& base = kDorsalTable[0][j];
         const FishVertex& tip = kDorsalTable[1][j];

@@ -1,4 +1,12 @@
-// Placeholder until the platform layer lands.
 #include "platform/TempPath.h"
 
-bool ProbeTempPath() { return true; }
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool ProbeTempPath() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    const char* path = (tmpdir != nullptr && tmpdir[0] != '\0') ? tmpdir : "/tmp";
+    struct stat info {};
+    return stat(path, &info) == 0 && S_ISDIR(info.st_mode) && access(path, W_OK | X_OK) == 0;
+}

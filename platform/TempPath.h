@@ -2,5 +2,6 @@
 // temporary directory can be found; the path itself is not used.
 #pragma once
 
-// True when a usable temporary directory exists ($TMPDIR, else /tmp).
+// True when the temporary directory ($TMPDIR when set and not empty, else
+// /tmp) is a directory this process can write to.
 bool ProbeTempPath();

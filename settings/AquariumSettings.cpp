@@ -1,5 +1,12 @@
-// Placeholder until the settings module lands: defines the shared values.
+// The process-wide settings block and shared values, the storage directory
+// and the two ways the dialogs push new values into the block.
 #include "settings/AquariumSettings.h"
+
+#include "platform/MessageBox.h"
+#include "platform/StoragePaths.h"
+#include "settings/SettingsTable.h"
+
+#include <algorithm>
 
 AquariumSettingsBlock AquariumSettings{};
 std::int32_t CurrentViewLeftRight = 0;
@@ -11,11 +18,24 @@ int PlayingRow = -1;
 unsigned int currentPicture = 0;
 
 std::string GetStorageDirectory() {
-    return "/tmp/";
+    std::string directory = FindStorageDirectory();
+    if (directory.empty())
+        ShowMessageBox("Error Find TempPath.", "ERROR");
+    return directory;
 }
+
 std::string GetSettingsFilePath() {
-    return GetStorageDirectory() + "VornaSet.ini";
+    return GetStorageDirectory() + kSettingsFileName;
 }
-void LoadAquariumSettings() {}
-void ApplyAquariumSettings(const AquariumSettingsBlock&) {}
-void ApplyFishCounts(const std::int32_t*) {}
+
+void ApplyAquariumSettings(const AquariumSettingsBlock& values) {
+    std::int32_t fish[kKindCount];
+    std::copy(std::begin(AquariumSettings.Fish), std::end(AquariumSettings.Fish), fish);
+    AquariumSettings = values;
+    std::copy(std::begin(fish), std::end(fish), AquariumSettings.Fish);
+}
+
+void ApplyFishCounts(const std::int32_t counts[kKindCount]) {
+    for (int kind = 0; kind < kKindCount; ++kind)
+        AquariumSettings.Fish[kind] = std::min(counts[kind], kFishSlots);
+}

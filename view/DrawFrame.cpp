@@ -76,12 +76,6 @@ void ApplyColourEffect() {
     }
 }
 
-// A hand-edited "QIPAONUM" is not range-checked on load: keep the count
-// within the pool.
-int BubbleCount() {
-    return static_cast<int>(std::clamp(1000LL - AquariumSettings.QIPAONUM, 0LL, 1000LL));
-}
-
 // One textured quad standing at the back of the tank.
 void DrawBackgroundQuad(float left, float right, float bottom, float top) {
     glBegin(GL_QUADS);
@@ -158,7 +152,7 @@ void AquariumScene::DrawFrame() {
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
     glTranslatef(emitterX + 5, emitterY - 25, emitterZ - 60);
-    particles.Draw(BubbleCount()); // 1000 - QIPAONUM, within the pool's 1000
+    particles.Draw(BubbleDrawCount(AquariumSettings.QIPAONUM));
     glPopMatrix();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

@@ -150,7 +150,7 @@ TEST_F(FrameTest, LeavesFogLightAndBlendingOffWithAdditiveBlendForTheNextFrame) 
 }
 
 // The tint of the background picture: the colour the frame leaves current
-// (nothing after the background quad changes it on a first frame), the
+// (with no flake falling nothing after the background quad changes it), the
 // phase of the automatic cycle and whether it started.
 struct TintCase {
     const char* name;
@@ -166,6 +166,7 @@ class FrameTint : public FrameTest, public ::testing::WithParamInterface<TintCas
 
 TEST_P(FrameTint, ColoursTheBackground) {
     const TintCase& c = GetParam();
+    flakeDropCounter = 1; // no flake falls: its disc would leave the colour white
     c.settings();
     for (int i = 0; i < c.frames; ++i)
         scene->DrawFrame();

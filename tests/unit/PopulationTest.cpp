@@ -133,6 +133,7 @@ class PopulationTest : public FrameTest {};
 TEST_F(PopulationTest, PlacesEveryFishOnTheGridInsideTheTank) {
     AquariumSettings.QIPAONUM = 100;
     auto reference = std::make_unique<AquariumScene>();
+    reference->terrain.BuildFloorGrid(180, 50, 1);
     const std::uint32_t start = RandState;
     reference->SetUpBubbles();
     const std::uint32_t afterBubbles = RandState;
@@ -164,6 +165,14 @@ TEST_F(PopulationTest, PlacesEveryFishOnTheGridInsideTheTank) {
         EXPECT_EQ(f.boundBack, -41.0f); // the tank's back + 9
     }
     EXPECT_EQ(RandState, afterPlacing); // eleven draws per slot, no more
+}
+
+TEST_F(PopulationTest, TheEmitterStandsBelowTheMiddleOfTheGrid) {
+    scene->terrain.BuildFloorGrid(180, 50, 1);
+    scene->PlaceFish();
+    EXPECT_EQ(scene->emitterX, 0.0f);
+    EXPECT_NEAR(scene->emitterY, -25.17774f, 1e-5);
+    EXPECT_EQ(scene->emitterZ, -100.0f);
 }
 
 // Counts (0, 3, 0, 2): kind 1 owns slots 0..2 and kind 3 slots 3..4; the

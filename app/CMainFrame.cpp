@@ -1,0 +1,62 @@
+#include "app/CMainFrame.h"
+
+#include "platform/MessageBox.h"
+#include "platform/TempPath.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+CMainFrame::CMainFrame() {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle("VornaFishScr");
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    if (!ProbeTempPath()) {
+        ShowMessageBox("Error Find TempPath.", "ERROR");
+        return;
+    }
+    viewContainer = QWidget::createWindowContainer(&aquariumWnd, this);
+    viewContainer->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(viewContainer);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(viewContainer);
+    aquariumWnd.installEventFilter(this);
+}
+
+void CMainFrame::ShowCoveringScreen() {
+    // Without a window manager a full-screen request alone leaves the
+    // window at its old size: give it the screen's geometry first.
+    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
+    if (viewContainer)
+        viewContainer->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Sees the view's messages before the view does, as the frame of the
+// original program did: Escape closes the frame and is consumed.
+bool CMainFrame::PreTranslateMessage(QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &aquariumWnd && PreTranslateMessage(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+    if (!PreTranslateMessage(event))
+        QWidget::keyPressEvent(event);
+}

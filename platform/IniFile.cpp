@@ -1,0 +1,243 @@
+#include "platform/IniFile.h"
+
+#include "platform/AtomicFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\v\f";
+constexpr std::size_t npos = std::string_view::npos;
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool IsBlank(char c) {
+    return kBlanks.find(c) != npos;
+}
+
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+enum class LineKind { Blank, Comment, Section, Key };
+
+// One line of the text, classified. Offsets index the whole text.
+struct Line {
+    std::size_t begin = 0, end = 0; // the line without its line break
+    std::size_t next = 0;           // where the following line starts
+    bool hasBreak = false;          // false only for a last line without a line break
+    LineKind kind = LineKind::Blank;
+    std::string_view name;         // section or key name, trimmed
+    std::size_t valueBegin = npos; // first byte after "=" on a key line that has one
+};
+
+Line ReadLine(std::string_view text, std::size_t begin) {
+    Line line;
+    line.begin = begin;
+    const std::size_t newline = text.find('\n', begin);
+    line.next = newline == npos ? text.size() : newline + 1;
+    line.hasBreak = newline != npos;
+    line.end = newline == npos ? text.size() : newline;
+    if (line.end > begin && text[line.end - 1] == '\r')
+        --line.end;
+
+    const std::string_view content = text.substr(begin, line.end - begin);
+    const std::size_t lead = content.find_first_not_of(kBlanks);
+    if (lead == npos)
+        return line;
+    if (content[lead] == '[') {
+        const std::string_view inside = content.substr(lead + 1);
+        line.kind = LineKind::Section;
+        line.name = Trim(inside.substr(0, inside.find(']')));
+    } else if (content[lead] == ';') {
+        line.kind = LineKind::Comment;
+    } else {
+        const std::size_t equals = content.find('=', lead);
+        line.kind = LineKind::Key;
+        line.name = Trim(content.substr(lead, equals == npos ? npos : equals - lead));
+        if (equals != npos)
+            line.valueBegin = begin + equals + 1;
+    }
+    return line;
+}
+
+// Where a key stands, or where it would go.
+struct Location {
+    bool sectionFound = false;
+    bool keyFound = false;
+    Line key;                     // the key's line when found
+    std::size_t appendAt = 0;     // after the section's last key line, or after its header
+    bool appendAtLineEnd = false; // that line ends the text without a line break
+};
+
+Location Find(std::string_view text, std::string_view section, std::string_view key) {
+    Location location;
+    for (std::size_t at = 0; at < text.size();) {
+        const Line line = ReadLine(text, at);
+        at = line.next;
+        if (line.kind == LineKind::Section) {
+            if (location.sectionFound)
+                break; // the end of the first matching section
+            if (!SameName(line.name, section))
+                continue;
+            location.sectionFound = true;
+        } else if (line.kind != LineKind::Key || !location.sectionFound) {
+            continue;
+        } else if (SameName(line.name, key)) {
+            location.keyFound = true;
+            location.key = line;
+            return location;
+        }
+        location.appendAt = line.next;
+        location.appendAtLineEnd = !line.hasBreak;
+    }
+    return location;
+}
+
+bool Contains(std::string_view text, std::string_view characters) {
+    return text.find_first_of(characters) != npos;
+}
+
+} // namespace
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {
+    const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        readFailed_ = errno != ENOENT;
+        return;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count > 0) {
+            text_.append(buffer, static_cast<std::size_t>(count));
+        } else if (count == 0) {
+            break;
+        } else if (errno != EINTR) {
+            readFailed_ = true;
+            text_.clear();
+            break;
+        }
+    }
+    close(fd);
+}
+
+std::string IniFile::Get(std::string_view section, std::string_view key) const {
+    const Location location = Find(text_, Trim(section), Trim(key));
+    if (!location.keyFound || location.key.valueBegin == npos)
+        return {};
+    std::string_view value = Trim(
+        std::string_view(text_).substr(location.key.valueBegin, location.key.end - location.key.valueBegin));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+bool IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
+    section = Trim(section);
+    key = Trim(key);
+    if (Contains(section, "\r\n]") || Contains(key, "\r\n=") || Contains(value, "\r\n") || key.empty() ||
+        key.front() == '[' || key.front() == ';')
+        return false;
+
+    const std::size_t firstBreak = text_.find('\n');
+    const std::string_view lineBreak =
+        (firstBreak != npos && firstBreak > 0 && text_[firstBreak - 1] == '\r') ? "\r\n" : "\n";
+    const Location location = Find(text_, section, key);
+
+    if (location.keyFound) {
+        const Line& line = location.key;
+        std::size_t from = line.end;
+        std::string replacement;
+        if (line.valueBegin != npos) {
+            from = line.valueBegin; // keep the key's spelling and the blanks after "="
+            while (from < line.end && IsBlank(text_[from]))
+                ++from;
+        } else {
+            from = static_cast<std::size_t>(line.name.data() + line.name.size() - text_.data());
+            replacement = "="; // a key line without "=" gets one after the name
+        }
+        replacement += value;
+        if (text_.compare(from, line.end - from, replacement) == 0)
+            return true;
+        text_.replace(from, line.end - from, replacement);
+    } else {
+        std::string insertion;
+        std::size_t at = text_.size();
+        if (location.sectionFound) {
+            at = location.appendAt;
+            if (location.appendAtLineEnd)
+                insertion = lineBreak;
+        } else {
+            if (!text_.empty() && text_.back() != '\n')
+                insertion = lineBreak;
+            insertion.append("[").append(section).append("]").append(lineBreak);
+        }
+        insertion.append(key).append("=").append(value).append(lineBreak);
+        text_.insert(at, insertion);
+    }
+    changed_ = true;
+    return true;
+}
+
+bool IniFile::Save() {
+    if (readFailed_) {
+        std::fprintf(stderr, "vornarium: not saving %s: the file exists but cannot be read\n", path_.c_str());
+        return false;
+    }
+    if (!changed_)
+        return true;
+    std::string error;
+    if (!ReplaceFileAtomically(path_, text_, error)) {
+        std::fprintf(stderr, "vornarium: cannot save %s: %s\n", path_.c_str(), error.c_str());
+        return false;
+    }
+    changed_ = false;
+    return true;
+}
+
+std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key) {
+    return IniFile(path).Get(section, key);
+}
+
+bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value) {
+    IniFile file(path);
+    return file.Set(section, key, value) && file.Save();
+}
+
+int ProfileTextToInt(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+    long long magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        magnitude = std::min(magnitude * 10 + (text[i] - '0'), kLimit);
+    if (negative)
+        return static_cast<int>(-magnitude);
+    return static_cast<int>(std::min(magnitude, kLimit - 1));
+}

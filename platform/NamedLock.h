@@ -1,0 +1,16 @@
+// Named single-instance guards. A named lock is a per-user lock file,
+// "<name>.lock" in the lock directory, held with flock() from the moment it
+// is taken until the process ends. The kernel releases it however the process
+// ends, so a crash never leaves a stale lock behind.
+#pragma once
+
+#include <string>
+
+enum class NamedLockResult {
+    Acquired,      // this process holds the name now
+    HeldElsewhere, // another process holds it
+    Unavailable,   // no lock file could be opened; nothing is held
+};
+
+// Takes the named lock for the rest of the process's life.
+NamedLockResult AcquireNamedLock(const std::string& name);

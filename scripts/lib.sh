@@ -1,0 +1,92 @@
+# Shared by the scripts: building, and the X server and sound server that
+# running and testing need where the machine has none. Source it from the
+# repository root.
+
+BUILD_DIR=${BUILD_DIR:-build}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+
+# Configures the build tree once and builds the given targets (all without any).
+build() {
+    if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+        cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    local jobs
+    jobs=$(nproc)
+    if ((jobs > 2)); then jobs=2; fi
+    if (($# == 0)); then
+        cmake --build "$BUILD_DIR" -j "$jobs"
+    else
+        cmake --build "$BUILD_DIR" -j "$jobs" --target "$@"
+    fi
+}
+
+# Processes this script started, ended on exit, and directories it made,
+# removed then.
+STARTED_PIDS=()
+SCRATCH_DIRS=()
+stop_started() {
+    local pid
+    for pid in "${STARTED_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${STARTED_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "${SCRATCH_DIRS[@]}"
+}
+trap stop_started EXIT
+
+# Starts Xvfb on a free display (1920x1080, 24 bits) and exports DISPLAY.
+start_xvfb() {
+    local numberFile
+    numberFile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+    STARTED_PIDS+=($!)
+    local tries
+    for tries in $(seq 100); do
+        if [ -s "$numberFile" ]; then break; fi
+        sleep 0.1
+    done
+    if [ ! -s "$numberFile" ]; then
+        echo "Xvfb did not start" >&2
+        rm -f "$numberFile"
+        return 1
+    fi
+    export DISPLAY=":$(head -n1 "$numberFile")"
+    rm -f "$numberFile"
+    echo "Started Xvfb on $DISPLAY"
+}
+
+# Gives programs their own runtime and configuration directories, so that
+# nothing touches the real ones.
+use_private_xdg_directories() {
+    local root
+    root=$(mktemp -d)
+    SCRATCH_DIRS+=("$root")
+    mkdir -m 0700 "$root/runtime" "$root/config"
+    export XDG_RUNTIME_DIR="$root/runtime" XDG_CONFIG_HOME="$root/config"
+}
+
+# Starts a PulseAudio server with a null sink unless one answers already;
+# without one, SDL plays to its dummy driver.
+start_pulseaudio() {
+    if pactl info >/dev/null 2>&1; then
+        return 0
+    fi
+    if command -v pulseaudio >/dev/null; then
+        pulseaudio --daemonize=no --exit-idle-time=-1 --log-target=stderr --log-level=error 2>/dev/null &
+        STARTED_PIDS+=($!)
+        local tries
+        for tries in $(seq 50); do
+            if pactl info >/dev/null 2>&1; then
+                pactl load-module module-null-sink sink_name=vornarium_null >/dev/null 2>&1 || true
+                pactl set-default-sink vornarium_null >/dev/null 2>&1 || true
+                echo "Started PulseAudio with a null sink"
+                return 0
+            fi
+            sleep 0.1
+        done
+    fi
+    echo "No PulseAudio server: sound goes to SDL's dummy driver"
+    export SDL_AUDIODRIVER=dummy
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole test suite.
+# Starts what the tests need: an X server (Xvfb) unless DISPLAY names one
+# outside CI, and a PulseAudio server with a null sink. Arguments go to ctest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-deps.sh
+source scripts/lib.sh
+build
+
+use_private_xdg_directories
+if [ -z "${DISPLAY:-}" ] || [ "${CI:-}" = true ]; then
+    start_xvfb
+fi
+start_pulseaudio
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j 2 "$@"
