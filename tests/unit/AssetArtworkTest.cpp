@@ -93,17 +93,17 @@ TEST(AssetArtwork, OtherPicturesAreReadable) {
 TEST(AssetArtwork, MusicIsASeamlessWaveLoop) {
     const Bytes file = PlainEntry(kAssetMusic);
     ASSERT_GE(file.size(), 44u);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec,
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &wavFormat,
                              &samples, &length),
               nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(spec.channels, 2);
+    EXPECT_EQ(wavFormat.format, AUDIO_S16LSB);
+    EXPECT_EQ(wavFormat.channels, 2);
     const std::size_t frames = length / 4;
-    const double seconds = double(frames) / spec.freq;
+    const double seconds = double(frames) / wavFormat.freq;
     EXPECT_GE(seconds, 5.0);
     EXPECT_LE(seconds, 20.0);
 
