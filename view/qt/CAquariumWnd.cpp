@@ -62,13 +62,15 @@ bool CAquariumWnd::CreateContext() {
     return true;
 }
 
-// The music and background dialogs, created hidden and kept for the run.
+// The music and background dialogs, created hidden and kept for the run
+// (musicDlg, backgroundDlg); they land with the dialogs themselves.
 void CAquariumWnd::CreateDialogs() {
     // Until the music dialog exists, a poll of the saved switch reports
     // whether the user's own music is on.
     new OwnMusicPoll(this);
 }
 
+// The command becomes the mode; the dialogs run, or Exit ends the program.
 void CAquariumWnd::OnCommand(int id) {
     mode = id;
     if (mode == ModeAddDeleteFish)
@@ -118,7 +120,7 @@ void CAquariumWnd::OnTimer(int id) {
     if (id != kFrameTimerId)
         return;
     DrawFrame();
-    UpdateAmbientSound();
+    TickAmbientSound();
 }
 
 void CAquariumWnd::DrawFrame() {
@@ -127,11 +129,6 @@ void CAquariumWnd::DrawFrame() {
     scene.DrawFrame();
     if (isExposed())
         context->swapBuffers(this);
-}
-
-// Keeps the built-in ambient sound silent while the user's music is on.
-void CAquariumWnd::UpdateAmbientSound() {
-    TickAmbientSound();
 }
 
 void CAquariumWnd::UpdatePointer() {

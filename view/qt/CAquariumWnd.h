@@ -56,7 +56,6 @@ private:
     void CreateDialogs();
     void OnTimer(int id);
     void DrawFrame();
-    void UpdateAmbientSound();
     void UpdatePointer();
     void Teardown();
 
