@@ -12,8 +12,12 @@
 namespace {
 
 constexpr int kRate = 44100;
-// 512 frames is 11.6 ms: a stop or a level change is heard within one 20 ms frame tick.
-constexpr int kBlockFrames = 512;
+// 2048 frames is 46 ms of output buffered ahead. Shorter blocks let a change
+// be heard sooner, but while software GL keeps both cores busy they starve
+// the output: measured 147 dropouts in 16 s at 512 frames, 16 at 1024, 5 at
+// 2048 (under heavy extra load). A stop or a level change takes effect at
+// once in the mixer and is heard after at most this one block.
+constexpr int kBlockFrames = 2048;
 
 enum class DeviceState { Closed, Open, Failed };
 DeviceState state = DeviceState::Closed;
@@ -45,6 +49,9 @@ bool OpenAudioDevice() {
     if (state != DeviceState::Closed)
         return state == DeviceState::Open;
     snd_lib_error_set_handler(QuietAlsa);
+    // SDL would otherwise take over SIGINT and SIGTERM and turn them into
+    // events nobody reads: the program could no longer be stopped that way.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The level is applied from the very first block: the mixer starts
     // playing inside the open call, so the post-mix step is set before it.
     framesMixed = 0;

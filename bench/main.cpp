@@ -242,6 +242,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures show as they come, also into a file
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
         std::fprintf(stderr, "usage: vornarium-bench [--frames N] [--soak N] [--soak-size WxH]\n");

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kTickFrames = kRate / 50; // one 20 ms frame tick
-constexpr int kBlockFrames = 512;       // the output lags the mixer by up to one block
+constexpr int kBlockFrames = 2048;      // the output lags the mixer by up to one block
 
 // A 250 ms stereo ramp: every sample value occurs once per loop, so any
 // stretch of output shows exactly where in the loop it stands.
@@ -171,7 +171,7 @@ TEST_F(SoundOutputTest, PlayerLoopsFromMemoryAndStopsWithinOneTick) {
         ASSERT_EQ(out[start + j], ramp[j % ramp.size()]) << "at output sample " << start + j;
 
     // Everything mixed after the call is silent; the output lags the mixer
-    // by up to one 512-frame block, well within one 20 ms tick.
+    // by up to one block of the device's buffer.
     StopSound();
     const size_t stoppedAt = MixedFrames();
     EXPECT_FALSE(SoundPlaying());

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The sanitizer run: a second build tree with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the unit tests in it, and a 2000-frame headless
+# run of the whole scene (50 fish, bubbles, flakes) through the snapshot tool.
+# Any sanitizer report fails. Arguments go to ctest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-deps.sh
+source scripts/lib.sh
+BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
+
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNARIUM_SANITIZE=ON
+fi
+build vornarium_unit_tests vornarium-snapshot
+
+# Leaks inside the system's GL, font and sound libraries are theirs, not ours.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/sanitize.supp:print_suppressions=0
+
+use_private_xdg_directories
+start_pulseaudio
+ctest --test-dir "$BUILD_DIR" -L unit --output-on-failure -j 2 "$@"
+
+# The whole scene for 2000 frames, with the settings the state dump tests use.
+mkdir -m 0700 "$XDG_CONFIG_HOME/vornarium"
+cp tests/data/dump-settings.ini "$XDG_CONFIG_HOME/vornarium/VornaSet.ini"
+log="$BUILD_DIR/sanitize-scene.log"
+status=0
+"$BUILD_DIR/vornarium-snapshot" --frames 2000 --width 320 --height 180 \
+    --out "$BUILD_DIR/sanitize-scene.png" --dump "$BUILD_DIR/sanitize-scene.txt" 2>"$log" || status=$?
+if ((status != 0)) || grep -qE 'Sanitizer|runtime error' "$log"; then
+    cat "$log" >&2
+    echo "The sanitizer run of the scene failed (exit status $status)" >&2
+    exit 1
+fi
+echo "2000 frames of the whole scene ran clean under the sanitizers"
