@@ -69,22 +69,6 @@ greater() {
     awk -v a="$1" -v b="$2" 'BEGIN{exit !(a > b)}'
 }
 
-# Waits up to $2 seconds for our child process $1 to end; its exit code is
-# then in ENDED_CODE ("running" if it did not end).
-wait_until_ended() {
-    local pid=$1 seconds=${2:-20} tries
-    ENDED_CODE=running
-    for tries in $(seq $((seconds * 10))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            ENDED_CODE=0
-            wait "$pid" || ENDED_CODE=$?
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
 # A settings file that keeps the picture still: no fish, no bubbles, the
 # camera fixed in the middle. Only the overlay and the odd food flake change.
 write_still_settings() {

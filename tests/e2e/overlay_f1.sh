@@ -15,6 +15,22 @@ text_box() {
     import -window root -crop "$BOX" +repage "$1"
 }
 
+# Takes pictures of the text box into $1 until it differs from picture $2 by
+# more than TEXT_PIXELS ($3 = more) or by fewer than NOISE_PIXELS ($3 = less),
+# for up to ten seconds: a busy machine may take a while to draw the next frame.
+# Leaves the last count in CHANGED; fails when the wait runs out.
+wait_for_box() {
+    local tries
+    for tries in $(seq 20); do
+        sleep 0.5
+        text_box "$1"
+        CHANGED=$(changed_pixels "$2" "$1")
+        if [ "$3" = more ]; then ((CHANGED > TEXT_PIXELS)) && return 0; fi
+        if [ "$3" = less ]; then ((CHANGED < NOISE_PIXELS)) && return 0; fi
+    done
+    return 1
+}
+
 write_still_settings
 start_aquarium
 aquarium=$!
@@ -38,29 +54,22 @@ done
 if [ ! -f "$SCRATCH/hidden.png" ]; then
     cp "$SCRATCH/first.png" "$SCRATCH/hidden.png"
     press F1
-    sleep 0.5
-    text_box "$SCRATCH/shown.png"
-    (($(changed_pixels "$SCRATCH/hidden.png" "$SCRATCH/shown.png") > TEXT_PIXELS)) ||
-        fail "the overlay never showed"
+    wait_for_box "$SCRATCH/shown.png" "$SCRATCH/hidden.png" more || fail "the overlay never showed"
     press F1
-    sleep 0.5
+    wait_for_box "$SCRATCH/now.png" "$SCRATCH/hidden.png" less || fail "F1 did not hide the overlay"
 fi
 
 # F1 shows it again, F1 hides it again.
 press F1
-sleep 0.5
-text_box "$SCRATCH/f1_shown.png"
+wait_for_box "$SCRATCH/f1_shown.png" "$SCRATCH/hidden.png" more ||
+    fail "F1 did not show the overlay ($CHANGED pixels changed)"
 screenshot "$ARTIFACTS/overlay_f1_shown.png"
-press F1
-sleep 0.5
-text_box "$SCRATCH/f1_hidden.png"
-screenshot "$ARTIFACTS/overlay_f1_hidden.png"
-toggled=$(changed_pixels "$SCRATCH/hidden.png" "$SCRATCH/f1_shown.png")
 shown_again=$(changed_pixels "$SCRATCH/shown.png" "$SCRATCH/f1_shown.png")
-hidden_again=$(changed_pixels "$SCRATCH/hidden.png" "$SCRATCH/f1_hidden.png")
-((toggled > TEXT_PIXELS)) || fail "F1 did not show the overlay ($toggled pixels changed)"
 ((shown_again < NOISE_PIXELS)) || fail "F1 showed something else than the overlay ($shown_again pixels)"
-((hidden_again < NOISE_PIXELS)) || fail "the second F1 did not hide it ($hidden_again pixels)"
+press F1
+wait_for_box "$SCRATCH/f1_hidden.png" "$SCRATCH/hidden.png" less ||
+    fail "the second F1 did not hide it ($CHANGED pixels)"
+screenshot "$ARTIFACTS/overlay_f1_hidden.png"
 
 kill -0 "$aquarium" 2>/dev/null || fail "the program ended; log: $(cat "$SCRATCH/aquarium.log")"
 echo "overlay_f1: ok"
