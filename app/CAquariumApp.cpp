@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "platform/NamedLock.h"
 #include "platform/qt/MessageBoxDialog.h"
+#include "platform/qt/UserPictureDecoder.h"
 
 #include <cstdlib>
 
@@ -34,6 +35,7 @@ bool CAquariumApp::InitInstance() {
     qtApp = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName("VornaFishScr");
     InstallMessageBoxDialog();
+    InstallUserPictureDecoder(); // the slideshow decodes pictures with Qt
     mainWnd = std::make_unique<CMainFrame>();
     mainWnd->ShowCoveringScreen();
     return true;

@@ -12,8 +12,12 @@
 namespace {
 
 constexpr int kRate = 44100;
-// 512 frames is 11.6 ms: a stop or a level change is heard within one 20 ms frame tick.
-constexpr int kBlockFrames = 512;
+// 2048 frames is 46 ms of output buffered ahead. Shorter blocks let a change
+// be heard sooner, but while software GL keeps both cores busy they starve
+// the output: measured 147 dropouts in 16 s at 512 frames, 16 at 1024, 5 at
+// 2048 (under heavy extra load). A stop or a level change takes effect at
+// once in the mixer and is heard after at most this one block.
+constexpr int kBlockFrames = 2048;
 
 enum class DeviceState { Closed, Open, Failed };
 DeviceState state = DeviceState::Closed;
@@ -21,8 +25,10 @@ bool closeRegistered = false;
 
 // Both levels in one word, left in the low half, read by the audio thread.
 std::atomic<std::uint32_t> levels{0xFFFFFFFFu};
+std::atomic<std::uint64_t> framesMixed{0};
 
 void ApplyDeviceVolume(void*, Uint8* stream, int bytes) {
+    framesMixed.fetch_add(std::uint64_t(bytes) / 4, std::memory_order_relaxed); // 16-bit stereo frames
     const std::uint32_t both = levels.load(std::memory_order_relaxed);
     if (both == 0xFFFFFFFFu)
         return;
@@ -43,6 +49,13 @@ bool OpenAudioDevice() {
     if (state != DeviceState::Closed)
         return state == DeviceState::Open;
     snd_lib_error_set_handler(QuietAlsa);
+    // SDL would otherwise take over SIGINT and SIGTERM and turn them into
+    // events nobody reads: the program could no longer be stopped that way.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The level is applied from the very first block: the mixer starts
+    // playing inside the open call, so the post-mix step is set before it.
+    framesMixed = 0;
+    Mix_SetPostMix(ApplyDeviceVolume, nullptr);
     // Fixed format: SDL converts to whatever the hardware wants, so the level
     // is always applied to signed 16-bit stereo.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
@@ -52,7 +65,6 @@ bool OpenAudioDevice() {
         state = DeviceState::Failed;
         return false;
     }
-    Mix_SetPostMix(ApplyDeviceVolume, nullptr);
     state = DeviceState::Open;
     if (!closeRegistered) {
         // Stop the audio thread before the program's statics go away.
@@ -79,6 +91,10 @@ int AudioDeviceRate() {
     if (state != DeviceState::Open || Mix_QuerySpec(&rate, &format, &channels) == 0)
         return 0;
     return rate;
+}
+
+std::uint64_t AudioFramesMixed() {
+    return framesMixed.load(std::memory_order_relaxed);
 }
 
 void SetDeviceVolume(std::uint16_t left, std::uint16_t right) {

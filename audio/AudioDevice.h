@@ -15,6 +15,9 @@ bool OpenAudioDevice();
 void CloseAudioDevice();
 // Output frames per second of the open device (0 while closed).
 int AudioDeviceRate();
+// Frames handed to the output since it was opened: the position in the
+// output stream up to which sounds have been mixed.
+std::uint64_t AudioFramesMixed();
 
 // The program's device-wide level for the left and the right channel. Takes
 // effect on the next block of output, also for sounds already playing.

@@ -51,6 +51,7 @@ public:
     // --- motion and steering -----------------------------------------------
     void Move();
     void KeepInTank();
+    void HoldAtWall(); // part of KeepInTank: keeps a fish still turning back in from leaving
     void UpdateFacing();
     void UpdateSnoutBox();
     void AdjustSpeed(float step, float target);

@@ -70,7 +70,8 @@ void CFish::TurnHeading(float amount, bool sense, int rule) {
     if (std::fabs(heading - h) > 0.1f)
         return; // still turning: a new heading waits until this turn is done
 
-    // A turn by d towards sense: away from -x when sense matches the current facing.
+    // A turn by d towards sense: the target falls when sense equals the -x
+    // facing flag and rises otherwise.
     auto turnBy = [&](float d) { h = (sense == towardMinusX) ? h - d : h + d; };
     switch (rule) {
     case 0: { // random
@@ -183,8 +184,7 @@ void CFish::Move() {
 void CFish::KeepInTank() {
     const float back = boundBack;
     wallCode = 0;
-    // A fish past a wall whose target already points back in is left alone:
-    // it swims back by itself.
+    HoldAtWall(); // the rules below take precedence over the hold's wall code
     if (posX < boundLeft && targetTowardMinusX) {
         TurnHeading(0, false, 1);
         posX = boundLeft + 2;
@@ -220,6 +220,33 @@ void CFish::KeepInTank() {
         posY = boundBottom;
         wallCode = 6;
         AdjustSpeed(0.1f, 0.1f);
+    }
+}
+
+// A fish whose target already points back in is not turned at a wall, but
+// its heading follows the target only one degree every third frame: still
+// swimming outwards, it would leave the tank by tens of units (past the
+// camera at the front) and jump back when its target next pointed out. So
+// it is held at the wall while it turns. At a side wall the wall code makes
+// the swim animation complete the turn at once, as for any side-wall hit; at
+// the back and front it slides along the wall until it faces in.
+void CFish::HoldAtWall() {
+    const float back = boundBack;
+    if (posX < boundLeft && towardMinusX && !targetTowardMinusX) {
+        posX = boundLeft;
+        wallCode = 1;
+    }
+    if (posX > boundRight && towardPlusX && !targetTowardPlusX) {
+        posX = boundRight;
+        wallCode = 2;
+    }
+    if (posZ < 2 * back && towardMinusZ && !targetTowardMinusZ) {
+        posZ = 2 * back;
+        wallCode = 3;
+    }
+    if (posZ > back && towardPlusZ && !targetTowardPlusZ) {
+        posZ = back;
+        wallCode = 4;
     }
 }
 

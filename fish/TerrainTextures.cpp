@@ -1,4 +1,13 @@
-// Placeholder: the terrain's three unused textures.
+// The three textures that start-up loads beside the floor grid: "DiXing"
+// (the background picture's entry a second time), "Water" and "GuangXian".
+// Nothing draws them; they are loaded, like every built-in picture, by
+// extracting, loading and deleting the asset.
+#include "assets/AssetStore.h"
+#include "assets/AssetTexture.h"
 #include "fish/FloorGrid.h"
 
-void CTerrain::LoadTextures() {}
+void CTerrain::LoadTextures() {
+    LoadAssetTexture(kAssetBackground, "DiXing", AssetLoader::Bitmap, &groundTexture);
+    LoadAssetTexture(kAssetWater, "Water", AssetLoader::Bitmap, &waterTexture);
+    LoadAssetTexture(kAssetLightRays, "GuangXian", AssetLoader::Bitmap, &lightTexture);
+}

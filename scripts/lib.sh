@@ -20,8 +20,10 @@ build() {
     fi
 }
 
-# Processes this script started, ended on exit.
+# Processes this script started, ended on exit, and directories it made,
+# removed then.
 STARTED_PIDS=()
+SCRATCH_DIRS=()
 stop_started() {
     local pid
     for pid in "${STARTED_PIDS[@]}"; do
@@ -30,6 +32,7 @@ stop_started() {
     for pid in "${STARTED_PIDS[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    rm -rf "${SCRATCH_DIRS[@]}"
 }
 trap stop_started EXIT
 
@@ -59,6 +62,7 @@ start_xvfb() {
 use_private_xdg_directories() {
     local root
     root=$(mktemp -d)
+    SCRATCH_DIRS+=("$root")
     mkdir -m 0700 "$root/runtime" "$root/config"
     export XDG_RUNTIME_DIR="$root/runtime" XDG_CONFIG_HOME="$root/config"
 }

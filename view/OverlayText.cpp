@@ -123,13 +123,14 @@ void AquariumScene::DrawOverlayText(const char* format, ...) {
     // FTGL gives every glyph vertex its own texture coordinate, stretching
     // the bound texture across each letter. The text is meant to take the
     // frame's state as it stands, one texel at the current coordinate, so the
-    // texture matrix maps every glyph coordinate onto the current one.
+    // texture matrix maps every glyph coordinate onto the current one, and
+    // the current coordinate (and normal) are restored afterwards.
     GLfloat current[4];
     glGetFloatv(GL_CURRENT_TEXTURE_COORDS, current);
     const GLfloat collapse[16] = {0, 0, 0, 0, 0,          0,          0,          0,
                                   0, 0, 0, 0, current[0], current[1], current[2], current[3]};
 
-    glPushAttrib(GL_LIST_BIT | GL_TRANSFORM_BIT);
+    glPushAttrib(GL_LIST_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
     glMatrixMode(GL_TEXTURE);
     glPushMatrix();
     glLoadMatrixf(collapse);

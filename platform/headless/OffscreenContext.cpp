@@ -17,8 +17,13 @@ OffscreenContext::OffscreenContext(int width, int height)
 }
 
 OffscreenContext::~OffscreenContext() {
-    if (context_)
-        OSMesaDestroyContext(static_cast<OSMesaContext>(context_));
+    if (!context_)
+        return;
+    // llvmpipe may still be rasterising into our buffer: destroying the
+    // context under running work crashes, so let it finish first.
+    if (MakeCurrent())
+        glFinish();
+    OSMesaDestroyContext(static_cast<OSMesaContext>(context_));
 }
 
 bool OffscreenContext::MakeCurrent() {

@@ -59,20 +59,22 @@ wait_for_window() {
     return 1
 }
 
-# Waits up to $2 seconds for process $1 to end and prints its exit code
-# (or "running").
-wait_for_exit() {
+# Waits up to $2 seconds (default 20) for process $1, a child of this shell,
+# to end and leaves its exit code in ENDED_CODE ("running" when it did not
+# end). Call it in the script's own shell, not in $(...): a subshell cannot
+# collect the exit code of its parent's child.
+wait_until_ended() {
     local pid=$1 seconds=${2:-20} tries
+    ENDED_CODE=running
     for tries in $(seq $((seconds * 10))); do
         if ! kill -0 "$pid" 2>/dev/null; then
-            local code=0
-            wait "$pid" || code=$?
-            echo "$code"
+            ENDED_CODE=0
+            wait "$pid" || ENDED_CODE=$?
             return 0
         fi
         sleep 0.1
     done
-    echo running
+    return 1
 }
 
 # Sends key $1 to whatever has the keyboard focus.

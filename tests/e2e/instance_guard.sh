@@ -27,5 +27,6 @@ start_aquarium
 again=$!
 frame=$(wait_for_window VornaFishScr) || fail "no window after a crashed copy"
 press_until_closed Escape "$frame" || fail "Escape left the frame open"
-[ "$(wait_for_exit "$again")" = 0 ] || fail "Escape did not end the program"
+wait_until_ended "$again" || true
+[ "$ENDED_CODE" = 0 ] || fail "Escape: exit code $ENDED_CODE"
 echo "instance_guard: ok"

@@ -73,6 +73,6 @@ kill -0 "$first" || fail "the first copy ended"
 
 # Escape ends the first copy normally.
 press_until_closed Escape "$frame" || fail "Escape left the frame open"
-code=$(wait_for_exit "$first")
-[ "$code" = 0 ] || fail "Escape: exit code $code; log: $(cat "$SCRATCH/aquarium.log")"
+wait_until_ended "$first" || true
+[ "$ENDED_CODE" = 0 ] || fail "Escape: exit code $ENDED_CODE; log: $(cat "$SCRATCH/aquarium.log")"
 echo "startup: ok"

@@ -11,5 +11,6 @@ press_until_closed Return "$box" || fail "Return left the box open"
 frame=$(wait_for_window VornaFishScr) || fail "no frame after the box"
 [ -z "$(xwininfo -id "$frame" -children | awk '/^ +0x/{print $1}')" ] || fail "the frame holds a view"
 press_until_closed Escape "$frame" || fail "Escape left the frame open"
-[ "$(wait_for_exit "$aquarium")" = 0 ] || fail "Escape did not end the program"
+wait_until_ended "$aquarium" || true
+[ "$ENDED_CODE" = 0 ] || fail "Escape: exit code $ENDED_CODE"
 echo "temp_probe: ok"

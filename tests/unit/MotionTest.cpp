@@ -194,6 +194,10 @@ TEST(Motion, WallsClampTheFishAndTurnIt) {
         // Turning: the target stays, the fish is still placed inside.
         {"left, turning", -89.95f, 10, -60, 0, 10, 0, 0.1f, -88, 10, -60, 10, 0, 0.1f, 1},
         {"right, not turning", 89.95f, 10, -60, 180, 180, 0, 0.1f, 88, 10, -60, 360, 0, 0.1f, 2},
+        // Still swimming out while its target already points back in: held at
+        // the wall, target unchanged.
+        {"left, turning back in", -89.95f, 10, -60, 0, 180, 0, 0.1f, -90, 10, -60, 180, 0, 0.1f, 1},
+        {"front, turning back in", 0, 10, -41.05f, 90, -90, 0, 0.1f, 0, 10, -41, -90, 0, 0.1f, 4},
         // Back: a small random turn (41 % 15 = 11) away from the wall, and slower.
         {"back", 0, 10, -81.95f, -90, -90, 0, 0.2f, 0, 10, -82, -79, 0, 0.19f, 3},
         {"front", 0, 10, -41.05f, 90, 90, 0, 0.2f, 0, 10, -41, 79, 0, 0.19f, 4},
@@ -234,12 +238,18 @@ TEST(Motion, AfterASideWallTheFishHoldsStillUntilNearlyFacingTheNewWay) {
     EXPECT_GT(f.posY, 10);
     EXPECT_EQ(f.wallCode, 0);
 
-    // A fish that hit the wall while not turning moves off as soon as its
-    // heading has reached the reversed target.
+    // A fish that hit the wall while not turning: on its next frame the swim
+    // animation snaps heading and body to the reversed target, and it moves
+    // off at once.
     CFish g = MakeFish(-89.95f, 10, -60, 0);
+    g.turnSettled = g.bodyStraight = true;
     g.Move();
     ASSERT_EQ(g.wallCode, 1);
-    g.heading = g.headingTarget;
+    ASSERT_EQ(g.headingTarget, 180);
+    float bend[26];
+    g.ComputeBend(bend);
+    EXPECT_EQ(g.heading, 180);
+    EXPECT_EQ(bend[25], 180);
     g.Move();
     EXPECT_NEAR(g.posX, -87.9f, 1e-4);
 }

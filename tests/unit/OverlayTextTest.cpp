@@ -150,6 +150,12 @@ TEST_F(OverlayTextTest, TextSamplesTheTextureAtTheCurrentCoordinate) {
     EXPECT_GT(red, 1000);
     EXPECT_EQ(green, 0);
 
+    // The next text samples the same texel: the coordinate is left as it was.
+    GLfloat coordinate[4];
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, coordinate);
+    EXPECT_EQ(coordinate[0], 0.25f);
+    EXPECT_EQ(coordinate[1], 0.5f);
+
     GLfloat m[16];
     glGetFloatv(GL_TEXTURE_MATRIX, m);
     EXPECT_EQ(m[0], 1.0f);

@@ -68,3 +68,21 @@ inline std::optional<std::string> ReadWholeFile(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+// Private configuration and runtime directories for a whole test process,
+// so that nothing a test runs (the settings load, the asset extraction, the
+// locks) touches the real ones.
+class PrivateXdgDirectories {
+public:
+    PrivateXdgDirectories() {
+        std::filesystem::create_directory(root_ / "config");
+        std::filesystem::create_directory(root_ / "runtime");
+        std::filesystem::permissions(root_ / "runtime", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+    }
+
+private:
+    ScratchDirectory root_;
+    ScopedEnvironment config_{"XDG_CONFIG_HOME", root_ / "config"};
+    ScopedEnvironment runtime_{"XDG_RUNTIME_DIR", root_ / "runtime"};
+};

@@ -127,12 +127,12 @@ protected:
 std::unique_ptr<OffscreenContext> TextureLoaderTest::context_;
 
 TEST_F(TextureLoaderTest, PowerOfTwoPictureIsUploadedUnscaledAsBgr) {
-    const BmpSpec spec = Picture24(64, 64, [](int x, int y) {
+    const BmpSpec picture = Picture24(64, 64, [](int x, int y) {
         return Bgr{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
                    static_cast<std::uint8_t>(x ^ y)};
     });
     unsigned int texture = 0;
-    LoadBitmapTexture(WriteFile(MakeBmp(spec)), &texture);
+    LoadBitmapTexture(WriteFile(MakeBmp(picture)), &texture);
     ASSERT_NE(texture, 0u);
     EXPECT_EQ(Level(0, GL_TEXTURE_WIDTH), 64);
     EXPECT_EQ(Level(0, GL_TEXTURE_HEIGHT), 64);
@@ -140,7 +140,7 @@ TEST_F(TextureLoaderTest, PowerOfTwoPictureIsUploadedUnscaledAsBgr) {
     EXPECT_EQ(Parameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
     EXPECT_EQ(Parameter(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
     // Rows in file order: the file's first row is texture row 0.
-    EXPECT_EQ(Texels(GL_BGR, 3), spec.pixels);
+    EXPECT_EQ(Texels(GL_BGR, 3), picture.pixels);
 }
 
 TEST_F(TextureLoaderTest, SidesAreResampledToPowersOfTwoUpTo512) {
@@ -152,17 +152,17 @@ TEST_F(TextureLoaderTest, SidesAreResampledToPowersOfTwoUpTo512) {
     };
     const Bgr colour{40, 120, 200};
     for (const auto& c : cases) {
-        BmpSpec spec;
-        spec.width = c.w;
-        spec.height = c.h;
-        spec.bits = c.bits;
+        BmpSpec picture;
+        picture.width = c.w;
+        picture.height = c.h;
+        picture.bits = c.bits;
         if (c.bits == 24)
-            spec.pixels = Pixels24(c.w, c.h, [&](int, int) { return colour; });
+            picture.pixels = Pixels24(c.w, c.h, [&](int, int) { return colour; });
         else
             for (int i = 0; i < c.w * c.h; ++i)
-                spec.pixels.insert(spec.pixels.end(), {colour.b, colour.g, colour.r, 255});
+                picture.pixels.insert(picture.pixels.end(), {colour.b, colour.g, colour.r, 255});
         unsigned int texture = 0;
-        LoadBitmapTexture(WriteFile(MakeBmp(spec)), &texture);
+        LoadBitmapTexture(WriteFile(MakeBmp(picture)), &texture);
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << "x" << c.bits);
         EXPECT_EQ(Level(0, GL_TEXTURE_WIDTH), c.expectW);
         EXPECT_EQ(Level(0, GL_TEXTURE_HEIGHT), c.expectH);
@@ -177,11 +177,11 @@ TEST_F(TextureLoaderTest, SidesAreResampledToPowersOfTwoUpTo512) {
 
 TEST_F(TextureLoaderTest, ResamplingKeepsLeftAndRightApart) {
     // Red left half, blue right half; 100 x 60 becomes 128 x 64.
-    const BmpSpec spec = Picture24(100, 60, [](int x, int) {
+    const BmpSpec picture = Picture24(100, 60, [](int x, int) {
         return x < 50 ? Bgr{0, 0, 255} : Bgr{255, 0, 0};
     });
     unsigned int texture = 0;
-    LoadBitmapTexture(WriteFile(MakeBmp(spec)), &texture);
+    LoadBitmapTexture(WriteFile(MakeBmp(picture)), &texture);
     const Bytes texels = Texels(GL_RGB, 3);
     ASSERT_EQ(texels.size(), 128u * 64 * 3);
     const std::size_t row = 32 * 128 * 3;
@@ -213,40 +213,40 @@ TEST_F(TextureLoaderTest, EightBitPicturesAreExpandedThroughThePalette) {
     // 16 colours with their count given; 256 colours with the count 0, so the
     // pixels start 1024 bytes after the header.
     for (const auto& [entries, clrUsed] : {std::pair{16, 16L}, std::pair{256, 0L}}) {
-        const BmpSpec spec = Picture8(64, 64, entries, clrUsed);
+        const BmpSpec picture = Picture8(64, 64, entries, clrUsed);
         unsigned int texture = 0;
-        LoadBitmapTexture(WriteFile(MakeBmp(spec)), &texture);
+        LoadBitmapTexture(WriteFile(MakeBmp(picture)), &texture);
         SCOPED_TRACE(clrUsed);
         ASSERT_EQ(Level(0, GL_TEXTURE_WIDTH), 64);
         ASSERT_EQ(Level(0, GL_TEXTURE_HEIGHT), 64);
         const Bytes texels = Texels(GL_BGR, 3);
         for (int y = 0; y < 64; y += 7)
             for (int x = 0; x < 64; x += 5) {
-                const int index = spec.pixels[y * 64 + x];
+                const int index = picture.pixels[y * 64 + x];
                 const std::uint8_t* texel = &texels[(y * 64 + x) * 3];
-                ASSERT_EQ(texel[0], spec.palette[4 * index]);
-                ASSERT_EQ(texel[1], spec.palette[4 * index + 1]);
-                ASSERT_EQ(texel[2], spec.palette[4 * index + 2]);
+                ASSERT_EQ(texel[0], picture.palette[4 * index]);
+                ASSERT_EQ(texel[1], picture.palette[4 * index + 1]);
+                ASSERT_EQ(texel[2], picture.palette[4 * index + 2]);
             }
     }
 }
 
 TEST_F(TextureLoaderTest, IndexBeyondThePaletteIsBlack) {
-    BmpSpec spec = Picture8(4, 2, 2, 2);
-    spec.pixels = {1, 255, 0, 200, 1, 255, 0, 200};
+    BmpSpec picture = Picture8(4, 2, 2, 2);
+    picture.pixels = {1, 255, 0, 200, 1, 255, 0, 200};
     unsigned int texture = 0;
-    LoadBitmapTexture(WriteFile(MakeBmp(spec)), &texture);
+    LoadBitmapTexture(WriteFile(MakeBmp(picture)), &texture);
     const Bytes texels = Texels(GL_BGR, 3);
     ASSERT_EQ(texels.size(), 24u);
     EXPECT_EQ(Bytes(texels.begin(), texels.begin() + 3),
-              Bytes(spec.palette.begin() + 4, spec.palette.begin() + 7));
+              Bytes(picture.palette.begin() + 4, picture.palette.begin() + 7));
     EXPECT_EQ(Bytes(texels.begin() + 3, texels.begin() + 6), (Bytes{0, 0, 0}));
     EXPECT_EQ(Bytes(texels.begin() + 9, texels.begin() + 12), (Bytes{0, 0, 0}));
 }
 
 TEST_F(TextureLoaderTest, ColourKeyMakesOnlyPureBlackTransparent) {
     // 4 x 4: one pure black texel, one (0, 0, 1), the rest grey.
-    const BmpSpec spec = Picture24(4, 4, [](int x, int y) {
+    const BmpSpec picture = Picture24(4, 4, [](int x, int y) {
         if (x == 1 && y == 2)
             return Bgr{0, 0, 0};
         if (x == 2 && y == 2)
@@ -254,7 +254,7 @@ TEST_F(TextureLoaderTest, ColourKeyMakesOnlyPureBlackTransparent) {
         return Bgr{90, 90, 90};
     });
     unsigned int texture = 0;
-    LoadColorKeyedTexture(WriteFile(MakeBmp(spec)), &texture);
+    LoadColorKeyedTexture(WriteFile(MakeBmp(picture)), &texture);
     ASSERT_NE(texture, 0u);
     EXPECT_EQ(Level(1, GL_TEXTURE_WIDTH), 2); // a full mipmap chain
     EXPECT_EQ(Level(2, GL_TEXTURE_WIDTH), 1);
@@ -270,10 +270,10 @@ TEST_F(TextureLoaderTest, ColourKeyMakesOnlyPureBlackTransparent) {
 }
 
 TEST_F(TextureLoaderTest, ColourKeyedDataOfNoWholeGroupCountIsSwappedOverWholeGroups) {
-    BmpSpec spec = Picture24(4, 1, [](int x, int) { return Bgr{static_cast<std::uint8_t>(10 + x), 20, 30}; });
-    spec.pixels.push_back(77); // 13 bytes: four groups and one spare byte
+    BmpSpec picture = Picture24(4, 1, [](int x, int) { return Bgr{static_cast<std::uint8_t>(10 + x), 20, 30}; });
+    picture.pixels.push_back(77); // 13 bytes: four groups and one spare byte
     BitmapInfoHeader info;
-    const Bytes file = MakeBmp(spec);
+    const Bytes file = MakeBmp(picture);
     const Bytes rgb = ParseBitmapRGB(file.data(), file.size(), info);
     ASSERT_EQ(rgb.size(), 13u);
     EXPECT_EQ(Bytes(rgb.begin(), rgb.begin() + 6), (Bytes{30, 20, 10, 30, 20, 11}));

@@ -11,7 +11,7 @@
 namespace art {
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = 44100; // the sound device's own rate: played without resampling
 constexpr int kSeconds = 12;
 constexpr int kFrames = kRate * kSeconds;
 

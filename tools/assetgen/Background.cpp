@@ -36,7 +36,10 @@ Rgb WaterByDepth(float y) {
     return stops[std::size(stops) - 1].colour;
 }
 
-Rgb Water(float x, float y) {
+// The water behind everything, as painted (set while the picture is made).
+WaterFunction Water;
+
+Rgb WaterAt(float x, float y) {
     const float sun = 0.10f * std::exp(-Square((x + 25) / 55)) * SmoothStep(-40, 40, y);
     const float cloud = 0.035f * Fbm(x / 28, y / 22, 901, 3);
     return WaterByDepth(y) * (1 + sun + cloud);
@@ -93,16 +96,16 @@ void PaintRidge(Canvas& canvas, const Frame& frame, F&& ridge, Rgb tint, float h
 // ripples and caustics are laid out on the floor plane and crowd together
 // towards the horizon, where the sand fades into the water.
 void PaintSand(Canvas& canvas, const Frame& frame) {
-    auto horizon = [](float x) { return -19.5f + 1.8f * Fbm(x / 16, 3, 21, 3); };
+    auto horizon = [](float x) { return -15.5f + 1.8f * Fbm(x / 16, 3, 21, 3); };
     const Rgb sand = Mix(Hex(0xCDBB92), Hex(0x8FB5AA), 0.3f);
-    PaintBox(canvas, frame, {-91, -41, 91, -16}, [&](float x, float y, Rgb& colour) {
+    PaintBox(canvas, frame, {-91, -41, 91, -12}, [&](float x, float y, Rgb& colour) {
         const float d = y - horizon(x);
         if (d > 1.2f)
             return 0.0f;
-        const float yVanish = -13;
-        const float z = 26 / (yVanish - y); // 1 at the bottom edge, 4 at the horizon
+        const float yVanish = -9;
+        const float z = 26 / (yVanish - y); // 0.84 at the bottom edge, 4 at the horizon
         const float fx = x * z / 26;
-        const float haze = 1 - std::exp(-(z - 0.96f) * 0.6f);
+        const float haze = 1 - std::exp(-(z - 0.84f) * 0.6f);
         const float phase = z * 7.5f + 1.3f * Fbm(fx * 0.5f, z * 0.5f, 31, 3) + 0.25f * fx;
         const float wave = 0.5f + 0.5f * std::sin(phase);
         const float crest = wave * wave * wave;
@@ -110,12 +113,12 @@ void PaintSand(Canvas& canvas, const Frame& frame) {
         float shade = 0.9f + ripples * (0.22f * crest - 0.1f * (1 - wave));
         shade *= 1 + 0.08f * Fbm(fx * 0.25f, z * 0.8f, 41, 3);
         shade *= 1 + 0.035f * Noise(x * 9, y * 9, 43);
-        shade *= 0.86f + 0.14f * SmoothStep(-40, -27, y);
+        shade *= 0.86f + 0.14f * SmoothStep(-40, -24, y);
         // Caustic cells that get smaller than a few pixels fade out.
         const float cellsPerPixel = 7 * 26 / Square(yVanish - y) * frame.unit;
         const float caustic = (0.65f * Caustic(fx * 5, z * 7, 51) + 0.35f * Caustic(fx * 8 + 2, z * 11, 52)) *
                               (1 - haze) * (1 - SmoothStep(0.08f, 0.2f, cellsPerPixel));
-        const Rgb lit = sand * shade + Hex(0xC8F0D8) * (0.26f * caustic);
+        const Rgb lit = sand * shade + Hex(0xC8F0D8) * (0.2f * caustic);
         colour = Mix(lit, Water(x, y), haze);
         return Coverage(d, 1.2f); // the far edge melts into the ridges
     });
@@ -179,24 +182,32 @@ Canvas PaintBackground() {
     Canvas canvas(kWidth, kHeight);
     for (int j = 0; j < kHeight; ++j)
         for (int i = 0; i < kWidth; ++i)
-            canvas.At(i, j) = Water(frame.X(i), frame.Y(j));
+            canvas.At(i, j) = WaterAt(frame.X(i), frame.Y(j));
+    // Everything in front fades towards this water; look it up, not recompute it.
+    const Canvas water = canvas;
+    Water = [&water, frame](float x, float y) {
+        return water.Sample((x - frame.x0) / frame.unit, (y - frame.y0) / frame.unit);
+    };
     SeabedContext c{canvas, frame, Water};
 
     PaintSurface(canvas, frame);
 
+    // The floor lies high enough that the near floor stays in view when the
+    // camera comes closest (it then sees y -29..29).
+
     // Far away: a ridge of the sea floor and kelp lost in the blue.
     auto farRidge = [](float x) {
-        return -16.5f + 2.2f * Fbm(x / 14, 0, 11, 4) + 6.5f * std::exp(-Square((x + 52) / 11)) +
+        return -12.5f + 2.2f * Fbm(x / 14, 0, 11, 4) + 6.5f * std::exp(-Square((x + 52) / 11)) +
                4 * std::exp(-Square((x - 12) / 9)) + 7 * std::exp(-Square((x - 66) / 12));
     };
     PaintRidge(canvas, frame, farRidge, Hex(0x1A5872), 0.55f, 12);
-    PaintKelp(c, -40, -18, -14, 4, 20, 38, 0.72f, 101);
-    PaintKelp(c, 28, 50, -12, 4, 18, 34, 0.72f, 102);
+    PaintKelp(c, -40, -18, -10, 4, 18, 34, 0.72f, 101);
+    PaintKelp(c, 28, 50, -8, 4, 16, 30, 0.72f, 102);
     PaintShafts(canvas, frame, 1.0f);
 
     // Nearer ridges.
     auto nearRidge = [](float x) {
-        return -19.5f + 1.5f * Fbm(x / 9, 5, 13, 4) + 7 * std::exp(-Square((x + 70) / 10)) +
+        return -15.5f + 1.5f * Fbm(x / 9, 5, 13, 4) + 7 * std::exp(-Square((x + 70) / 10)) +
                3 * std::exp(-Square((x + 20) / 7)) + 5 * std::exp(-Square((x - 36) / 8));
     };
     PaintRidge(canvas, frame, nearRidge, Hex(0x2A5560), 0.45f, 14);
@@ -205,32 +216,32 @@ Canvas PaintBackground() {
 
     // The middle distance: kelp forests at both sides, big rock formations,
     // sea fans standing on them.
-    PaintKelp(c, -90, -58, -24, 7, 38, 58, 0.42f, 103);
-    PaintKelp(c, 74, 91, -24, 5, 36, 56, 0.42f, 104);
+    PaintKelp(c, -90, -58, -20, 7, 36, 54, 0.42f, 103);
+    PaintKelp(c, 74, 91, -20, 5, 34, 52, 0.42f, 104);
     const RockSpec rocks[] = {
-        {{{-80, -22, 14, 20}, {-66, -27, 12, 11}, {-56, -31, 10, 8}, {-90, -10, 8, 16}},
+        {{{-80, -19, 14, 20}, {-66, -23, 12, 11}, {-56, -27, 10, 8}, {-90, -7, 8, 16}},
          Hex(0x9C8E7C),
          0.22f,
          1.0f,
-         -31,
+         -27,
          0.7f,
          201},
-        {{{70, -21, 13, 21}, {82, -14, 9, 20}, {57, -28, 10, 9}, {90, -24, 10, 14}},
+        {{{70, -18, 13, 21}, {82, -11, 9, 20}, {57, -24, 10, 9}, {90, -21, 10, 14}},
          Hex(0x958676),
          0.22f,
          1.0f,
-         -31,
+         -27,
          0.7f,
          202},
-        {{{2, -31.5f, 9, 5}, {10, -30.5f, 6, 4.5f}, {-6, -32.5f, 5, 3.5f}},
+        {{{2, -27, 9, 5}, {10, -26, 6, 4.5f}, {-6, -28, 5, 3.5f}},
          Hex(0x8E857A),
          0.1f,
          0.7f,
-         -34,
+         -29.5f,
          0.8f,
          203},
-        {{{-36, -34, 4, 2.5f}}, Hex(0x968A7C), 0.08f, 0.5f, -35.5f, 0.6f, 204},
-        {{{41, -35, 3.5f, 2.2f}}, Hex(0x8A8278), 0.08f, 0.5f, -36.5f, 0.6f, 205},
+        {{{-36, -29.5f, 4, 2.5f}}, Hex(0x968A7C), 0.08f, 0.5f, -31, 0.6f, 204},
+        {{{41, -30.5f, 3.5f, 2.2f}}, Hex(0x8A8278), 0.08f, 0.5f, -32, 0.6f, 205},
     };
     // True where nothing stands on the floor yet: pebbles and grass go there.
     auto onSand = [&](float x, float y, float margin) {
@@ -242,37 +253,41 @@ Canvas PaintBackground() {
     };
     PaintRock(c, rocks[0]);
     PaintRock(c, rocks[1]);
-    PaintSeaFan(c, {-77, -3, 10, Hex(0x7A4098), 0.3f, 301});
-    PaintSeaFan(c, {56, -20, 15, Hex(0xB03466), 0.22f, 302});
+    PaintSeaFan(c, {-77, 0, 10, Hex(0x7A4098), 0.3f, 301});
+    PaintSeaFan(c, {56, -16, 15, Hex(0xB03466), 0.22f, 302});
     PaintShafts(canvas, frame, 0.45f);
 
     // Near: the floor around the middle.
     for (int i = 2; i < 5; ++i)
         PaintRock(c, rocks[i]);
-    PaintBrainCoral(c, -27, -32.5f, 6, 4.2f, Hex(0xC2AE68), 0.1f);
-    PaintTubeSponges(c, 26, -32, 1.0f, Hex(0xE07A2E), 0.1f, 401);
-    PaintBranchCoral(c, {-51, -24, 4.2f, 0.7f, 4, Hex(0xA85486), Hex(0xF4C4DA), 0.16f, 501});
-    PaintBranchCoral(c, {45, -31.5f, 3.2f, 0.55f, 4, Hex(0xC0603C), Hex(0xFFD3A6), 0.08f, 502});
-    PaintAnemone(c, 9, -26.4f, 1.1f, Hex(0xE07890), Hex(0xFFE6EE), 0.08f, 601);
-    PaintStarfish(c, 64, -12, 2.2f, 0.4f, Hex(0xE0602A), 0.2f);
-    const float tufts[][3] = {{-44, -36, 5}, {-16, -35.5f, 4}, {18, -35, 5}, {36, -37, 4.5f}, {49, -37, 5}};
+    PaintBrainCoral(c, -26, -28, 6, 4.2f, Hex(0xC2AE68), 0.1f);
+    PaintTubeSponges(c, 26, -28, 1.0f, Hex(0xE07A2E), 0.1f, 401);
+    PaintBranchCoral(c, {-51, -20, 4.2f, 0.7f, 4, Hex(0xA85486), Hex(0xF4C4DA), 0.16f, 501});
+    PaintBranchCoral(c, {45, -27.5f, 3.2f, 0.55f, 4, Hex(0xC0603C), Hex(0xFFD3A6), 0.08f, 502});
+    // The bubble stream rises from behind the middle rock; the anemone
+    // keeps out of its way.
+    PaintAnemone(c, -36, -27.6f, 1.0f, Hex(0xE07890), Hex(0xFFE6EE), 0.08f, 601);
+    PaintStarfish(c, 64, -9, 2.2f, 0.4f, Hex(0xE0602A), 0.2f);
+    const float tufts[][3] = {{-44, -31.5f, 5}, {-16, -30.5f, 4}, {18, -30, 5}, {36, -32.5f, 4.5f},
+                              {49, -32, 5},     {-40, -37, 6},    {62, -36, 6}};
     std::uint32_t seed = 700;
     for (const auto& t : tufts)
         PaintSeagrassTuft(c, t[0], t[1], t[2], seed++, 0.05f);
-    PaintShell(c, -46, -38.5f, 1.6f, Hex(0xE8C8B0), 0.04f);
-    PaintShell(c, 33, -38.5f, 1.3f, Hex(0xF0D8C0), 0.04f);
+    PaintShell(c, -46, -34.5f, 1.6f, Hex(0xE8C8B0), 0.04f);
+    PaintShell(c, 33, -35, 1.3f, Hex(0xF0D8C0), 0.04f);
     Sequence rng(808);
     const Rgb pebbles[] = {Hex(0x8A8278), Hex(0xB0A898), Hex(0x6E655C), Hex(0xD8D0C0), Hex(0x9A8A70)};
-    for (int i = 0; i < 60; ++i) {
-        const float x = rng.Uniform(-88, 88), y = rng.Uniform(-39.5f, -31);
-        const float r = rng.Uniform(0.35f, 1.0f) * (1.2f - (y + 40) / 30);
+    for (int i = 0; i < 70; ++i) {
+        const float x = rng.Uniform(-88, 88), y = rng.Uniform(-39.5f, -27);
+        const float r = rng.Uniform(0.35f, 1.0f) * (1.2f - (y + 40) / 25);
         if (onSand(x, y, 1.5f))
-            PaintPebble(c, x, y, r, r * 0.65f, pebbles[i % 5] * rng.Uniform(0.9f, 1.1f), (y + 40) / 30);
+            PaintPebble(c, x, y, r, r * 0.65f, pebbles[i % 5] * rng.Uniform(0.9f, 1.1f), (y + 40) / 28);
     }
     PaintKelp(c, -90, -80, -40, 2, 55, 70, 0.12f, 105);
     PaintKelp(c, 83, 91, -40, 2, 55, 70, 0.12f, 106);
 
     PaintSpecks(canvas, frame);
+    Water = nullptr;
     return canvas;
 }
 

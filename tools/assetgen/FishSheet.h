@@ -1,18 +1,8 @@
 // How a fish kind looks, as FishKinds.cpp describes it and FishSheet.cpp
-// paints it onto the kind's texture sheet.
-//
-// The sheet's regions (u across, v up, both 0..1; the model's texture
-// coordinate t is v + 1):
-//   body      u 0.02-0.72, v 0.68-0.99  side view, snout at the left, back up;
-//             the jaws use its head end (u 0.006-0.08, v 0.80-0.95)
-//   dorsal    u 0.006-0.48, v 0.01-0.28 base along the bottom, tip at the top
-//   eyes      u 0.006-0.18, v 0.29-0.47 one eye centred at (0.093, 0.38)
-//   pectoral  u 0.19-0.48, v 0.29-0.56  base at the left, rays fanning right
-//   pelvic    u 0.73-0.99, v 0.69-0.89  base at the upper left, rays down-right
-//   tail      the rest, mainly u 0.49-0.99, v 0.00-0.67: a side view of the
-//             tail fin in model units, root at (0.49, 0.34), rays fanning right
-// Every region is painted a little beyond its edges, so filtering at the
-// edge of a part never picks up a neighbour's colour.
+// paints it onto the kind's texture sheet. Where each part lands on the
+// sheet comes from the fish model's own tables (FishLayout.h): the body as a
+// side view with the snout at the left and the back at the top, the fins as
+// fans of rays from their base to their edge, the eye as rings.
 #pragma once
 
 #include "Paint.h"
@@ -27,7 +17,7 @@ struct SkinPoint {
     float u, v, a, k;
 };
 
-enum class FinMark { None, Spots, Bands, EdgeBand, EyeSpot };
+enum class FinMark { None, Spots, Bands, EdgeBand };
 
 struct FinLook {
     Rgb base, edge, ray;

@@ -45,7 +45,11 @@ bool WriteBmp24(const std::string& path, const Canvas& canvas, bool avoidBlack) 
         for (int x = 0; x < w; ++x) {
             const Rgb c = canvas.At(x, y);
             // Triangular dither of one step, fixed per pixel and component.
+            // Black and white stay exact: black adds nothing where sprites are
+            // blended additively.
             auto quantise = [&](float v, std::uint32_t salt) {
+                if (v <= 0 || v >= 1)
+                    return static_cast<std::uint8_t>(v <= 0 ? 0 : 255);
                 const float d = Random01(x, y, salt) + Random01(x, y, salt + 1) - 1.0f;
                 return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.0f + d * 0.75f), 0L, 255L));
             };
@@ -87,9 +91,21 @@ int Wrap(int v, int period) {
     return v < 0 ? v + period : v;
 }
 
+// 256 unit gradients around the circle; a lattice point picks one by hash.
+struct GradientTable {
+    float x[256], y[256];
+    GradientTable() {
+        for (int i = 0; i < 256; ++i) {
+            x[i] = std::cos(i * 2 * kPi / 256);
+            y[i] = std::sin(i * 2 * kPi / 256);
+        }
+    }
+};
+
 float Gradient(int ix, int iy, float dx, float dy, std::uint32_t seed, int period) {
-    const float angle = Random01(Wrap(ix, period), Wrap(iy, period), seed) * 2 * kPi;
-    return std::cos(angle) * dx + std::sin(angle) * dy;
+    static const GradientTable table;
+    const std::uint32_t i = Hash(Wrap(ix, period), Wrap(iy, period), seed) >> 24;
+    return table.x[i] * dx + table.y[i] * dy;
 }
 } // namespace
 

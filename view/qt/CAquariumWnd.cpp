@@ -1,17 +1,24 @@
 #include "view/qt/CAquariumWnd.h"
 
+#include "audio/AmbientSound.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/GlSurfaceFormat.h"
 #include "platform/qt/Pointer.h"
+#include "ui/AquariumPopupMenu.h"
+#include "view/qt/OwnMusicPoll.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <QExposeEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 CAquariumWnd::CAquariumWnd() {
     setSurfaceType(QSurface::OpenGLSurface);
@@ -55,11 +62,57 @@ bool CAquariumWnd::CreateContext() {
     return true;
 }
 
-// The music and background dialogs, created hidden and kept for the run.
-void CAquariumWnd::CreateDialogs() {}
+// The music and background dialogs, created hidden and kept for the run
+// (musicDlg, backgroundDlg); they land with the dialogs themselves.
+void CAquariumWnd::CreateDialogs() {
+    // Until the music dialog exists, a poll of the saved switch reports
+    // whether the user's own music is on.
+    new OwnMusicPoll(this);
+}
 
+// The command becomes the mode; the dialogs run, or Exit ends the program.
 void CAquariumWnd::OnCommand(int id) {
     mode = id;
+    if (mode == ModeAddDeleteFish)
+        RunFishSettingsDialog(); // mode stays: the pointer shows until the next command
+    if (mode == ModeAquariumSettings) {
+        RunAquariumSettingsDialog();
+        mode = ModeIdle;
+        UpdatePointer();
+    }
+    if (mode == ModeCustomMusic) {
+        ShowMusicDialog();
+        mode = ModeIdle;
+        UpdatePointer();
+    }
+    if (mode == ModeCustomBackground) {
+        ShowBackgroundDialog();
+        mode = ModeIdle;
+        UpdatePointer();
+    }
+    if (mode == ModeExit) {
+        // The window's own teardown, then the process ends at once with
+        // code 0; no dialog or frame is closed first. Static destruction is
+        // skipped: it would tear Qt down from inside one of its handlers.
+        Teardown();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+}
+
+void CAquariumWnd::RunFishSettingsDialog() {}
+void CAquariumWnd::RunAquariumSettingsDialog() {}
+void CAquariumWnd::ShowMusicDialog() {}
+void CAquariumWnd::ShowBackgroundDialog() {}
+
+// The popup menu at the click. It runs its own loop, in which the frame
+// timer keeps drawing; the chosen item arrives afterwards as a command.
+void CAquariumWnd::OnRightButtonDown(const QPoint& position) {
+    const int command = RunAquariumPopupMenu(mapToGlobal(position));
+    timer.Start(kFrameTimerId, kFramePeriodMs); // timer 1 is set again, as after every menu
+    if (command != 0)
+        QMetaObject::invokeMethod(
+            this, [this, command] { OnCommand(command); }, Qt::QueuedConnection);
 }
 
 // Timer 1: one frame, then the ambient sound follows the music switch.
@@ -67,7 +120,7 @@ void CAquariumWnd::OnTimer(int id) {
     if (id != kFrameTimerId)
         return;
     DrawFrame();
-    UpdateAmbientSound();
+    TickAmbientSound();
 }
 
 void CAquariumWnd::DrawFrame() {
@@ -77,9 +130,6 @@ void CAquariumWnd::DrawFrame() {
     if (isExposed())
         context->swapBuffers(this);
 }
-
-// Keeps the built-in ambient sound silent while the user's music is on.
-void CAquariumWnd::UpdateAmbientSound() {}
 
 void CAquariumWnd::UpdatePointer() {
     if (mode == ModeIdle)
@@ -134,8 +184,11 @@ void CAquariumWnd::resizeEvent(QResizeEvent* event) {
     glLoadIdentity();
 }
 
+// F1 shows or hides the overlay on every key-down, auto-repeats included.
 // Escape is left to the frame, which closes the program on it.
 void CAquariumWnd::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1)
+        scene.overlayVisible = !scene.overlayVisible;
     QWindow::keyPressEvent(event);
 }
 
@@ -145,16 +198,21 @@ void CAquariumWnd::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CAquariumWnd::mousePressEvent(QMouseEvent* event) {
-    UpdatePointer();
+    if (event->button() == Qt::LeftButton)
+        UpdatePointer();
+    else if (event->button() == Qt::RightButton)
+        OnRightButtonDown(event->position().toPoint());
     QWindow::mousePressEvent(event);
 }
 
 void CAquariumWnd::mouseReleaseEvent(QMouseEvent* event) {
-    UpdatePointer();
+    if (event->button() == Qt::LeftButton)
+        UpdatePointer();
     QWindow::mouseReleaseEvent(event);
 }
 
 void CAquariumWnd::mouseDoubleClickEvent(QMouseEvent* event) {
-    UpdatePointer();
+    if (event->button() == Qt::LeftButton)
+        UpdatePointer();
     QWindow::mouseDoubleClickEvent(event);
 }

@@ -56,9 +56,17 @@ private:
     void CreateDialogs();
     void OnTimer(int id);
     void DrawFrame();
-    void UpdateAmbientSound();
     void UpdatePointer();
     void Teardown();
+
+    // Input and commands.
+    void OnRightButtonDown(const QPoint& position);
+    // The commands' dialogs: the fish and aquarium dialogs run modally, the
+    // music and background dialogs are shown centred (they exist from start-up).
+    void RunFishSettingsDialog();
+    void RunAquariumSettingsDialog();
+    void ShowMusicDialog();
+    void ShowBackgroundDialog();
 
     // Fish, bubbles, flakes, textures, tank bounds, screen size, camera zoom,
     // emitter position, fish snapshot and the overlay switch.

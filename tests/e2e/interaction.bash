@@ -1,0 +1,97 @@
+# Helpers for the scripts that drive the aquarium with the mouse and the
+# keyboard: screenshots, the popup menu's window, pixel checks and the
+# pointer's visibility. Source it after common.bash.
+
+CONVERT=/usr/bin/convert
+ARTIFACTS="$BUILD/e2e-artifacts"
+mkdir -p "$ARTIFACTS"
+
+# Writes a screenshot of the whole screen to $1.
+screenshot() {
+    import -window root "$1"
+}
+
+# Prints "visible" or "hidden": the X pointer as it is drawn now.
+pointer_state() {
+    "$BUILD/vornarium-cursor-probe" | awk '{print $1}'
+}
+
+# Moves the pointer to $1,$2 in two steps, so the window under it sees motion.
+move_to() {
+    xdotool mousemove "$(($1 - 3))" "$(($2 - 3))"
+    sleep 0.2
+    xdotool mousemove "$1" "$2"
+    sleep 0.4
+}
+
+# Prints "X Y" of the open popup menu (a viewable top-level window of
+# 142 x 242 pixels), or nothing.
+popup_position() {
+    local id
+    for id in $(xwininfo -root -children | awk '/^ +0x/ && /142x242/ {print $1}'); do
+        if xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+            xwininfo -id "$id" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}'
+            return 0
+        fi
+    done
+}
+
+# Waits up to 10 s for the popup menu and prints its position.
+wait_for_popup() {
+    local tries position
+    for tries in $(seq 100); do
+        position=$(popup_position)
+        if [ -n "$position" ]; then
+            sleep 0.3 # let it paint
+            echo "$position"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Fraction (0..1) of the pixels of image $1 in the box $4 x $5 at $2,$3 whose
+# colour is within 3% of $6 (an ImageMagick colour such as "rgb(1,2,3)").
+colour_fraction() {
+    "$CONVERT" "$1" -crop "$4x$5+$2+$3" +repage -alpha off -fuzz 3% -fill white -opaque "$6" \
+        -fill black +opaque white -colorspace Gray -format '%[fx:mean]' info:
+}
+
+# Number of pixels that differ by more than 10% between images $1 and $2.
+changed_pixels() {
+    # compare's own exit status only says whether the images differ.
+    { compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true; } | awk '{print int($1)}'
+}
+
+# True when $1 > $2 (decimal numbers).
+greater() {
+    awk -v a="$1" -v b="$2" 'BEGIN{exit !(a > b)}'
+}
+
+# A settings file that keeps the picture still: no fish, no bubbles, the
+# camera fixed in the middle. Only the overlay and the odd food flake change.
+write_still_settings() {
+    mkdir -p -m 0700 "$STORAGE"
+    {
+        echo "[Aquarium Settings]"
+        echo "QIPAONUM=1000"
+        echo "CHECK VIEWS=0"
+        echo "VIEWSLEFTRIGHT=3500"
+        echo "VIEWSNEARFAR=500"
+        echo "[Fish Number]"
+        for kind in $(seq 0 14); do echo "Fish$kind=0"; done
+    } >"$STORAGE/VornaSet.ini"
+}
+
+# Waits up to 60 s until the aquarium has drawn its first frames over the
+# frame's black background.
+wait_for_scene() {
+    local tries
+    for tries in $(seq 120); do
+        import -window root -crop 200x800+860+140 +repage "$SCRATCH/scene.png"
+        greater 0.5 "$(colour_fraction "$SCRATCH/scene.png" 0 0 200 800 'rgb(0,0,0)')" && return 0
+        sleep 0.5
+    done
+    return 1
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The mouse pointer over the aquarium: hidden as soon as it moves while the
+# program is idle; shown over the open menu; shown after "  Add/Delete Fish"
+# until the next command; hidden again after any other command.
+source "$(dirname "$0")/common.bash"
+source "$(dirname "$0")/interaction.bash"
+
+# Chooses item $1 (0..4) of the menu opened by a right click at 700,300.
+choose() {
+    xdotool mousemove 700 300 click 3
+    local x y
+    read -r x y < <(wait_for_popup) || fail "no menu"
+    xdotool mousemove $((x + 70)) $((y + 1 + 48 * $1 + 24)) click 1
+    sleep 1
+    # A dialog the command opened is closed again, so the aquarium gets the mouse.
+    local window
+    for window in $(xdotool search --onlyvisible --maxdepth 1 --name '.' 2>/dev/null); do
+        [ "$window" = "$frame" ] || press_until_closed Escape "$window" || fail "a dialog stayed open"
+    done
+}
+
+start_aquarium
+aquarium=$!
+frame=$(wait_for_window VornaFishScr) || fail "no window; log: $(cat "$SCRATCH/aquarium.log")"
+sleep 1
+
+move_to 500 500
+[ "$(pointer_state)" = hidden ] || fail "pointer shown over the idle aquarium"
+
+xdotool click 3
+wait_for_popup >/dev/null || fail "no menu"
+move_to 560 560 # over the menu's items
+[ "$(pointer_state)" = visible ] || fail "pointer hidden over the menu"
+press Escape
+sleep 0.5
+move_to 300 700
+[ "$(pointer_state)" = hidden ] || fail "pointer shown after the menu closed without a command"
+
+choose 0 # "  Add/Delete Fish"
+move_to 900 500
+[ "$(pointer_state)" = visible ] || fail "pointer hidden after Add/Delete Fish"
+move_to 950 550
+[ "$(pointer_state)" = visible ] || fail "pointer hidden again before the next command"
+
+choose 3 # "  Custom Background"
+move_to 900 500
+[ "$(pointer_state)" = hidden ] || fail "pointer shown after Custom Background"
+
+kill -0 "$aquarium" 2>/dev/null || fail "the program ended; log: $(cat "$SCRATCH/aquarium.log")"
+press Escape
+wait_until_ended "$aquarium" 10 && [ "$ENDED_CODE" = 0 ] || fail "Escape: $ENDED_CODE"
+echo "pointer: ok"

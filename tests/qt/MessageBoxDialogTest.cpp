@@ -1,0 +1,41 @@
+#include "platform/qt/MessageBoxDialog.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MessageBoxDialog, ShowsTextCaptionAndOkAboveTheFrame) {
+    QString text, caption;
+    bool onTop = false;
+    qsizetype buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        text = box->text();
+        caption = box->windowTitle();
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        buttons = box->buttons().size();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QTimer::singleShot(5000, [] { // never hang when the box was not found
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    InstallMessageBoxDialog();
+    ShowMessageBox("Error Find TempPath.", "ERROR");
+    UninstallMessageBoxDialog();
+
+    EXPECT_EQ(text, "Error Find TempPath.");
+    EXPECT_EQ(caption, "ERROR");
+    EXPECT_TRUE(onTop);
+    EXPECT_EQ(buttons, 1);
+}
+
+} // namespace

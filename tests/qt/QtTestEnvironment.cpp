@@ -1,0 +1,35 @@
+// One QApplication for every Qt test in the binary, made before the first
+// test and removed after the last (the tests run with the offscreen
+// platform, see tests/CMakeLists.txt), and configuration and runtime
+// directories of the process's own.
+#include "tests/unit/TestFiles.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class QtApplicationEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "vornarium_qt_tests";
+        static char* argv[] = {name, nullptr};
+        directories = std::make_unique<PrivateXdgDirectories>();
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override {
+        app.reset();
+        directories.reset();
+    }
+
+private:
+    std::unique_ptr<PrivateXdgDirectories> directories;
+    std::unique_ptr<QApplication> app;
+};
+
+[[maybe_unused]] testing::Environment* const environment =
+    testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+} // namespace
