@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Random.h"
+#include "tests/unit/FishPose.h"
 #include "view/AquariumScene.h"
 
 namespace {
@@ -22,15 +23,7 @@ protected:
     void TearDown() override { AquariumSettings = {}; }
 
     CFish& Pose(int slot, float x, float y, float z, float heading) {
-        CFish& f = scene->fish[slot];
-        f.SetBounds(-90, 90, 30, -22, -41, 0);
-        f.posX = x, f.posY = y, f.posZ = z;
-        f.heading = f.headingTarget = heading;
-        f.pitch = f.pitchTarget = 0;
-        f.speed = 0.1f;
-        f.UpdateFacing();
-        f.UpdateSnoutBox();
-        return f;
+        return PoseFish(scene->fish[slot], x, y, z, heading);
     }
 
     std::unique_ptr<AquariumScene> scene;

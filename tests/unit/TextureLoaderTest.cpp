@@ -270,7 +270,9 @@ TEST_F(TextureLoaderTest, ColourKeyMakesOnlyPureBlackTransparent) {
 }
 
 TEST_F(TextureLoaderTest, ColourKeyedDataOfNoWholeGroupCountIsSwappedOverWholeGroups) {
-    BmpSpec picture = Picture24(4, 1, [](int x, int) { return Bgr{static_cast<std::uint8_t>(10 + x), 20, 30}; });
+    BmpSpec picture = Picture24(4, 1, [](int x, int) {
+        return Bgr{static_cast<std::uint8_t>(10 + x), 20, 30};
+    });
     picture.pixels.push_back(77); // 13 bytes: four groups and one spare byte
     BitmapInfoHeader info;
     const Bytes file = MakeBmp(picture);
