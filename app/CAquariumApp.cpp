@@ -1,20 +1,72 @@
 #include "app/CAquariumApp.h"
 
 #include "app/CMainFrame.h"
+#include "app/CommandLine.h"
+#include "app/ScreenSaver.h"
 #include "platform/NamedLock.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/UserPictureDecoder.h"
 
+#include <QIcon>
+#include <X11/Xlib.h>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 CAquariumApp theApp;
 
 CAquariumApp::CAquariumApp() = default;
 CAquariumApp::~CAquariumApp() = default;
 
+namespace {
+
+// True when Qt is going to talk to an X server and none answers at $DISPLAY:
+// the program then says so in one line instead of letting Qt abort.
+bool XDisplayMissing() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0)
+        return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return true;
+    XCloseDisplay(display);
+    return false;
+}
+
+// The program's icon at every size the icon theme also has.
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/vornarium-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
 int CAquariumApp::Run(int argumentCount, char** arguments) {
     argc = argumentCount;
     argv = arguments;
+    const CommandLine line = ParseCommandLine(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::printf("vornarium %s\n", VORNARIUM_VERSION);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "vornarium: %s (try --help)\n", line.error.c_str());
+        return 2;
+    case CommandLine::Action::RunScreenSaver:
+        return RunScreenSaver(line.targetWindow);
+    case CommandLine::Action::RunWindowed:
+        break;
+    }
+    if (XDisplayMissing()) {
+        std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
+        return 1;
+    }
+
     const int exitCode = InitInstance() ? qtApp->exec() : 0;
     mainWnd.reset();
     UninstallMessageBoxDialog();
@@ -34,6 +86,9 @@ bool CAquariumApp::InitInstance() {
 
     qtApp = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName("VornaFishScr");
+    QApplication::setApplicationVersion(VORNARIUM_VERSION);
+    QApplication::setDesktopFileName("vornarium");  // ties the window to vornarium.desktop
+    QApplication::setWindowIcon(ApplicationIcon()); // becomes _NET_WM_ICON of every window
     InstallMessageBoxDialog();
     InstallUserPictureDecoder(); // the slideshow decodes pictures with Qt
     mainWnd = std::make_unique<CMainFrame>();

@@ -52,6 +52,14 @@ bool OpenAudioDevice() {
     // SDL would otherwise take over SIGINT and SIGTERM and turn them into
     // events nobody reads: the program could no longer be stopped that way.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // How the desktop's volume mixer names the program and its one stream
+    // (PulseAudio and PipeWire read these); the icon name reaches the sound
+    // server through libpulse's PULSE_PROP_ variables, unless the user set it.
+    SDL_SetHint(SDL_HINT_APP_NAME, "Vornarium");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Vornarium");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Aquarium sound and music");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "music");
+    setenv("PULSE_PROP_application.icon_name", "vornarium", 0);
     // The level is applied from the very first block: the mixer starts
     // playing inside the open call, so the post-mix step is set before it.
     framesMixed = 0;

@@ -200,7 +200,11 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     return true;
 }
 
+bool profileWritesDisabled = false;
+
 bool IniFile::Save() {
+    if (profileWritesDisabled)
+        return true;
     if (readFailed_) {
         std::fprintf(stderr, "vornarium: not saving %s: the file exists but cannot be read\n", path_.c_str());
         return false;

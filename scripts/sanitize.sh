@@ -5,7 +5,7 @@
 # Any sanitizer report fails. Arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup-deps.sh
+bash scripts/setup-deps.sh --test
 source scripts/lib.sh
 BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
 

@@ -1,21 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing
-# Vornarium need. Does nothing when they are all installed already; uses
-# sudo when not run as root.
+# Installs the Debian 12 packages Vornarium needs: RUN_PACKAGES to build and
+# run the aquarium, and with --test also TEST_PACKAGES, the tools of the
+# test suite. Does nothing when they are all installed already; uses sudo
+# when not run as root.
 set -euo pipefail
 
-PACKAGES=(
-    cmake g++ pkg-config ccache clang libclang-rt-14-dev
+# Building and running (and making the Debian package).
+RUN_PACKAGES=(
+    cmake g++ pkg-config ccache
     qt6-base-dev libqt6opengl6-dev
-    libgl-dev libglu1-mesa-dev libosmesa6-dev
-    libsdl2-mixer-dev libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev libxfixes-dev
-    libgtest-dev libgmock-dev
-    xvfb xauth xdotool x11-utils imagemagick
-    pulseaudio pulseaudio-utils sox
+    libgl-dev libglu1-mesa-dev libosmesa6-dev libx11-dev
+    libsdl2-mixer-dev libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev
 )
 
+# The test suite: sanitizer runtime, GoogleTest, X server and tools, sound
+# server, picture tools, and what checks the installed files and makes the
+# Debian package.
+TEST_PACKAGES=(
+    clang libclang-rt-14-dev
+    libgtest-dev libgmock-dev
+    xvfb xauth xdotool x11-utils libxfixes-dev imagemagick
+    pulseaudio pulseaudio-utils sox
+    desktop-file-utils appstream man-db dpkg-dev file
+)
+
+packages=("${RUN_PACKAGES[@]}")
+if [ "${1:-}" = --test ]; then
+    packages+=("${TEST_PACKAGES[@]}")
+fi
+
 missing=()
-for package in "${PACKAGES[@]}"; do
+for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
         missing+=("$package")
     fi

@@ -4,8 +4,13 @@
 # outside CI, and a PulseAudio server with a null sink. Arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup-deps.sh
+bash scripts/setup-deps.sh --test
 source scripts/lib.sh
+# A build tree configured by scripts/run.sh has no tests yet: configure it
+# again now that GoogleTest is installed.
+if [ -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    cmake -S . -B "$BUILD_DIR" >/dev/null
+fi
 build
 
 use_private_xdg_directories

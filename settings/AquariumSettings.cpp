@@ -17,15 +17,25 @@ bool customBackgroundOn = false;
 int PlayingRow = -1;
 unsigned int currentPicture = 0;
 
-std::string GetStorageDirectory() {
+std::string extractionDirectoryOverride;
+
+namespace {
+std::string FindStorageDirectoryOrSay() {
     std::string directory = FindStorageDirectory();
     if (directory.empty())
         ShowMessageBox("Error Find TempPath.", "ERROR");
     return directory;
 }
+} // namespace
+
+std::string GetStorageDirectory() {
+    if (!extractionDirectoryOverride.empty())
+        return extractionDirectoryOverride;
+    return FindStorageDirectoryOrSay();
+}
 
 std::string GetSettingsFilePath() {
-    return GetStorageDirectory() + kSettingsFileName;
+    return FindStorageDirectoryOrSay() + kSettingsFileName;
 }
 
 void ApplyAquariumSettings(const AquariumSettingsBlock& values) {

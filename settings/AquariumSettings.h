@@ -63,8 +63,13 @@ extern unsigned int currentPicture; // texture of the slideshow picture shown no
 // The storage directory (the Windows directory of the original design) with a
 // trailing "/", or "" after the "Error Find TempPath." message.
 std::string GetStorageDirectory();
-// GetStorageDirectory() + "VornaSet.ini".
+// The settings file, "VornaSet.ini" in the storage directory.
 std::string GetSettingsFilePath();
+// When not empty (ending in "/"), GetStorageDirectory() answers this
+// directory instead: the screen-saver mode extracts the built-in assets into
+// a private folder, so that several copies and a running aquarium never
+// write and delete the same files. The settings file stays where it is.
+extern std::string extractionDirectoryOverride;
 
 // The start-up load of "Aquarium Settings" and "Fish Number" into the block,
 // writing back missing keys. Called once before the scene is built.

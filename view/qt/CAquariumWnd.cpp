@@ -119,7 +119,8 @@ void CAquariumWnd::OnRightButtonDown(const QPoint& position) {
 void CAquariumWnd::OnTimer(int id) {
     if (id != kFrameTimerId)
         return;
-    DrawFrame();
+    if (IsOnScreen()) // minimised or unexposed: no frame, next to no CPU; the tank resumes when shown
+        DrawFrame();
     TickAmbientSound();
 }
 
@@ -129,6 +130,15 @@ void CAquariumWnd::DrawFrame() {
     scene.DrawFrame();
     if (isExposed())
         context->swapBuffers(this);
+}
+
+// The view and every window it sits in are exposed. A minimised frame is
+// unmapped, which unexposes the frame but not the view inside it.
+bool CAquariumWnd::IsOnScreen() const {
+    for (const QWindow* window = this; window != nullptr; window = window->parent())
+        if (!window->isExposed())
+            return false;
+    return true;
 }
 
 void CAquariumWnd::UpdatePointer() {

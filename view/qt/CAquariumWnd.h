@@ -56,6 +56,7 @@ private:
     void CreateDialogs();
     void OnTimer(int id);
     void DrawFrame();
+    bool IsOnScreen() const;
     void UpdatePointer();
     void Teardown();
 

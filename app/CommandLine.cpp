@@ -1,0 +1,93 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+// A nonzero X window id in decimal or 0x-hex, nothing else around it.
+bool ParseWindowId(const char* text, unsigned long& id) {
+    if (text == nullptr || *text == '\0' || *text == '-' || *text == '+')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(text, &end, 0);
+    if (errno != 0 || *end != '\0' || value == 0 || value > 0xFFFFFFFFul) // X ids are 32 bits
+        return false;
+    id = value;
+    return true;
+}
+
+CommandLine Failure(std::string text) {
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.error = std::move(text);
+    return line;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv, const char* screenSaverWindow) {
+    CommandLine line;
+    bool root = false;
+    bool windowGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            line.action = CommandLine::Action::ShowHelp;
+            return line;
+        }
+        if (argument == "--version") {
+            line.action = CommandLine::Action::ShowVersion;
+            return line;
+        }
+        if (argument == "--root" || argument == "-root") {
+            root = true;
+            continue;
+        }
+        // --window-id ID, -window-id ID or --window-id=ID.
+        const char* value = nullptr;
+        if (argument == "--window-id" || argument == "-window-id") {
+            if (i + 1 >= argc)
+                return Failure("option '" + std::string(argument) + "' needs a window id");
+            value = argv[++i];
+        } else if (argument.starts_with("--window-id=")) {
+            value = argv[i] + std::string_view("--window-id=").size();
+        }
+        if (value != nullptr) {
+            if (!ParseWindowId(value, line.targetWindow))
+                return Failure("'" + std::string(value) + "' is not a window id");
+            windowGiven = true;
+            continue;
+        }
+        if (argument.starts_with("-"))
+            return Failure("unknown option '" + std::string(argument) + "'");
+        return Failure("unexpected argument '" + std::string(argument) + "'");
+    }
+    // A daemon's window counts unless the command line names one.
+    if (!windowGiven && screenSaverWindow != nullptr && *screenSaverWindow != '\0') {
+        if (!ParseWindowId(screenSaverWindow, line.targetWindow))
+            return Failure("XSCREENSAVER_WINDOW '" + std::string(screenSaverWindow) + "' is not a window id");
+        windowGiven = true;
+    }
+    if (root || windowGiven)
+        line.action = CommandLine::Action::RunScreenSaver;
+    return line;
+}
+
+std::string Usage() {
+    return "Usage: vornarium [OPTION]\n"
+           "A full-screen animated 3D aquarium. Without options it covers the screen;\n"
+           "Escape ends it, a right click opens its menu, F1 shows or hides the titles.\n"
+           "\n"
+           "Screen-saver mode (draws into an existing window, shows no menu, saves nothing):\n"
+           "  --root              draw into the root window\n"
+           "  --window-id ID      draw into the X window ID (decimal or 0x-hex);\n"
+           "                      XSCREENSAVER_WINDOW in the environment means the same\n"
+           "\n"
+           "  -h, --help          show this help and end\n"
+           "      --version       show the version and end\n"
+           "\n"
+           "Settings are kept in $XDG_CONFIG_HOME/vornarium/ (see vornarium(6)).\n";
+}

@@ -1,0 +1,28 @@
+// The program's command line. Started without arguments it is the windowed
+// aquarium; the screen-saver options make it draw into an existing X window
+// instead (the root window, or the window a screen saver hands over).
+#pragma once
+
+#include <string>
+
+struct CommandLine {
+    enum class Action {
+        RunWindowed,    // no options: the full-screen aquarium
+        RunScreenSaver, // draw into targetWindow (0: the root window)
+        ShowHelp,       // print Usage() and end with 0
+        ShowVersion,    // print the version and end with 0
+        Error,          // print error and end with 2
+    };
+    Action action = Action::RunWindowed;
+    unsigned long targetWindow = 0;
+    std::string error; // one line naming the offending argument
+};
+
+// Reads the arguments after the program name. screenSaverWindow is the
+// value of XSCREENSAVER_WINDOW (nullptr when unset): a screen saver daemon
+// names its window there, and it counts like --window-id, which takes
+// precedence when both are given. Window ids are decimal or 0x-hex.
+CommandLine ParseCommandLine(int argc, const char* const* argv, const char* screenSaverWindow);
+
+// The text --help prints.
+std::string Usage();

@@ -1,0 +1,209 @@
+// Plain Xlib and GLX: the window is not ours, so no toolkit sits between
+// the scene and it. A 20 ms tick on a fixed grid draws one frame, skipping
+// ticks that fell due during a slow frame; nothing is drawn while the window
+// is unmapped or fully covered.
+#include "app/ScreenSaver.h"
+
+#include "platform/IniFile.h"
+#include "platform/StoragePaths.h"
+#include "platform/TickSchedule.h"
+#include "settings/AquariumSettings.h"
+#include "view/AquariumScene.h"
+
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int64_t kFramePeriodMs = 20;
+
+// The private folder the built-in assets are extracted into during start-up,
+// kept open so that a signal handler can empty and remove it.
+int scratchFd = -1;
+char scratchPath[4096] = "";
+
+// Async-signal-safe: removes whatever start-up left in the scratch folder,
+// then the folder itself. Uses only system calls.
+void RemoveScratchFolder() {
+    if (scratchFd < 0)
+        return;
+    alignas(8) char buffer[4096];
+    for (;;) {
+        const long n = syscall(SYS_getdents64, scratchFd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        for (long offset = 0; offset < n;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + offset);
+            const char* name = entry->d_name;
+            if (!(name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))))
+                unlinkat(scratchFd, name, 0);
+            offset += entry->d_reclen;
+        }
+    }
+    close(scratchFd);
+    scratchFd = -1;
+    rmdir(scratchPath);
+}
+
+// Ends the process at once, as the signal itself would, with the scratch
+// folder gone. Nothing else needs saving: this mode writes nothing.
+void EndOnSignal(int number) {
+    RemoveScratchFolder();
+    signal(number, SIG_DFL);
+    raise(number);
+}
+
+bool CreateScratchFolder() {
+    const std::string base = FindLockDirectory();
+    const std::string pattern = (base.empty() ? std::string("/tmp/") : base) + "saver-XXXXXX";
+    if (pattern.size() >= sizeof scratchPath)
+        return false;
+    std::strcpy(scratchPath, pattern.c_str());
+    if (mkdtemp(scratchPath) == nullptr)
+        return false;
+    scratchFd = open(scratchPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (scratchFd < 0) {
+        rmdir(scratchPath);
+        return false;
+    }
+    return true;
+}
+
+// X errors on the window (destroyed by its owner while a frame was drawn)
+// end the loop quietly instead of aborting with Xlib's report.
+bool windowLost = false;
+int NoteXError(Display*, XErrorEvent*) {
+    windowLost = true;
+    return 0;
+}
+int EndOnLostDisplay(Display*) {
+    _exit(0);
+}
+
+std::int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+} // namespace
+
+const char* DisplayNameForMessages() {
+    const char* name = XDisplayName(nullptr);
+    return name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)";
+}
+
+int RunScreenSaver(unsigned long target) {
+    profileWritesDisabled = true; // the user's settings are read, never written
+    std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+    if (!display) {
+        std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
+        return 1;
+    }
+    Display* dpy = display.get();
+    XSetErrorHandler(NoteXError);
+    XSetIOErrorHandler(EndOnLostDisplay);
+    const Window window = target != 0 ? target : DefaultRootWindow(dpy);
+
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(dpy, window, &attributes) || windowLost) {
+        std::fprintf(stderr, "vornarium: there is no window 0x%lx on display %s\n", window,
+                     DisplayString(dpy));
+        return 1;
+    }
+    XVisualInfo wanted{};
+    wanted.visualid = XVisualIDFromVisual(attributes.visual);
+    int count = 0;
+    XVisualInfo* visual = XGetVisualInfo(dpy, VisualIDMask, &wanted, &count);
+    int usesGl = 0, doubleBuffered = 0;
+    if (visual != nullptr) {
+        glXGetConfig(dpy, visual, GLX_USE_GL, &usesGl);
+        glXGetConfig(dpy, visual, GLX_DOUBLEBUFFER, &doubleBuffered);
+    }
+    GLXContext context = usesGl ? glXCreateContext(dpy, visual, nullptr, True) : nullptr;
+    if (visual != nullptr)
+        XFree(visual);
+    if (context == nullptr || !glXMakeCurrent(dpy, window, context)) {
+        std::fprintf(stderr, "vornarium: cannot draw with OpenGL into window 0x%lx\n", window);
+        if (context != nullptr)
+            glXDestroyContext(dpy, context);
+        return 1;
+    }
+    // Only structure and visibility changes: no pointer or key events, so
+    // the owner of the window keeps all input.
+    XSelectInput(dpy, window, StructureNotifyMask | VisibilityChangeMask);
+
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        signal(number, EndOnSignal);
+    // Start-up extracts the built-in assets into a folder of this process's
+    // own, removed as soon as they are loaded.
+    if (CreateScratchFolder())
+        extractionDirectoryOverride = std::string(scratchPath) + "/";
+    // The projection comes from this window's size, not the screen's.
+    auto scene = std::make_unique<AquariumScene>();
+    scene->overlayVisible = false; // its hints (right click, Escape) do nothing here
+    const bool started = scene->Startup(attributes.width, std::max(attributes.height, 1));
+    extractionDirectoryOverride.clear();
+    sigset_t blocked, old;
+    sigemptyset(&blocked);
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&blocked, number);
+    sigprocmask(SIG_BLOCK, &blocked, &old);
+    RemoveScratchFolder();
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    if (!started)
+        return 1;
+
+    bool mapped = attributes.map_state != IsUnmapped;
+    bool covered = false;
+    const std::int64_t origin = NowMs();
+    while (!windowLost) {
+        while (XPending(dpy) > 0) {
+            XEvent event;
+            XNextEvent(dpy, &event);
+            if (event.type == ConfigureNotify && event.xconfigure.window == window) {
+                scene->screenWidth = event.xconfigure.width;
+                scene->screenHeight = std::max(event.xconfigure.height, 1);
+            } else if (event.type == MapNotify) {
+                mapped = true;
+            } else if (event.type == UnmapNotify) {
+                mapped = false;
+            } else if (event.type == VisibilityNotify) {
+                covered = event.xvisibility.state == VisibilityFullyObscured;
+            } else if (event.type == DestroyNotify && event.xdestroywindow.window == window) {
+                windowLost = true;
+            }
+        }
+        if (windowLost)
+            break;
+        if (mapped && !covered) {
+            scene->DrawFrame(); // ends with glFinish
+            if (doubleBuffered)
+                glXSwapBuffers(dpy, window);
+            XSync(dpy, False); // surfaces an error about a vanished window now
+        }
+        const std::int64_t now = NowMs();
+        const std::int64_t wait = NextTickTime(origin, kFramePeriodMs, now) - now;
+        pollfd connection{ConnectionNumber(dpy), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(wait));
+    }
+    glXMakeCurrent(dpy, None, nullptr);
+    glXDestroyContext(dpy, context);
+    return 0;
+}

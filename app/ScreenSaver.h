@@ -1,0 +1,16 @@
+// Screen-saver mode: the aquarium drawn into a window that someone else owns
+// (a screen saver daemon's window, or the root window), the way X screen
+// saver modules work. It creates no window of its own, selects no input,
+// takes no grab and no single-instance lock, shows no menu or dialog, plays
+// no sound and writes no settings; it reads the saved settings, so the tank
+// looks as the user set it up. SIGTERM, SIGINT and SIGHUP end it at once.
+#pragma once
+
+// Draws into X window target (0: the screen's root window) of the display
+// in $DISPLAY until the window is destroyed or a signal ends the process.
+// Returns the exit code: 1 when the display, the window or OpenGL on it is
+// unavailable (one line on standard error says which).
+int RunScreenSaver(unsigned long target);
+
+// $DISPLAY for messages, or "(DISPLAY is not set)".
+const char* DisplayNameForMessages();

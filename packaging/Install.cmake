@@ -1,0 +1,57 @@
+# What `cmake --install` puts where, and the Debian package made from it.
+# Only the program and its desktop integration are installed: the tools,
+# the benchmark and the tests stay in the build tree.
+include(GNUInstallDirs)
+
+set(PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+
+install(TARGETS vornarium RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The menu entry, and the entry that screen-saver front ends list.
+install(FILES ${PACKAGING_DIR}/vornarium.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PACKAGING_DIR}/screensaver/vornarium.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications/screensavers)
+# xscreensaver's description of the module (label, command line, text).
+install(FILES ${PACKAGING_DIR}/xscreensaver/vornarium.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
+install(FILES ${PACKAGING_DIR}/org.vornarium.Vornarium.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon in the hicolor theme: the drawing itself and pictures made from it.
+install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/vornarium.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/vornarium-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vornarium.png)
+endforeach()
+
+# The manual page, compressed as Debian keeps them.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/vornarium.6.gz
+    COMMAND ${GZIP_PROGRAM} -9 -n -c ${PACKAGING_DIR}/vornarium.6 > ${CMAKE_BINARY_DIR}/vornarium.6.gz
+    DEPENDS ${PACKAGING_DIR}/vornarium.6 VERBATIM)
+add_custom_target(vornarium_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/vornarium.6.gz)
+install(FILES ${CMAKE_BINARY_DIR}/vornarium.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# cpack -G DEB in the build folder: vornarium_VERSION_amd64.deb. The shared
+# libraries the program links come from dpkg-shlibdeps; the font the overlay
+# text asks fontconfig for is data, so it is named here.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vornarium)
+set(CPACK_PACKAGE_VENDOR "Vornarium")
+set(CPACK_PACKAGE_CONTACT "Vornarium developers <developers@vornarium.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen animated 3D aquarium")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vornarium fills the screen with an aquarium drawn in 3D: up to 50 fish of\n\
+fifteen kinds swim, turn away from the glass and from each other, and chase\n\
+food flakes that sink from the top, in front of a background picture with\n\
+rising bubbles, fog and a tint that can cycle through colours. A right click\n\
+opens its settings; it can also run as a screen saver module.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vornarium.org")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The installed files and the Debian package: `cmake --install` puts the
+# program, the menu and screen-saver entries, the icons, the AppStream data,
+# xscreensaver's description and the manual where a desktop looks for them;
+# the validators accept them; the .deb holds the same files and depends on
+# the run-time libraries only. Arguments: build directory, source directory.
+set -euo pipefail
+BUILD=$(cd "${1:?usage: $0 BUILD_DIR SOURCE_DIR}" && pwd)
+SOURCE=$(cd "${2:?usage: $0 BUILD_DIR SOURCE_DIR}" && pwd)
+SCRATCH=$(mktemp -d)
+trap 'rm -rf "$SCRATCH"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+expected="usr/bin/vornarium
+usr/share/applications/screensavers/vornarium.desktop
+usr/share/applications/vornarium.desktop
+usr/share/icons/hicolor/128x128/apps/vornarium.png
+usr/share/icons/hicolor/16x16/apps/vornarium.png
+usr/share/icons/hicolor/24x24/apps/vornarium.png
+usr/share/icons/hicolor/256x256/apps/vornarium.png
+usr/share/icons/hicolor/32x32/apps/vornarium.png
+usr/share/icons/hicolor/48x48/apps/vornarium.png
+usr/share/icons/hicolor/64x64/apps/vornarium.png
+usr/share/icons/hicolor/scalable/apps/vornarium.svg
+usr/share/man/man6/vornarium.6.gz
+usr/share/metainfo/org.vornarium.Vornarium.metainfo.xml
+usr/share/xscreensaver/config/vornarium.xml"
+
+# The install tree.
+root="$SCRATCH/root"
+cmake --install "$BUILD" --prefix "$root/usr" >/dev/null
+actual=$(cd "$root" && find . -type f | sed 's#^\./##' | LC_ALL=C sort)
+[ "$actual" = "$expected" ] || fail "installed files differ: $(diff <(echo "$expected") <(echo "$actual"))"
+"$root/usr/bin/vornarium" --version | grep -q '^vornarium ' || fail "the installed program does not answer --version"
+for size in 16 24 32 48 64 128 256; do
+    [ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/vornarium.png")" = "${size}x$size" ] ||
+        fail "the ${size}px icon has another size"
+done
+
+# The validators, where installed (scripts/test.sh installs them).
+if command -v desktop-file-validate >/dev/null; then
+    for entry in applications/vornarium.desktop applications/screensavers/vornarium.desktop; do
+        desktop-file-validate "$root/usr/share/$entry" >"$SCRATCH/validate" 2>&1 ||
+            fail "$entry: $(cat "$SCRATCH/validate")"
+    done
+else
+    echo "SKIP: desktop-file-validate is not installed"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$root/usr/share/metainfo/org.vornarium.Vornarium.metainfo.xml" \
+        >"$SCRATCH/validate" 2>&1 || fail "metainfo: $(cat "$SCRATCH/validate")"
+else
+    echo "SKIP: appstreamcli is not installed"
+fi
+xmllint --noout "$root/usr/share/xscreensaver/config/vornarium.xml" 2>/dev/null ||
+    ! command -v xmllint >/dev/null || fail "xscreensaver description is not well-formed"
+# The manual formats without a groff warning and names every option.
+if command -v man >/dev/null; then
+    manual=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/vornarium.6.gz" 2>"$SCRATCH/man.err")
+    [ ! -s "$SCRATCH/man.err" ] || fail "manual: $(cat "$SCRATCH/man.err")"
+    for word in --root --window-id --help --version XSCREENSAVER_WINDOW VornaSet.ini Escape F1; do
+        grep -q -- "$word" <<<"$manual" || fail "the manual does not mention $word"
+    done
+fi
+
+# The Debian package.
+if ! command -v dpkg-shlibdeps >/dev/null; then
+    echo "SKIP: dpkg-dev is not installed, no package made"
+    exit 0
+fi
+(cd "$SCRATCH" && cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$SCRATCH/package" >"$SCRATCH/cpack.log" 2>&1) ||
+    fail "cpack: $(cat "$SCRATCH/cpack.log")"
+deb=$(ls "$SCRATCH"/package/vornarium_*.deb)
+[ "$(dpkg-deb -f "$deb" Package)" = vornarium ] || fail "package name"
+contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's#^\./##' | LC_ALL=C sort)
+[ "$contents" = "$expected" ] || fail "package contents differ: $(diff <(echo "$expected") <(echo "$contents"))"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6opengl6 libsdl2-mixer libftgl2 libsoil1 libglu1-mesa libx11-6 fonts-dejavu-core; do
+    grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+for tool in gtest gmock xvfb xdotool imagemagick pulseaudio sox osmesa clang; do
+    ! grep -qi "$tool" <<<"$depends" || fail "Depends names the test tool $tool: $depends"
+done
+[ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
+echo "install_tree: ok"

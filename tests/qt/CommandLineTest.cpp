@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine Parse(const std::string& arguments, const char* environment = nullptr) {
+    std::vector<std::string> words{"vornarium"};
+    std::istringstream in(arguments);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    std::vector<const char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(word.c_str());
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), environment);
+}
+
+// Which window the screen-saver mode draws into, from the options and the
+// daemon's XSCREENSAVER_WINDOW.
+TEST(CommandLineTest, ChoosesTheTargetWindow) {
+    struct Case {
+        const char* arguments;
+        const char* environment;
+        Action action;
+        unsigned long window;
+    } const cases[] = {
+        {"", nullptr, Action::RunWindowed, 0},
+        {"", "", Action::RunWindowed, 0},
+        {"--root", nullptr, Action::RunScreenSaver, 0},
+        {"-root", nullptr, Action::RunScreenSaver, 0},
+        {"--window-id 0x2a00007", nullptr, Action::RunScreenSaver, 0x2a00007},
+        {"-window-id 4194311", nullptr, Action::RunScreenSaver, 4194311},
+        {"--window-id=0X1C", nullptr, Action::RunScreenSaver, 0x1c},
+        {"", "0x400007", Action::RunScreenSaver, 0x400007},
+        {"--root", "0x400007", Action::RunScreenSaver, 0x400007},       // the daemon's window, not the root
+        {"--window-id 0x99", "0x400007", Action::RunScreenSaver, 0x99}, // the command line wins
+        {"--root --help", nullptr, Action::ShowHelp, 0},
+        {"--version --bogus", nullptr, Action::ShowVersion, 0},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = Parse(c.arguments, c.environment);
+        EXPECT_EQ(line.action, c.action) << c.arguments;
+        EXPECT_EQ(line.targetWindow, c.window) << c.arguments;
+    }
+}
+
+TEST(CommandLineTest, RejectsWhatItDoesNotKnow) {
+    struct Case {
+        const char* arguments;
+        const char* environment;
+        const char* error;
+    } const cases[] = {
+        {"--bogus", nullptr, "unknown option '--bogus'"},
+        {"-platform offscreen", nullptr, "unknown option '-platform'"},
+        {"picture.png", nullptr, "unexpected argument 'picture.png'"},
+        {"--window-id", nullptr, "option '--window-id' needs a window id"},
+        {"--window-id 0", nullptr, "'0' is not a window id"},
+        {"--window-id -5", nullptr, "'-5' is not a window id"},
+        {"--window-id 0x1g", nullptr, "'0x1g' is not a window id"},
+        {"--window-id 0x100000000", nullptr, "'0x100000000' is not a window id"},
+        {"--window-id=", nullptr, "'' is not a window id"},
+        {"--root", "root", "XSCREENSAVER_WINDOW 'root' is not a window id"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = Parse(c.arguments, c.environment);
+        EXPECT_EQ(line.action, Action::Error) << c.arguments;
+        EXPECT_EQ(line.error, c.error) << c.arguments;
+    }
+}
+
+} // namespace
