@@ -33,15 +33,18 @@ bool XDisplayMissing() {
     return false;
 }
 
-// The program's icon at every size the icon theme also has.
-QIcon ApplicationIcon() {
+} // namespace
+
+// The program's icon at every size the icon theme also has. Its pictures
+// are resources of a static library, which the linker would drop unless
+// they are registered by name.
+static QIcon ApplicationIcon() {
+    Q_INIT_RESOURCE(vornarium_icon);
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(QString(":/icons/vornarium-%1.png").arg(size), QSize(size, size));
     return icon;
 }
-
-} // namespace
 
 int CAquariumApp::Run(int argumentCount, char** arguments) {
     argc = argumentCount;
