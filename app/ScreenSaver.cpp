@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -111,6 +112,16 @@ const char* DisplayNameForMessages() {
 
 int RunScreenSaver(unsigned long target) {
     profileWritesDisabled = true; // the user's settings are read, never written
+    // The ending signals stay blocked until start-up begins, so that the
+    // threads the GL driver starts inherit them blocked: the handler then
+    // always runs on this thread, never beside its own file writes.
+    sigset_t endingSignals, unblocked;
+    sigemptyset(&endingSignals);
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaddset(&endingSignals, number);
+        signal(number, EndOnSignal);
+    }
+    pthread_sigmask(SIG_BLOCK, &endingSignals, &unblocked);
     std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
     if (!display) {
         std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
@@ -149,8 +160,6 @@ int RunScreenSaver(unsigned long target) {
     // the owner of the window keeps all input.
     XSelectInput(dpy, window, StructureNotifyMask | VisibilityChangeMask);
 
-    for (int number : {SIGTERM, SIGINT, SIGHUP})
-        signal(number, EndOnSignal);
     // Start-up extracts the built-in assets into a folder of this process's
     // own, removed as soon as they are loaded.
     if (CreateScratchFolder())
@@ -158,15 +167,12 @@ int RunScreenSaver(unsigned long target) {
     // The projection comes from this window's size, not the screen's.
     auto scene = std::make_unique<AquariumScene>();
     scene->overlayVisible = false; // its hints (right click, Escape) do nothing here
+    pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
     const bool started = scene->Startup(attributes.width, std::max(attributes.height, 1));
     extractionDirectoryOverride.clear();
-    sigset_t blocked, old;
-    sigemptyset(&blocked);
-    for (int number : {SIGTERM, SIGINT, SIGHUP})
-        sigaddset(&blocked, number);
-    sigprocmask(SIG_BLOCK, &blocked, &old);
+    pthread_sigmask(SIG_BLOCK, &endingSignals, nullptr);
     RemoveScratchFolder();
-    sigprocmask(SIG_SETMASK, &old, nullptr);
+    pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
     if (!started)
         return 1;
 

@@ -118,6 +118,24 @@ TEST(IniFile, SaveWithoutChangeLeavesTheFileAlone) {
     EXPECT_EQ(before.st_ino, after.st_ino);
 }
 
+// The screen-saver mode's switch: changes stay in memory, nothing reaches
+// the disk, neither a new file nor a changed one.
+TEST(IniFile, WritesNothingWhileWritesAreDisabled) {
+    ScratchDirectory dir;
+    const std::string existing = dir / "old.ini";
+    const std::string absent = dir / "new.ini";
+    WriteWholeFile(existing, "[A]\nk=v\n");
+    profileWritesDisabled = true;
+    IniFile file(existing);
+    EXPECT_TRUE(file.Set("A", "k", "changed"));
+    EXPECT_TRUE(file.Save());
+    EXPECT_EQ(file.Get("A", "k"), "changed");
+    EXPECT_TRUE(WriteProfileString(absent, "A", "k", "v"));
+    profileWritesDisabled = false;
+    EXPECT_EQ(ReadWholeFile(existing), "[A]\nk=v\n");
+    EXPECT_FALSE(std::filesystem::exists(absent));
+}
+
 TEST(IniFile, NeverOverwritesAFileItCouldNotRead) {
     ScratchDirectory dir;
     const std::string path = dir / "t.ini";
