@@ -21,11 +21,21 @@ constexpr std::uint8_t AssetKeyFor(std::uint64_t n) {
 // Stored byte = plain byte - key; plain byte = stored byte + key (mod 256).
 // first is the 1-based position of bytes[0] in the file, so a file can be
 // processed in pieces.
+// The key index runs along with the bytes instead of being divided out for
+// each one: start-up unscrambles megabytes of pictures.
 inline void ScrambleBytes(std::uint8_t* bytes, std::size_t count, std::uint64_t first) {
-    for (std::size_t i = 0; i < count; ++i)
-        bytes[i] = static_cast<std::uint8_t>(bytes[i] - AssetKeyFor(first + i));
+    std::size_t k = first % 50;
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(bytes[i] - static_cast<std::uint8_t>(AssetKeyTable[k]));
+        if (++k == 50)
+            k = 0;
+    }
 }
 inline void UnscrambleBytes(std::uint8_t* bytes, std::size_t count, std::uint64_t first) {
-    for (std::size_t i = 0; i < count; ++i)
-        bytes[i] = static_cast<std::uint8_t>(bytes[i] + AssetKeyFor(first + i));
+    std::size_t k = first % 50;
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(bytes[i] + static_cast<std::uint8_t>(AssetKeyTable[k]));
+        if (++k == 50)
+            k = 0;
+    }
 }

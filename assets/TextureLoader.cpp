@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -26,6 +27,10 @@ public:
 private:
     GLint unpack_ = 4, pack_ = 4;
 };
+
+bool IsPowerOfTwo(int x) {
+    return x > 0 && (x & (x - 1)) == 0;
+}
 
 // 2 raised to the log2 of x, rounded up unless it is whole; at least 2.
 int PowerOfTwoSide(int x) {
@@ -118,18 +123,47 @@ void LoadBitmapTexture(const std::string& path, unsigned int* texture) {
     UploadBitmapFile(path);
 }
 
-void LoadColorKeyedTexture(const std::string& path, unsigned int* texture) {
+void LoadColorKeyedTexture(const std::string& path, unsigned int* texture, MipmapChain chain) {
     glGenTextures(1, texture);
     glBindTexture(GL_TEXTURE_2D, *texture);
     BitmapInfoHeader info;
     const std::vector<std::uint8_t> rgba = ReadBitmapRGBA(path, info);
     if (rgba.empty())
         return;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    // For sides that are powers of two within the limit GLU keeps the picture
+    // as it is for the full-size level, so that level alone can stand first.
+    const bool later = chain == MipmapChain::Later && IsPowerOfTwo(info.width) && IsPowerOfTwo(info.height) &&
+                       info.width <= maxSize && info.height <= maxSize;
     PixelStoreAlignment alignment;
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 4, info.width, info.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (later)
+        glTexImage2D(GL_TEXTURE_2D, 0, 4, info.width, info.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    else
+        gluBuild2DMipmaps(GL_TEXTURE_2D, 4, info.width, info.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, later ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void EnsureMipmapChain() {
+    GLint w = 0, h = 0, smaller = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &smaller);
+    if (w <= 1 && h <= 1)
+        return; // no picture, or nothing smaller to make
+    if (smaller != 0)
+        return;
+    std::vector<std::uint8_t> rgba;
+    try {
+        rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    } catch (const std::bad_alloc&) {
+        return; // the picture stays linear-filtered
+    }
+    PixelStoreAlignment alignment;
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    const int levels = static_cast<int>(std::log2(std::max(w, h)));
+    gluBuild2DMipmapLevels(GL_TEXTURE_2D, 4, w, h, GL_RGBA, GL_UNSIGNED_BYTE, 0, 1, levels, rgba.data());
 }

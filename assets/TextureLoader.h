@@ -12,9 +12,21 @@
 #include <string>
 #include <vector>
 
+// When LoadColorKeyedTexture makes the smaller levels of its picture.
+enum class MipmapChain {
+    Now,   // all levels at load, the minifying filter mipmapped
+    Later, // the full-size level only, filtered GL_LINEAR until EnsureMipmapChain
+};
+
 // 24-bit BMP, pure black made transparent, full mipmap chain, repeat wrap
-// (the background picture).
-void LoadColorKeyedTexture(const std::string& path, unsigned int* texture);
+// (the background picture). A picture whose sides are not powers of two
+// always gets its chain at load.
+void LoadColorKeyedTexture(const std::string& path, unsigned int* texture,
+                           MipmapChain chain = MipmapChain::Now);
+// Gives the bound texture the mipmap chain it was loaded without, built from
+// its full-size level exactly as LoadColorKeyedTexture builds it at load.
+// Does nothing when the chain exists.
+void EnsureMipmapChain();
 // 8/24/32-bit BMP resampled to power-of-two sides up to 512, one level,
 // linear filters (fish, sprites and the other built-in pictures).
 void LoadBitmapTexture(const std::string& path, unsigned int* texture);

@@ -7,11 +7,16 @@
 // own CPU work with GL switched off (the fish pass, and the whole frame's
 // simulation), counts heap allocations per frame, and runs a soak that
 // prints the resident memory after 1000 and after the last frame and checks
-// glGetError once per frame.
+// glGetError once per frame. Before all that it sets the frame's cheaper
+// paths against the plain path: CPU and wall time per frame, alternating
+// frame by frame, and, in fresh processes, the time to the first frame and
+// the memory held.
 //
-//   vornarium-bench [--frames N] [--soak N] [--soak-size WxH]
+//   vornarium-bench [--frames N] [--soak N] [--soak-size WxH] [--runs N]
+//   vornarium-bench --probe WxH N [--plain]   (one fresh-process run, used by the above)
 #include "bench/GlTap.h"
 #include "bench/HeapCounter.h"
+#include "bench/Probe.h"
 #include "platform/headless/OffscreenContext.h"
 #include "view/AquariumScene.h"
 
@@ -22,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,6 +46,7 @@ struct Options {
     int frames = 100;
     int soakFrames = 30000;
     int soakW = 640, soakH = 360;
+    int runs = 5;
 };
 
 struct Figures {
@@ -219,6 +226,38 @@ void Soak(int frames, int w, int h) {
     std::printf("\n");
 }
 
+double CpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The whole scene with the cheaper paths on and off, frame by frame in turn,
+// in one context: CPU time of the process (the renderer's threads included)
+// and wall time per frame.
+void TimeCuts(int w, int h, int frames) {
+    Bench bench(w, h, 100);
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        bench.scene->DrawFrame();
+    std::vector<double> cpu[2], wall[2];
+    for (int i = 0; i < 2 * frames; ++i) {
+        const int plain = (i / 2 + i) % 2; // on, off, off, on, ...: neither side always goes first
+        frameCutsOn = plain == 0;
+        const double c0 = CpuMilliseconds();
+        const auto t0 = Clock::now();
+        bench.scene->DrawFrame();
+        const auto t1 = Clock::now();
+        cpu[plain].push_back(CpuMilliseconds() - c0);
+        wall[plain].push_back(Milliseconds(t0, t1));
+    }
+    frameCutsOn = true;
+    const Figures cutCpu = Summarise(cpu[0]), plainCpu = Summarise(cpu[1]);
+    const Figures cutWall = Summarise(wall[0]), plainWall = Summarise(wall[1]);
+    std::printf("%4dx%-4d  CPU %7.2f ms against %7.2f (%+.0f %%)   wall %7.2f ms against %7.2f (%+.0f %%)\n",
+                w, h, cutCpu.median, plainCpu.median, 100 * (cutCpu.median / plainCpu.median - 1),
+                cutWall.median, plainWall.median, 100 * (cutWall.median / plainWall.median - 1));
+}
+
 bool ParseSize(const char* text, int* w, int* h) {
     return std::sscanf(text, "%dx%d", w, h) == 2 && *w > 0 && *h > 0 && *w <= 8192 && *h <= 8192;
 }
@@ -233,21 +272,29 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->frames = std::atoi(value);
         else if (arg == "--soak")
             o->soakFrames = std::atoi(value);
+        else if (arg == "--runs")
+            o->runs = std::atoi(value);
         else if (arg == "--soak-size") {
             if (!ParseSize(value, &o->soakW, &o->soakH))
                 return false;
         } else
             return false;
     }
-    return o->frames > 0 && o->soakFrames >= 0;
+    return o->frames > 0 && o->soakFrames >= 0 && o->runs >= 0;
 }
 } // namespace
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures show as they come, also into a file
+    if (argc >= 4 && std::strcmp(argv[1], "--probe") == 0) {
+        int w = 0, h = 0;
+        const bool plain = argc >= 5 && std::strcmp(argv[4], "--plain") == 0;
+        TemporaryStorage storage;
+        return storage.ok() && ParseSize(argv[2], &w, &h) ? RunProbe(w, h, std::atoi(argv[3]), plain) : 2;
+    }
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: vornarium-bench [--frames N] [--soak N] [--soak-size WxH]\n");
+        std::fprintf(stderr, "usage: vornarium-bench [--frames N] [--soak N] [--soak-size WxH] [--runs N]\n");
         return 2;
     }
     TemporaryStorage storage;
@@ -260,6 +307,14 @@ int main(int argc, char** argv) {
         std::printf("vornarium-bench: %s, 50 fish, %d frames per row\n",
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)), options.frames);
     }
+    std::printf("\nThe frame's cheaper paths against the plain path (medians per frame, whole scene, default "
+                "settings)\n");
+    for (const auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}})
+        TimeCuts(w, h, options.frames);
+    std::printf("Goal: wall time under 20 ms per frame at both sizes.\n");
+    if (options.runs > 0)
+        CompareProbes(1920, 1080, 100, options.runs);
+
     GlRecording recording;
     recording.commands.reserve(1 << 20);
     std::printf("\nDrawFrame against the floor (ms; floor = the same GL calls replayed without our code)\n");

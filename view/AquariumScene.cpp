@@ -10,6 +10,7 @@
 #include "platform/TempPath.h"
 
 #include <GL/gl.h>
+#include <malloc.h>
 #include <string>
 
 float lightAmbient[4] = {1, 1, 1, 1};
@@ -45,11 +46,19 @@ bool AquariumScene::Startup(int screenW, int screenH) {
     LoadAquariumSettings(); // the population and the bubbles read the block while being built
 
     terrain.BuildFloorGrid(static_cast<int>(tankRight - tankLeft), static_cast<int>(-tankBack), 1);
-    terrain.LoadTextures();
+    // Nothing draws the floor's three pictures; with the cheaper paths on they
+    // load on the second frame, so the first picture comes sooner.
+    terrainTexturesPending = frameCutsOn;
+    if (!terrainTexturesPending)
+        terrain.LoadTextures();
     PlaceFish();
     for (CFoodFlake& flake : flakes)
         flake.Reset();
     SetUpFog();
+    // Start-up frees megabytes of decoding buffers that the allocator would
+    // otherwise keep for the whole run.
+    if (frameCutsOn)
+        malloc_trim(0);
     return true;
 }
 
@@ -71,7 +80,11 @@ void AquariumScene::SetInitialGlState() {
 }
 
 void AquariumScene::LoadBackgroundTexture(const std::string& dir) {
-    LoadAssetPicture(154, dir, "BackGround0", LoadColorKeyedTexture, &backgroundTexture);
+    // The smaller levels wait until a frame shows the picture smaller than it is.
+    const auto load = [](const std::string& path, unsigned int* texture) {
+        LoadColorKeyedTexture(path, texture, frameCutsOn ? MipmapChain::Later : MipmapChain::Now);
+    };
+    LoadAssetPicture(154, dir, "BackGround0", load, &backgroundTexture);
 }
 
 void AquariumScene::LoadKindTextures(const std::string& dir) {

@@ -46,6 +46,9 @@ public:
     void DrawFrame();
     // Drops a new food flake into the first free slot every 501st frame.
     void DropFlake();
+    // Sets the bound built-in picture's minifying filter for the current
+    // camera: plain linear where that samples the same texels as the mipmaps.
+    void ChooseBackgroundFilter();
 
     // --- fish population and frame pass ------------------------------------
     void PlaceFish(); // first runs SetUpBubbles, then places the fish
@@ -77,6 +80,10 @@ public:
 
     float tankLeft = -90, tankRight = 90, tankTop = 30, tankBottom = -22, tankBack = -50, tankFront = 0;
     unsigned int backgroundTexture = 0;
+    int backgroundSize[2] = {};          // its full-size level, read back on the first frame
+    int backgroundMinFilter = 0;         // the minifying filter last set on it
+    bool terrainTexturesPending = false; // the floor's pictures load on the second frame
+    bool firstFrameDrawn = false;
     unsigned int kindTextures[kKindCount] = {};
     int screenWidth = 1680, screenHeight = 1050;
     float cameraZoom = -5.0f;
@@ -91,6 +98,11 @@ extern bool cameraZoomRising;
 extern float colourPhase;
 extern bool colourPhaseStarted; // colourPhase was taken from "LOCKFORE ROT"
 extern int flakeDropCounter;
+// Cheaper ways to draw the same picture (fog left off in clear water, plain
+// linear sampling of the magnified background, glyphs built when first
+// drawn). Every frame is identical either way; false draws the plain path,
+// which the identity test and the benchmark compare against.
+extern bool frameCutsOn;
 
 // The light's ambient and diffuse arrays; the frame rewrites their first three components.
 extern float lightAmbient[4];

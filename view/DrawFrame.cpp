@@ -9,6 +9,7 @@
 // stays additive for the rest of the run.
 #include "view/AquariumScene.h"
 
+#include "assets/TextureLoader.h"
 #include "platform/Random.h"
 
 #include <GL/gl.h>
@@ -22,6 +23,7 @@ bool cameraZoomRising = false;
 float colourPhase = 0.0f;
 bool colourPhaseStarted = false;
 int flakeDropCounter = 0;
+bool frameCutsOn = true;
 
 namespace {
 constexpr double kSweepStep = 0.03; // world units per frame on both camera axes
@@ -76,6 +78,25 @@ void ApplyColourEffect() {
     }
 }
 
+// How many texels of a picture fall on one screen pixel, along the worse of
+// its two axes, for a quad at z = -95 spanning quadW x quadH world units. The
+// farthest corner sets the figure: the eye looks slightly sideways at the
+// quad while it sweeps, so the quad is not quite parallel to the screen.
+double TexelsPerPixel(int screenW, int screenH, float eyeX, float eyeZ, float left, float right, float quadH,
+                      int texW, int texH) {
+    const double dx = -eyeX, dz = -500.0 - eyeZ; // towards the point the eye looks at
+    const double length = std::sqrt(dx * dx + dz * dz);
+    double depth = 0;
+    for (const double x : {static_cast<double>(left), static_cast<double>(right)})
+        depth = std::max(depth, ((x - eyeX) * dx + (-95.0 - eyeZ) * dz) / length);
+    if (depth <= 0)
+        return HUGE_VAL; // the quad is not in front of the eye: nothing to gain
+    const double pixelsPerUnit = std::min(screenW, screenH) / (0.8 * depth);
+    const double texelsPerUnit =
+        std::max(texW / static_cast<double>(right - left), texH / static_cast<double>(quadH));
+    return texelsPerUnit / pixelsPerUnit;
+}
+
 // One textured quad standing at the back of the tank.
 void DrawBackgroundQuad(float left, float right, float bottom, float top) {
     glBegin(GL_QUADS);
@@ -93,6 +114,17 @@ void DrawBackgroundQuad(float left, float right, float bottom, float top) {
 
 void AquariumScene::DrawFrame() {
     const int w = screenWidth, h = screenHeight;
+
+    // 0. Pictures that start-up left for later, once the first frame is out.
+    // The texture bound at the end of the last frame stays bound: the overlay
+    // text takes its colour from it.
+    if (terrainTexturesPending && firstFrameDrawn) {
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        terrain.LoadTextures();
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+        terrainTexturesPending = false;
+    }
 
     // 1. Projection from the screen size, so a window of any size shows the same framing.
     glMatrixMode(GL_PROJECTION);
@@ -121,10 +153,13 @@ void AquariumScene::DrawFrame() {
     glLightfv(GL_LIGHT1, GL_AMBIENT, lightAmbient);
     glLightfv(GL_LIGHT1, GL_DIFFUSE, lightDiffuse);
     glEnable(GL_LIGHTING);
-    // 9. Fog density: 25 is clear water, 0 the densest fog.
+    // 9. Fog density: 25 is clear water, 0 the densest fog. Clear water leaves
+    // every colour as it is, so fog is left off then: it costs every fragment.
     glDisable(GL_FOG);
-    glFogf(GL_FOG_DENSITY, static_cast<float>((25 - AquariumSettings.FOGNONGDU) * 0.0005));
-    glEnable(GL_FOG);
+    const float density = static_cast<float>((25 - AquariumSettings.FOGNONGDU) * 0.0005);
+    glFogf(GL_FOG_DENSITY, density);
+    if (density != 0 || !frameCutsOn)
+        glEnable(GL_FOG);
     // 10. The user's own picture stands behind the fish while the slideshow is on.
     if (customBackgroundOn) {
         ApplyColourEffect();
@@ -141,6 +176,7 @@ void AquariumScene::DrawFrame() {
         glPushMatrix();
         ApplyColourEffect();
         glBindTexture(GL_TEXTURE_2D, backgroundTexture);
+        ChooseBackgroundFilter();
         DrawBackgroundQuad(tankLeft, tankRight, -40, 40);
         glPopMatrix();
     }
@@ -171,6 +207,30 @@ void AquariumScene::DrawFrame() {
     DropFlake();
     // 17. The picture is complete before the caller swaps it to the screen.
     glFinish();
+    firstFrameDrawn = true;
+}
+
+void AquariumScene::ChooseBackgroundFilter() {
+    // Below this many texels per pixel GL_LINEAR_MIPMAP_NEAREST samples only
+    // the full-size level (it rounds log2 of the figure to the nearest level),
+    // which is exactly what GL_LINEAR does without working out a level for
+    // every pixel. The limit keeps a margin below 2^0.5 for the renderer's
+    // approximate logarithm.
+    constexpr double kFullSizeLevelLimit = 1.366; // 2^0.45
+    if (backgroundSize[0] == 0) {
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &backgroundSize[0]);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &backgroundSize[1]);
+    }
+    const bool fullSizeOnly =
+        frameCutsOn && TexelsPerPixel(screenWidth, screenHeight, cameraX, cameraZoom - 3, tankLeft, tankRight,
+                                      80, backgroundSize[0], backgroundSize[1]) < kFullSizeLevelLimit;
+    const int filter = fullSizeOnly ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    if (filter != backgroundMinFilter) {
+        if (!fullSizeOnly)
+            EnsureMipmapChain(); // made the first time a frame needs it
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        backgroundMinFilter = filter;
+    }
 }
 
 void AquariumScene::DropFlake() {

@@ -1,5 +1,6 @@
 // The start-up overlay: four lines of extruded 3D text in front of the tank,
-// drawn from an outline font that is built once into 256 display lists.
+// drawn from an outline font whose glyphs become 256 display lists, each one
+// the first time a text uses it (the overlay needs a few dozen of them).
 //
 // The glyphs come from the bold sans font that fontconfig picks, extruded by
 // FTGL. Each list draws one glyph in em units (one em = one model unit, the
@@ -12,6 +13,7 @@
 
 #include <FTGL/ftgl.h>
 #include <GL/gl.h>
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +31,11 @@ constexpr int kGlyphCount = 255;   // codes 0..254; the list of code 255 stays e
 constexpr unsigned kFaceSize = 64; // glyph outlines in 1/64 em, scaled back to one em per unit
 constexpr float kExtrusion = 0.2f; // depth of the glyphs in em
 constexpr int kOverlayFrameLimit = 100;
+
+// The font the glyph lists are made from, kept for glyphs not built yet, and
+// which codes have their list.
+std::unique_ptr<FTExtrudeFont> outlineFont;
+bool glyphBuilt[kListCount] = {};
 
 // Unicode of the Windows-1252 codes 0x80..0x9F; 0 where the code page leaves
 // the code undefined.
@@ -68,47 +75,72 @@ std::string FindBoldSansFont() {
 
 } // namespace
 
+namespace {
+// Tessellates the glyphs of text that have no list yet and compiles their
+// lists. Every glyph is loaded before the first list is opened, so no glyph
+// is built while a list is being compiled.
+void BuildGlyphs(const char* text) {
+    if (!outlineFont)
+        return;
+    bool any = false;
+    for (const char* p = text; *p; ++p) {
+        const int code = static_cast<unsigned char>(*p);
+        const wchar_t glyph[2] = {CharacterOf(code), 0};
+        if (glyphBuilt[code])
+            continue;
+        any = true;
+        if (glyph[0])
+            outlineFont->Advance(glyph, 1);
+    }
+    if (!any)
+        return;
+    for (const char* p = text; *p; ++p) {
+        const int code = static_cast<unsigned char>(*p);
+        if (glyphBuilt[code])
+            continue;
+        glyphBuilt[code] = true;
+        const wchar_t glyph[2] = {CharacterOf(code), 0};
+        glNewList(fontListBase + code, GL_COMPILE);
+        if (glyph[0]) {
+            glNormal3f(0.0f, 0.0f, 1.0f);
+            glPushMatrix();
+            glScalef(1.0f / kFaceSize, 1.0f / kFaceSize, 1.0f / kFaceSize);
+            const FTPoint pen = outlineFont->Render(glyph, 1);
+            glPopMatrix();
+            glTranslatef(pen.Xf() / kFaceSize, 0.0f, 0.0f);
+        }
+        glEndList();
+    }
+}
+} // namespace
+
 void AquariumScene::BuildOutlineFont() {
     fontListBase = glGenLists(kListCount);
     if (fontListBase == 0)
         return;
 
     const std::string path = FindBoldSansFont();
-    std::unique_ptr<FTExtrudeFont> font;
     if (!path.empty())
-        font = std::make_unique<FTExtrudeFont>(path.c_str());
-    if (!font || font->Error() != 0) {
+        outlineFont = std::make_unique<FTExtrudeFont>(path.c_str());
+    if (!outlineFont || outlineFont->Error() != 0) {
         // Every list stays empty: the overlay shows nothing, the program runs on.
+        outlineFont.reset();
         std::fprintf(stderr, "Vornarium: no bold sans-serif font found; the overlay text stays blank\n");
         return;
     }
     // Geometry is emitted straight into our own lists, not into FTGL's.
-    font->UseDisplayList(false);
-    font->GlyphLoadFlags(FT_LOAD_NO_HINTING);
-    font->FaceSize(kFaceSize);
-    font->Depth(kExtrusion * kFaceSize);
-
-    // Load and tessellate every glyph before the first list is opened, so no
-    // glyph is built while a list is being compiled.
-    for (int code = 0; code < kGlyphCount; ++code) {
-        const wchar_t text[2] = {CharacterOf(code), 0};
-        if (text[0])
-            font->Advance(text, 1);
-    }
-
-    for (int code = 0; code < kGlyphCount; ++code) {
-        const wchar_t text[2] = {CharacterOf(code), 0};
-        glNewList(fontListBase + code, GL_COMPILE);
-        if (text[0]) {
-            glNormal3f(0.0f, 0.0f, 1.0f);
-            glPushMatrix();
-            glScalef(1.0f / kFaceSize, 1.0f / kFaceSize, 1.0f / kFaceSize);
-            const FTPoint pen = font->Render(text, 1);
-            glPopMatrix();
-            glTranslatef(pen.Xf() / kFaceSize, 0.0f, 0.0f);
-        }
-        glEndList();
-    }
+    outlineFont->UseDisplayList(false);
+    outlineFont->GlyphLoadFlags(FT_LOAD_NO_HINTING);
+    outlineFont->FaceSize(kFaceSize);
+    outlineFont->Depth(kExtrusion * kFaceSize);
+    std::fill(std::begin(glyphBuilt), std::end(glyphBuilt), false);
+    if (frameCutsOn)
+        return; // each glyph is built the first time a text uses it
+    char every[kGlyphCount + 1];
+    for (int code = 0; code < kGlyphCount; ++code)
+        every[code] = static_cast<char>(code == 0 ? ' ' : code);
+    every[kGlyphCount] = 0;
+    BuildGlyphs(every);
 }
 
 void AquariumScene::DrawOverlayText(const char* format, ...) {
@@ -136,6 +168,7 @@ void AquariumScene::DrawOverlayText(const char* format, ...) {
     glLoadMatrixf(collapse);
     glMatrixMode(GL_MODELVIEW);
 
+    BuildGlyphs(text);
     glListBase(fontListBase);
     glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
 

@@ -50,10 +50,15 @@ TEST(AssetStartup, LeavesNoAssetFilesAndGivesEveryTextureItsPicture) {
 
     auto scene = std::make_unique<AquariumScene>();
     ASSERT_TRUE(scene->Startup(640, 480));
+    EXPECT_GT(Width(scene->backgroundTexture), 0);
+    EXPECT_EQ(Width(scene->terrain.groundTexture), 0); // the floor's pictures wait for the second frame
+    // At 640 x 480 the first frame shows the background smaller than it is,
+    // so it makes the colour-keyed picture's mipmaps.
+    scene->DrawFrame();
+    scene->DrawFrame();
     EXPECT_EQ(AssetFiles(dir), before);
 
-    EXPECT_GT(Width(scene->backgroundTexture), 0);
-    EXPECT_GT(Width(scene->backgroundTexture, 1), 0); // the colour-keyed picture has mipmaps
+    EXPECT_GT(Width(scene->backgroundTexture, 1), 0);
     for (int kind = 0; kind < kKindCount; ++kind)
         EXPECT_EQ(Width(scene->kindTextures[kind]), 256) << "kind " << kind;
     EXPECT_GT(Width(scene->terrain.groundTexture), 0);

@@ -4,8 +4,11 @@
 // last one as a PNG picture and/or a text dump of the scene's state. It also
 // draws the sheet of all fish kinds that the fish settings dialog shows.
 //
-//   vornarium-snapshot --frames N [--width W] [--height H] [--out FILE.png] [--dump FILE]
+//   vornarium-snapshot --frames N [--width W] [--height H] [--out FILE.png] [--dump FILE] [--plain]
 //   vornarium-snapshot --kinds FILE.png [--cell WxH]
+//
+// --plain draws every frame without the frame's cheaper paths (they leave the
+// picture the same; the identity test compares the two).
 #include "platform/headless/OffscreenContext.h"
 #include "tools/snapshot/KindSheet.h"
 #include "tools/snapshot/SceneDump.h"
@@ -30,7 +33,7 @@ struct Options {
 
 int Usage() {
     std::fprintf(stderr, "usage: vornarium-snapshot --frames N [--width W] [--height H] [--out FILE.png] "
-                         "[--dump FILE]\n"
+                         "[--dump FILE] [--plain]\n"
                          "       vornarium-snapshot --kinds FILE.png [--cell WxH]\n");
     return 2;
 }
@@ -71,6 +74,10 @@ bool ParseCell(const std::string& text, int* w, int* h) {
 bool ParseOptions(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--plain") {
+            frameCutsOn = false;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         const char* value = argv[++i];
