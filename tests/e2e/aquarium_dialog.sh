@@ -47,8 +47,13 @@ xdotool click 1
 dialog=$(wait_for_window "Aquarium Settings - Vornarium 1.0" 20) || fail "no aquarium dialog"
 eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X:/{print "dx=" $4} /Absolute upper-left Y:/{print "dy=" $4}
     /Width:/{print "dw=" $2} /Height:/{print "dh=" $2}')"
-sleep 0.5
-screenshot "$ARTIFACTS/aquarium_dialog.png"
+# Painted when the empty strip right of the hyperlink shows the dialog's face.
+for tries in $(seq 100); do
+    screenshot "$ARTIFACTS/aquarium_dialog.png"
+    greater "$(colour_fraction "$ARTIFACTS/aquarium_dialog.png" $((dx + dw * 3 / 5)) $((dy + dh - 12)) 100 8 \
+        'rgb(239,239,239)')" 0.9 && break
+    sleep 0.1
+done
 
 # The fog slider stands at 37..52 x 62..163 of the template's 244 x 243
 # units. A click on its groove above the thumb focuses it and thickens the
