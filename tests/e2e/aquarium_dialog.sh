@@ -14,14 +14,14 @@ saved() {
 }
 
 # Waits up to 60 s until two screenshots of the tank left of the dialog,
-# half a second apart, hardly differ (the overlay text has gone), and
+# a moment apart, hardly differ (the overlay text has gone), and
 # leaves the last one in $1.
 wait_until_still() {
     local tries
-    import -window root -crop 300x600+20+240 +repage "$1"
+    import -window root -crop 200x400+40+300 +repage "$1"
     for tries in $(seq 120); do
-        sleep 0.5
-        import -window root -crop 300x600+20+240 +repage "$SCRATCH/still.png"
+        sleep 0.2
+        import -window root -crop 200x400+40+300 +repage "$SCRATCH/still.png"
         if [ "$(changed_pixels "$1" "$SCRATCH/still.png")" -lt 200 ]; then
             cp "$SCRATCH/still.png" "$1"
             return 0
@@ -47,13 +47,18 @@ xdotool click 1
 dialog=$(wait_for_window "Aquarium Settings - Vornarium 1.0" 20) || fail "no aquarium dialog"
 eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X:/{print "dx=" $4} /Absolute upper-left Y:/{print "dy=" $4}
     /Width:/{print "dw=" $2} /Height:/{print "dh=" $2}')"
-# Painted when the empty strip right of the hyperlink shows the dialog's face.
+# Painted when the empty strip right of the hyperlink shows the dialog's
+# face. Only small crops are taken: a whole-screen PNG of the running tank
+# takes half a minute on a busy machine.
+painted=0
 for tries in $(seq 100); do
-    screenshot "$ARTIFACTS/aquarium_dialog.png"
-    greater "$(colour_fraction "$ARTIFACTS/aquarium_dialog.png" $((dx + dw * 3 / 5)) $((dy + dh - 12)) 100 8 \
-        'rgb(239,239,239)')" 0.9 && break
+    import -window root -crop "100x8+$((dx + dw * 3 / 5))+$((dy + dh - 12))" +repage "$SCRATCH/face.png"
+    greater "$(colour_fraction "$SCRATCH/face.png" 0 0 100 8 'rgb(239,239,239)')" 0.9 && painted=1 && break
     sleep 0.1
 done
+((painted)) || fail "the dialog never painted"
+import -window root -crop "$((dw + 200))x$((dh + 200))+$((dx - 100))+$((dy - 100))" +repage \
+    "$ARTIFACTS/aquarium_dialog.png"
 
 # The fog slider stands at 37..52 x 62..163 of the template's 244 x 243
 # units. A click on its groove above the thumb focuses it and thickens the
@@ -71,7 +76,7 @@ cp "$SCRATCH/before.png" "$ARTIFACTS/aquarium_dialog_fog20.png"
 press Next
 changed=0
 for tries in $(seq 100); do
-    import -window root -crop 300x600+20+240 +repage "$SCRATCH/after.png"
+    import -window root -crop 200x400+40+300 +repage "$SCRATCH/after.png"
     changed=$(changed_pixels "$SCRATCH/before.png" "$SCRATCH/after.png")
     [ "$changed" -gt 20000 ] && break
     sleep 0.1
