@@ -18,13 +18,17 @@ void StartAmbientSound() {
         return; // no storage directory: nowhere to extract to, stay silent
     ExtractAsset(kAssetMusic, directory, "Music");
 
-    // YINLIANG is an attenuation; out-of-range values from the file are clamped.
-    const auto level = std::uint16_t(65535 - std::clamp<std::int32_t>(AquariumSettings.YINLIANG, 0, 65535));
-    SetDeviceVolume(level, level);
+    SetAmbientVolume(AquariumSettings.YINLIANG);
     PlaySoundFile(directory + "Music.wav", true);
 
     DeleteAssetFile(directory + "Music.ad");
     DeleteAssetFile(directory + "Music.wav");
+}
+
+// YINLIANG is an attenuation; out-of-range values from the file are clamped.
+void SetAmbientVolume(std::int32_t attenuation) {
+    const auto level = std::uint16_t(65535 - std::clamp<std::int32_t>(attenuation, 0, 65535));
+    SetDeviceVolume(level, level);
 }
 
 void TickAmbientSound() {

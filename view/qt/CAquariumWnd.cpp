@@ -5,6 +5,7 @@
 #include "platform/qt/GlSurfaceFormat.h"
 #include "platform/qt/Pointer.h"
 #include "ui/AquariumPopupMenu.h"
+#include "ui/CAquariumSettingsDlg.h"
 #include "view/qt/OwnMusicPoll.h"
 
 #include <GL/gl.h>
@@ -101,9 +102,21 @@ void CAquariumWnd::OnCommand(int id) {
 }
 
 void CAquariumWnd::RunFishSettingsDialog() {}
-void CAquariumWnd::RunAquariumSettingsDialog() {}
 void CAquariumWnd::ShowMusicDialog() {}
 void CAquariumWnd::ShowBackgroundDialog() {}
+
+// The aquarium dialog runs modally over the frame, which owns it; the frame
+// timer keeps the tank drawing behind it, and its saves reach the tank
+// through the settings block.
+void CAquariumWnd::RunAquariumSettingsDialog() {
+    CAquariumSettingsDlg dialog;
+    QWindow* owner = this;
+    while (owner->parent() != nullptr)
+        owner = owner->parent();
+    dialog.winId(); // the native window, so that it can name its owner
+    dialog.windowHandle()->setTransientParent(owner);
+    dialog.exec();
+}
 
 // The popup menu at the click. It runs its own loop, in which the frame
 // timer keeps drawing; the chosen item arrives afterwards as a command.
