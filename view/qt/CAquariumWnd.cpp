@@ -6,6 +6,7 @@
 #include "platform/qt/Pointer.h"
 #include "ui/AquariumPopupMenu.h"
 #include "ui/CAquariumSettingsDlg.h"
+#include "ui/CFishSettingsDlg.h"
 #include "view/qt/OwnMusicPoll.h"
 
 #include <GL/gl.h>
@@ -101,7 +102,12 @@ void CAquariumWnd::OnCommand(int id) {
     }
 }
 
-void CAquariumWnd::RunFishSettingsDialog() {}
+// The fish dialog runs modally; the frame timer keeps the tank drawing
+// behind it, and its saves reach the tank through the settings block.
+void CAquariumWnd::RunFishSettingsDialog() {
+    CFishSettingsDlg dialog;
+    dialog.exec();
+}
 void CAquariumWnd::ShowMusicDialog() {}
 void CAquariumWnd::ShowBackgroundDialog() {}
 

@@ -1,0 +1,201 @@
+#include "ui/CFishSettingsDlg.h"
+
+#include "fish/Population.h"
+#include "platform/IniFile.h"
+#include "platform/Random.h"
+#include "settings/AquariumSettings.h"
+#include "ui/CPictureButton.h"
+
+#include <QApplication>
+#include <QTest>
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+using Counts = std::array<int, kKindCount>;
+
+std::string KeyName(int kind) {
+    return "Fish" + std::to_string(kind);
+}
+
+class FishSettingsDlgTest : public testing::Test {
+protected:
+    // A settings file with the given counts, then the dialog on screen.
+    void Open(const Counts& counts) {
+        std::remove(GetSettingsFilePath().c_str());
+        for (int kind = 0; kind < kKindCount; ++kind)
+            WriteProfileString(GetSettingsFilePath(), "Fish Number", KeyName(kind),
+                               std::to_string(counts[kind]));
+        lastSelectedCell = -1;
+        dialog = std::make_unique<CFishSettingsDlg>();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+    }
+    void ClickAt(int x, int y) { QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, QPoint(x, y)); }
+    // Kind k's picture lies in column k mod 5, row k div 5.
+    void Select(int kind) { ClickAt(100 * (kind % 5) + 50, 90 * (kind / 5) + 45); }
+    void Key(char key) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : dialog.get(), key);
+    }
+    Counts Shown() const {
+        Counts shown;
+        for (int kind = 0; kind < kKindCount; ++kind)
+            shown[kind] = dialog->Count(kind);
+        return shown;
+    }
+    static Counts Saved() {
+        Counts saved;
+        for (int kind = 0; kind < kKindCount; ++kind)
+            saved[kind] =
+                ProfileTextToInt(ReadProfileString(GetSettingsFilePath(), "Fish Number", KeyName(kind)));
+        return saved;
+    }
+    static Counts Block() {
+        Counts block;
+        std::copy(std::begin(AquariumSettings.Fish), std::end(AquariumSettings.Fish), block.begin());
+        return block;
+    }
+
+    std::unique_ptr<CFishSettingsDlg> dialog;
+};
+
+Counts Filled(int value) {
+    Counts counts;
+    counts.fill(value);
+    return counts;
+}
+
+TEST_F(FishSettingsDlgTest, LoadsCountsAndShowsTheTotalInBlue) {
+    Counts counts = Filled(0);
+    counts[3] = 4;
+    counts[14] = 2;
+    Open(counts);
+    EXPECT_EQ(dialog->windowTitle(), "Fish Settings - Vornarium 1.0");
+    EXPECT_EQ(Shown(), counts);
+    EXPECT_EQ(dialog->TotalLine(), "Total: 6   (Max:50)");
+    EXPECT_EQ(dialog->SelectedKind(), -1);
+    EXPECT_EQ(dialog->CellRect(7), QRect(202, 92, 100, 90));
+    EXPECT_EQ(dialog->Button(CFishSettingsDlg::kRandomId)->TooltipText(), "Random  All Fishes");
+}
+
+// Keys, buttons and double clicks reach the same operations.
+TEST_F(FishSettingsDlgTest, KindSevenGetsThreeMoreByEveryTrigger) {
+    for (const char* trigger : {"key", "button", "double click"}) {
+        SCOPED_TRACE(trigger);
+        Open(Filled(2));
+        Select(7);
+        ASSERT_EQ(dialog->SelectedKind(), 7);
+        for (int i = 0; i < 3; ++i) {
+            if (trigger == std::string("key"))
+                Key('a');
+            else if (trigger == std::string("button"))
+                QTest::mouseClick(dialog->Button(CFishSettingsDlg::kAddId), Qt::LeftButton);
+            else
+                QTest::mouseDClick(dialog.get(), Qt::LeftButton, {}, QPoint(250, 130));
+        }
+        EXPECT_EQ(dialog->Count(7), 5);
+        EXPECT_EQ(dialog->Count(6), 2);
+        EXPECT_EQ(dialog->TotalLine(), "Total: 33   (Max:50)");
+    }
+}
+
+TEST_F(FishSettingsDlgTest, AtFiftyAddDoesNothingAndDeleteStillWorks) {
+    Counts counts = Filled(3);
+    counts[0] = 8; // 8 + 14 * 3 = 50
+    Open(counts);
+    Select(4);
+    Key('a');
+    QTest::mouseClick(dialog->Button(CFishSettingsDlg::kAddId), Qt::LeftButton);
+    EXPECT_EQ(dialog->Count(4), 3);
+    EXPECT_EQ(dialog->TotalLine(), "Total: 50   (Max:50)");
+    Key('d');
+    QTest::mouseDClick(dialog.get(), Qt::RightButton, {}, QPoint(450, 45));
+    EXPECT_EQ(dialog->Count(4), 1);
+    EXPECT_EQ(dialog->TotalLine(), "Total: 48   (Max:50)");
+    for (int i = 0; i < 3; ++i)
+        Key('d');
+    EXPECT_EQ(dialog->Count(4), 0); // never below zero
+}
+
+TEST_F(FishSettingsDlgTest, ClickBelowThePicturesClearsTheSelection) {
+    Open(Filled(2));
+    Select(2);
+    ClickAt(120, 451);
+    EXPECT_EQ(dialog->SelectedKind(), -1);
+    Key('a');
+    Key('d');
+    EXPECT_EQ(Shown(), Filled(2));
+    // A click between the pictures and y = 450 selects a cell no operation acts on.
+    ClickAt(120, 300);
+    EXPECT_EQ(dialog->SelectedKind(), 16);
+    Key('a');
+    EXPECT_EQ(Shown(), Filled(2));
+}
+
+TEST_F(FishSettingsDlgTest, ClearThenCloseEmptiesTheTankAtOnce) {
+    Open(Filled(2));
+    Key('c');
+    dialog->close();
+    EXPECT_EQ(Shown(), Filled(0));
+    // Closing saves at once, even before the next tick of the save timer.
+    EXPECT_EQ(Block(), Filled(0));
+    dialog.reset();
+    EXPECT_EQ(Saved(), Filled(0));
+    KindRange ranges[kKindCount];
+    EXPECT_EQ(LayOutKinds(AquariumSettings.Fish, ranges), 0);
+}
+
+// While the dialog stays open, its timer saves every 500 ms.
+TEST_F(FishSettingsDlgTest, OpenDialogSavesOnItsTimer) {
+    Open(Filled(1));
+    Select(0);
+    Key('a');
+    ASSERT_TRUE(QTest::qWaitFor([] { return Block()[0] == 2; }, 5000)); // generous for busy machines
+    Counts expected = Filled(1);
+    expected[0] = 2;
+    EXPECT_EQ(Saved(), expected);
+}
+
+// Finds a generator state whose Random draws sum to more than 50.
+std::uint32_t StateWithAnOverfullDraw(Counts* drawn) {
+    for (std::uint32_t state = 1;; ++state) {
+        RandState = state;
+        for (int i = 0; i < 5; ++i)
+            Rand();
+        for (int& count : *drawn)
+            count = Rand() % 5;
+        if (std::accumulate(drawn->begin(), drawn->end(), 0) > 50)
+            return state;
+    }
+}
+
+TEST_F(FishSettingsDlgTest, RandomKeepsTheSavedTotalAtMostFifty) {
+    Counts drawn;
+    const std::uint32_t state = StateWithAnOverfullDraw(&drawn);
+    Open(Filled(0));
+    Select(3);
+    RandState = state;
+    Key('r');
+    EXPECT_EQ(dialog->SelectedKind(), -1);
+    const Counts shown = Shown();
+    EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0), 50);
+    // The first kinds keep their draws; the last ones are lowered.
+    Counts expected;
+    int room = 50;
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        expected[kind] = std::min(drawn[kind], room);
+        room -= expected[kind];
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(dialog->TotalLine(), "Total: 50   (Max:50)");
+    dialog->Save();
+    EXPECT_EQ(Saved(), shown);
+    EXPECT_EQ(Block(), shown);
+}
+
+} // namespace
