@@ -1,10 +1,12 @@
 #include "view/qt/CAquariumWnd.h"
 
+#include "assets/UserPicture.h"
 #include "audio/AmbientSound.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/GlSurfaceFormat.h"
 #include "platform/qt/Pointer.h"
 #include "ui/AquariumPopupMenu.h"
+#include "ui/CCustomBackgroundDlg.h"
 #include "view/qt/OwnMusicPoll.h"
 
 #include <GL/gl.h>
@@ -63,11 +65,22 @@ bool CAquariumWnd::CreateContext() {
 }
 
 // The music and background dialogs, created hidden and kept for the run
-// (musicDlg, backgroundDlg); they land with the dialogs themselves.
+// (musicDlg, backgroundDlg).
 void CAquariumWnd::CreateDialogs() {
     // Until the music dialog exists, a poll of the saved switch reports
     // whether the user's own music is on.
     new OwnMusicPoll(this);
+
+    // The background dialog loads the saved pictures as it is created; its
+    // textures are made and released with this window's context current.
+    backgroundDlg = std::make_unique<CCustomBackgroundDlg>(PictureTextureFunctions{
+        [this](const std::string& path) {
+            return context && context->makeCurrent(this) ? LoadUserPictureTexture(path) : 0u;
+        },
+        [this](unsigned int texture) {
+            if (context && context->makeCurrent(this))
+                ReleaseUserPictureTexture(texture);
+        }});
 }
 
 // The command becomes the mode; the dialogs run, or Exit ends the program.
@@ -103,7 +116,10 @@ void CAquariumWnd::OnCommand(int id) {
 void CAquariumWnd::RunFishSettingsDialog() {}
 void CAquariumWnd::RunAquariumSettingsDialog() {}
 void CAquariumWnd::ShowMusicDialog() {}
-void CAquariumWnd::ShowBackgroundDialog() {}
+void CAquariumWnd::ShowBackgroundDialog() {
+    if (backgroundDlg)
+        backgroundDlg->ShowCentred();
+}
 
 // The popup menu at the click. It runs its own loop, in which the frame
 // timer keeps drawing; the chosen item arrives afterwards as a command.
@@ -139,7 +155,11 @@ void CAquariumWnd::UpdatePointer() {
 }
 
 // Releases the rendering context and stops the timer; safe to run twice.
+// The program ends here, by Escape or by Exit, possibly while the background
+// dialog is shown: what was changed in it since it was last hidden is saved.
 void CAquariumWnd::Teardown() {
+    if (backgroundDlg)
+        backgroundDlg->SaveAtProgramEnd();
     if (context) {
         if (context->makeCurrent(this)) {
             scene.Shutdown();
