@@ -213,6 +213,13 @@ TEST_F(BackgroundDlgTest, EscapeAndCloseHideAndSave) {
     dialog->ShowCentred();
     ASSERT_EQ(dialog->List()->rowCount(), 1);
     EXPECT_EQ(dialog->List()->item(0, 0)->text(), path);
+    // The path can be edited, but the edit is not kept.
+    dialog->List()->editItem(dialog->List()->item(0, 0));
+    auto* editor = dialog->List()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "elsewhere.png");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(dialog->List()->item(0, 0)->text(), path);
     QTest::mouseClick(dialog->Check(CCustomBackgroundDlg::kOwnImageId), Qt::LeftButton);
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
