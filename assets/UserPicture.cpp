@@ -2,6 +2,7 @@
 // is made by SOIL from the decoded pixels.
 #include "assets/UserPicture.h"
 
+#include <GL/gl.h>
 #include <SOIL/SOIL.h>
 
 namespace {
@@ -28,4 +29,9 @@ unsigned int LoadUserPictureTexture(const std::string& path) {
     if (!installedDecoder || !installedDecoder(path, picture))
         return 0;
     return CreateUserPictureTexture(picture);
+}
+
+void ReleaseUserPictureTexture(unsigned int texture) {
+    if (texture != 0)
+        glDeleteTextures(1, &texture);
 }

@@ -28,6 +28,8 @@ constexpr unsigned int kUserPictureSoilFlags = 178;
 
 // A user's ".jpg", ".bmp" or ".png" picture as a new texture; 0 on failure.
 unsigned int LoadUserPictureTexture(const std::string& path);
+// Deletes a texture made by LoadUserPictureTexture (0 is ignored).
+void ReleaseUserPictureTexture(unsigned int texture);
 // The texture step alone: a new texture name, or 0 when SOIL fails or the
 // picture is empty or malformed.
 unsigned int CreateUserPictureTexture(const DecodedPicture& picture);

@@ -15,7 +15,7 @@ float LightCyclePhase = 0.0f;
 bool customMusicOn = true;
 bool customBackgroundOn = false;
 int PlayingRow = -1;
-unsigned int currentPicture = 0;
+int currentPicture = 0;
 
 std::string extractionDirectoryOverride;
 

@@ -55,10 +55,10 @@ extern std::int32_t CurrentViewNearFar;
 extern float LightCyclePhase;
 
 // Published by the music dialog, the background dialog and the playlist.
-extern bool customMusicOn;          // initial true
-extern bool customBackgroundOn;     // initial false
-extern int PlayingRow;              // playlist row playing now, -1 for none
-extern unsigned int currentPicture; // texture of the slideshow picture shown now
+extern bool customMusicOn;      // initial true
+extern bool customBackgroundOn; // initial false
+extern int PlayingRow;          // playlist row playing now, -1 for none
+extern int currentPicture;      // texture of the slideshow picture shown now; 0 or -1: none
 
 // The storage directory (the Windows directory of the original design) with a
 // trailing "/", or "" after the "Error Find TempPath." message.

@@ -164,7 +164,7 @@ void AquariumScene::DrawFrame() {
     if (customBackgroundOn) {
         ApplyColourEffect();
         glPushMatrix();
-        glBindTexture(GL_TEXTURE_2D, currentPicture);
+        glBindTexture(GL_TEXTURE_2D, currentPicture > 0 ? currentPicture : 0); // -1: no picture
         DrawBackgroundQuad(tankLeft, tankRight, -38, 39);
         glPopMatrix();
         glColor3f(1, 1, 1);

@@ -7,11 +7,21 @@
 #include <cstring>
 
 bool DecodeUserPicture(const std::string& path, DecodedPicture& picture) {
+    QImageReader::setAllocationLimit(kDecodeLimitMiB);
     QImageReader reader(QString::fromStdString(path));
     reader.setAutoTransform(true); // honour the camera's orientation tag
+    const QSize bound(kMaxPictureSide, kMaxPictureSide);
+    auto tooLarge = [](QSize size) {
+        return size.width() > kMaxPictureSide || size.height() > kMaxPictureSide;
+    };
+    const QSize stored = reader.size();
+    if (stored.isValid() && tooLarge(stored))
+        reader.setScaledSize(stored.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage image = reader.read();
     if (image.isNull())
         return false;
+    if (tooLarge(image.size())) // the header did not tell
+        image = image.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const bool alpha = image.hasAlphaChannel();
     image = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (image.isNull())

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -76,6 +77,35 @@ TEST(UserPictureDecoder, DamagedAndForeignFilesFail) {
     EXPECT_FALSE(DecodeUserPicture(write("text.png", "not a picture"), picture));
     EXPECT_FALSE(DecodeUserPicture(write("empty.jpg", ""), picture));
     EXPECT_FALSE(DecodeUserPicture(dir.filePath("absent.png").toStdString(), picture));
+}
+
+// Memory stays bounded: a picture beyond the largest side comes out reduced
+// to it, in its own proportions; the decoder's allocation limit is set (a
+// file claiming more is refused before its pixels are read, as the crafted
+// BMP above).
+TEST(UserPictureDecoder, LargePicturesAreReducedToTheLargestSide) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* name;
+        int width, height;
+        int expectedWidth, expectedHeight;
+    } cases[] = {{"wide.png", 3 * kMaxPictureSide, kMaxPictureSide, kMaxPictureSide, kMaxPictureSide / 3},
+                 {"tall.jpg", 200, kMaxPictureSide + 904, 200 * kMaxPictureSide / (kMaxPictureSide + 904),
+                  kMaxPictureSide},
+                 {"line.png", 5 * kMaxPictureSide, 1, kMaxPictureSide, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(c.width, c.height, QImage::Format_Mono); // small to make, large to decode
+        image.fill(1);
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(image.save(path));
+        DecodedPicture picture;
+        ASSERT_TRUE(DecodeUserPicture(path.toStdString(), picture));
+        EXPECT_EQ(picture.width, c.expectedWidth);
+        EXPECT_EQ(picture.height, c.expectedHeight);
+    }
+    EXPECT_EQ(QImageReader::allocationLimit(), kDecodeLimitMiB);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "view/qt/CAquariumWnd.h"
 
+#include "assets/UserPicture.h"
 #include "audio/AmbientSound.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/GlSurfaceFormat.h"
 #include "platform/qt/Pointer.h"
 #include "ui/AquariumPopupMenu.h"
 #include "ui/CAquariumSettingsDlg.h"
+#include "ui/CCustomBackgroundDlg.h"
 #include "ui/CFishSettingsDlg.h"
 #include "view/qt/OwnMusicPoll.h"
 
@@ -65,11 +67,22 @@ bool CAquariumWnd::CreateContext() {
 }
 
 // The music and background dialogs, created hidden and kept for the run
-// (musicDlg, backgroundDlg); they land with the dialogs themselves.
+// (musicDlg, backgroundDlg).
 void CAquariumWnd::CreateDialogs() {
     // Until the music dialog exists, a poll of the saved switch reports
     // whether the user's own music is on.
     new OwnMusicPoll(this);
+
+    // The background dialog loads the saved pictures as it is created; its
+    // textures are made and released with this window's context current.
+    backgroundDlg = std::make_unique<CCustomBackgroundDlg>(PictureTextureFunctions{
+        [this](const std::string& path) {
+            return context && context->makeCurrent(this) ? LoadUserPictureTexture(path) : 0u;
+        },
+        [this](unsigned int texture) {
+            if (context && context->makeCurrent(this))
+                ReleaseUserPictureTexture(texture);
+        }});
 }
 
 // The command becomes the mode; the dialogs run, or Exit ends the program.
@@ -109,7 +122,10 @@ void CAquariumWnd::RunFishSettingsDialog() {
     dialog.exec();
 }
 void CAquariumWnd::ShowMusicDialog() {}
-void CAquariumWnd::ShowBackgroundDialog() {}
+void CAquariumWnd::ShowBackgroundDialog() {
+    if (backgroundDlg)
+        backgroundDlg->ShowCentred();
+}
 
 // The aquarium dialog runs modally over the frame, which owns it; the frame
 // timer keeps the tank drawing behind it, and its saves reach the tank
@@ -168,7 +184,11 @@ void CAquariumWnd::UpdatePointer() {
 }
 
 // Releases the rendering context and stops the timer; safe to run twice.
+// The program ends here, by Escape or by Exit, possibly while the background
+// dialog is shown: what was changed in it since it was last hidden is saved.
 void CAquariumWnd::Teardown() {
+    if (backgroundDlg)
+        backgroundDlg->SaveAtProgramEnd();
     if (context) {
         if (context->makeCurrent(this)) {
             scene.Shutdown();

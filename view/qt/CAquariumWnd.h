@@ -72,8 +72,8 @@ private:
     // Fish, bubbles, flakes, textures, tank bounds, screen size, camera zoom,
     // emitter position, fish snapshot and the overlay switch.
     AquariumScene scene;
-    CCustomMusicDlg* musicDlg = nullptr;           // created hidden at start-up
-    CCustomBackgroundDlg* backgroundDlg = nullptr; // created hidden at start-up
+    CCustomMusicDlg* musicDlg = nullptr;                 // created hidden at start-up
+    std::unique_ptr<CCustomBackgroundDlg> backgroundDlg; // created hidden at start-up
     int mode = ModeIdle;
     std::unique_ptr<QOpenGLContext> context; // current on this window from start-up to teardown
     FrameTimer timer;

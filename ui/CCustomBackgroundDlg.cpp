@@ -1,0 +1,286 @@
+// The custom background dialog (see the header). Every control stands where
+// the dialog template puts it, in dialog units.
+#include "ui/CCustomBackgroundDlg.h"
+
+#include "settings/AquariumSettings.h"
+#include "ui/CHoverCheck.h"
+#include "ui/CPictureButton.h"
+#include "ui/ColorRef.h"
+#include "ui/DialogUnits.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kPathColumnWidth = 320; // pixels, as the template's list columns
+constexpr int kStateColumnWidth = 50;
+
+// The list lets the user start editing a path, but nothing accepts the
+// edit: the row keeps the picture's path.
+class DiscardEdits : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+};
+
+QTableWidgetItem* CentredItem(const QString& text, Qt::ItemFlags flags) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setFlags(flags);
+    return item;
+}
+
+} // namespace
+
+CCustomBackgroundDlg::CCustomBackgroundDlg(PictureTextureFunctions textures, QWidget* parent)
+    : QDialog(parent), slideshow(std::move(textures)) {
+    // A popup with caption, system menu and close box, above the topmost
+    // aquarium; while shown it does not keep the program alive on its own.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle("Custom Background - Vornarium 1.0");
+    QFont font = DialogFont();
+    font.setPointSize(9);
+    setFont(font);
+    CreateControls();
+    OnInitDialog();
+}
+
+void CCustomBackgroundDlg::CreateControls() {
+    const DialogUnits units(font());
+    setFixedSize(units.Size(248, 135));
+
+    auto label = [this, &units](const char* text, int x, int y, int width, int height) {
+        auto* control = new QLabel(text, this);
+        units.Place(control, x, y, width, height);
+    };
+    auto check = [this, &units](int x, int y, int width, int height) {
+        auto* control = new CHoverCheck(QString(), this);
+        units.Place(control, x, y, width, height);
+        return control;
+    };
+    auto button = [this, &units](const char* text, int x, int y, int width, int height) {
+        auto* control = new CPictureButton(text, this);
+        control->setAutoDefault(false); // Enter does nothing, whichever button has the focus
+        units.Place(control, x, y, width, height);
+        return control;
+    };
+
+    ownImageCheck = check(8, 10, 9, 10);
+    label("Use your own image", 20, 13, 73, 11);
+    repeatOneCheck = check(94, 12, 10, 9);
+    label("Repeat One", 104, 13, 41, 9);
+    repeatAllCheck = check(147, 12, 10, 9);
+    label("Repeat All", 160, 13, 34, 8);
+    randomCheck = check(199, 12, 10, 9);
+    label("Random ", 211, 13, 30, 8);
+
+    list = new QTableWidget(0, 2, this);
+    units.Place(list, 10, 26, 231, 87);
+
+    label("Interval", 176, 119, 27, 9);
+    intervalBox = new QLineEdit(this);
+    intervalBox->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), intervalBox));
+    units.Place(intervalBox, 204, 118, 24, 12);
+    label("S", 231, 119, 8, 8);
+
+    addImageButton = button("Add Image", 7, 117, 50, 11);
+    removeImageButton = button("Remove Image", 63, 117, 51, 11);
+    removeAllButton = button("Remove All", 119, 117, 50, 11);
+
+    connect(addImageButton, &QPushButton::clicked, this, &CCustomBackgroundDlg::OnAddImage);
+    connect(removeImageButton, &QPushButton::clicked, this, &CCustomBackgroundDlg::OnRemoveImage);
+    connect(removeAllButton, &QPushButton::clicked, this, &CCustomBackgroundDlg::OnRemoveAll);
+    connect(ownImageCheck, &CHoverCheck::clicked, this, &CCustomBackgroundDlg::OnOwnImage);
+    connect(repeatOneCheck, &CHoverCheck::clicked, this, [this] { OnOrder(RepeatOne); });
+    connect(repeatAllCheck, &CHoverCheck::clicked, this, [this] { OnOrder(RepeatAll); });
+    connect(randomCheck, &CHoverCheck::clicked, this, [this] { OnOrder(RandomOrder); });
+    connect(list, &QTableWidget::clicked, this, &CCustomBackgroundDlg::OnClickList);
+    connect(list, &QTableWidget::itemSelectionChanged, this, [this] {
+        const QList<QTableWidgetSelectionRange> ranges = list->selectedRanges();
+        slideshow.selectedRow = ranges.isEmpty() ? -1 : ranges.first().topRow();
+    });
+    connect(intervalBox, &QLineEdit::textChanged, this,
+            [this](const QString& text) { slideshow.intervalText = text.toStdString(); });
+    connect(&slideshowTimer, &QTimer::timeout, this, &CCustomBackgroundDlg::OnTimer);
+}
+
+void CCustomBackgroundDlg::OnInitDialog() {
+    // The picture list: full-row selection, grid lines, sand background,
+    // blue text, two centred columns.
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setShowGrid(true);
+    list->setWordWrap(false);
+    list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    list->setItemDelegate(new DiscardEdits(list));
+    list->verticalHeader()->hide();
+    list->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    list->horizontalHeader()->setStretchLastSection(false);
+    list->setHorizontalHeaderLabels({"Backgrounds Directory", "State"});
+    list->setColumnWidth(0, kPathColumnWidth);
+    list->setColumnWidth(1, kStateColumnWidth);
+    QPalette colours = list->palette();
+    colours.setColor(QPalette::Base, ToQColor(kListBackground));
+    colours.setColor(QPalette::Text, ToQColor(kListText));
+    list->setPalette(colours);
+
+    ownImageCheck->SetIcons(184, 183);
+    for (CHoverCheck* order : {randomCheck, repeatAllCheck, repeatOneCheck})
+        order->SetColors(65280, 0);
+    intervalBox->setText("5");
+
+    addImageButton->SetTooltipText("Add Aquarium Background");
+    removeImageButton->SetTooltipText("Remove Aquarium Background");
+    removeAllButton->SetTooltipText("Remove All Aquarium Backgrounds");
+
+    slideshow.LoadBackgroundSettings();
+    UpdateControls();
+    slideshowTimer.start(kSlideshowPeriodMs);
+}
+
+void CCustomBackgroundDlg::ShowCentred() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.center() - QPoint(width() / 2, height() / 2));
+    show();
+    raise();
+    activateWindow();
+}
+
+CHoverCheck* CCustomBackgroundDlg::Check(int id) const {
+    switch (id) {
+    case kOwnImageId:
+        return ownImageCheck;
+    case kRepeatOneId:
+        return repeatOneCheck;
+    case kRepeatAllId:
+        return repeatAllCheck;
+    case kRandomId:
+        return randomCheck;
+    default:
+        return nullptr;
+    }
+}
+
+CPictureButton* CCustomBackgroundDlg::Button(int id) const {
+    switch (id) {
+    case kAddImageId:
+        return addImageButton;
+    case kRemoveImageId:
+        return removeImageButton;
+    case kRemoveAllId:
+        return removeAllButton;
+    default:
+        return nullptr;
+    }
+}
+
+void CCustomBackgroundDlg::accept() {}
+
+void CCustomBackgroundDlg::reject() {
+    hide();
+    slideshow.SaveBackgroundSettings();
+}
+
+// "Add Image": a picture from the file chooser; the first picture starts the
+// slideshow while "Use your own image" is checked.
+void CCustomBackgroundDlg::OnAddImage() {
+    QFileDialog chooser(this);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setOption(QFileDialog::HideNameFilterDetails); // shows "(*.jpg;*.bmp;*.png)"
+    chooser.setNameFilter("(*.jpg;*.bmp;*.png) (*.jpg *.bmp *.png)");
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return;
+    slideshow.AddPicture(chooser.selectedFiles().first().toStdString());
+    if (slideshow.pictureCount == 1 && ownImageCheck->GetCheck())
+        slideshow.StartSlideshow();
+    UpdateList();
+}
+
+void CCustomBackgroundDlg::OnRemoveImage() {
+    slideshow.RemoveSelectedPicture();
+    UpdateList();
+}
+
+void CCustomBackgroundDlg::OnRemoveAll() {
+    slideshow.RemoveAllPictures();
+    UpdateList();
+}
+
+// The box has toggled itself: on starts the slideshow, off stops it.
+void CCustomBackgroundDlg::OnOwnImage(bool checked) {
+    slideshow.ownImage = checked;
+    if (checked)
+        slideshow.StartSlideshow();
+    else if (slideshow.slideshowRunning)
+        slideshow.StopSlideshow();
+    UpdateList();
+}
+
+// Exactly one order button stays checked, also after a click on the checked one.
+void CCustomBackgroundDlg::OnOrder(int order) {
+    slideshow.playOrder = order;
+    UpdateControls();
+}
+
+void CCustomBackgroundDlg::OnClickList() {
+    if (slideshow.selectedRow < 0)
+        return;
+    currentPicture = slideshow.ChoosePicture(slideshow.selectedRow, true);
+    UpdateList();
+}
+
+void CCustomBackgroundDlg::OnTimer() {
+    slideshow.OnSlideshowTimer();
+    UpdateList();
+}
+
+void CCustomBackgroundDlg::UpdateControls() {
+    ownImageCheck->SetCheck(slideshow.ownImage);
+    repeatOneCheck->SetCheck(slideshow.playOrder == RepeatOne);
+    repeatAllCheck->SetCheck(slideshow.playOrder == RepeatAll);
+    randomCheck->SetCheck(slideshow.playOrder == RandomOrder);
+    const QString interval = QString::fromStdString(slideshow.intervalText);
+    if (intervalBox->text() != interval)
+        intervalBox->setText(interval);
+    UpdateList();
+}
+
+// Rows, texts and selection as the slideshow holds them; only what differs
+// is touched, so the 200 ms tick costs nothing while nothing changes.
+void CCustomBackgroundDlg::UpdateList() {
+    // Removing rows may move the view's selection to a neighbour; the
+    // slideshow's selection is the one that holds.
+    const int selectedRow = slideshow.selectedRow;
+    const int rows = static_cast<int>(slideshow.rows.size());
+    if (list->rowCount() != rows)
+        list->setRowCount(rows);
+    for (int i = 0; i < rows; ++i) {
+        const QString path = QString::fromStdString(slideshow.rows[i].path);
+        const QString state = slideshow.rows[i].on ? "ON" : "OFF";
+        QTableWidgetItem* pathItem = list->item(i, 0);
+        if (!pathItem)
+            list->setItem(i, 0,
+                          CentredItem(path, Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
+        else if (pathItem->text() != path)
+            pathItem->setText(path);
+        QTableWidgetItem* stateItem = list->item(i, 1);
+        if (!stateItem)
+            list->setItem(i, 1, CentredItem(state, Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        else if (stateItem->text() != state)
+            stateItem->setText(state);
+    }
+    if (selectedRow < 0 && !list->selectedRanges().isEmpty())
+        list->clearSelection();
+    slideshow.selectedRow = selectedRow;
+}
