@@ -8,10 +8,11 @@ PACKAGES=(
     cmake g++ pkg-config ccache clang libclang-rt-14-dev
     qt6-base-dev libqt6opengl6-dev
     libgl-dev libglu1-mesa-dev libosmesa6-dev
-    libsdl2-mixer-dev libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev libxfixes-dev
+    libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev libxfixes-dev
     libgtest-dev libgmock-dev
     xvfb xauth xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox
+    ffmpeg # tests only: makes the music files the player tests play
 )
 
 missing=()
