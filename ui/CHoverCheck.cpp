@@ -1,0 +1,161 @@
+#include "ui/CHoverCheck.h"
+
+#include "ui/DialogIcons.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace {
+constexpr int kMargin = 2;  // between the edge and the indicator
+constexpr int kTextGap = 4; // between the indicator and the text
+} // namespace
+
+CHoverCheck::CHoverCheck(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+    setText(text);
+    setCheckable(true);
+    setMouseTracking(true);
+}
+
+void CHoverCheck::SetTextAlignment(Qt::Alignment alignment) {
+    textAlignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void CHoverCheck::SetLeftText(bool on) {
+    leftText = on;
+    update();
+}
+
+void CHoverCheck::SetColors(ColorRef checked, ColorRef unchecked) {
+    checkedColour = checked;
+    uncheckedColour = unchecked;
+    repaint();
+}
+
+void CHoverCheck::SetIcons(int checkedIconId, int uncheckedIconId) {
+    checkedIcon = checkedIconId;
+    uncheckedIcon = uncheckedIconId;
+    updateGeometry();
+    repaint();
+}
+
+void CHoverCheck::SetCheck(bool checked, bool repaintNow) {
+    setChecked(checked);
+    if (repaintNow)
+        repaint();
+}
+
+QSize CHoverCheck::IndicatorSize() const {
+    if (checkedIcon != 0)
+        return DialogIconSize(isChecked() ? checkedIcon : uncheckedIcon);
+    return {kIndicatorSize, kIndicatorSize};
+}
+
+QSize CHoverCheck::sizeHint() const {
+    const QSize indicator = IndicatorSize();
+    const int textWidth = text().isEmpty() ? 0 : kTextGap + fontMetrics().horizontalAdvance(text());
+    return {2 * kMargin + indicator.width() + textWidth,
+            std::max(indicator.height(), fontMetrics().height()) + 2 * kMargin};
+}
+
+void CHoverCheck::SetHover(bool on) {
+    if (hover == on)
+        return;
+    hover = on;
+    update();
+}
+
+// Hovering starts on a move inside with no button held and ends when the
+// pointer leaves.
+void CHoverCheck::mouseMoveEvent(QMouseEvent* event) {
+    const bool inside = rect().contains(event->position().toPoint());
+    if (!inside)
+        SetHover(false);
+    else if (!hover && event->buttons() == Qt::NoButton)
+        SetHover(true);
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void CHoverCheck::leaveEvent(QEvent* event) {
+    SetHover(false);
+    QAbstractButton::leaveEvent(event);
+}
+
+void CHoverCheck::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        SetHover(false);
+    QAbstractButton::changeEvent(event);
+}
+
+void CHoverCheck::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const QRect area = rect();
+
+    // Background: the highlight while hovering, else the button face.
+    if (hover) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1.0));
+        painter.setBrush(colours.color(QPalette::Active, QPalette::Highlight));
+        painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    } else {
+        painter.fillRect(area, colours.color(QPalette::Button));
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(colours.color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(2, 2, -3, -3));
+    }
+
+    const int shift = isDown() ? 1 : 0;
+    const QSize indicatorSize = IndicatorSize();
+    const int indicatorX =
+        leftText ? area.right() - kMargin - indicatorSize.width() + 1 : area.left() + kMargin;
+    const QRect indicator(QPoint(indicatorX, (area.height() - indicatorSize.height()) / 2) +
+                              QPoint(shift, shift),
+                          indicatorSize);
+
+    if (checkedIcon != 0) {
+        QPixmap icon = LoadDialogIcon(isChecked() ? checkedIcon : uncheckedIcon, devicePixelRatioF());
+        if (!isEnabled()) {
+            QStyleOption option;
+            option.initFrom(this);
+            icon = style()->generatedIconPixmap(QIcon::Disabled, icon, &option);
+        }
+        painter.drawPixmap(indicator.topLeft(), icon);
+    } else {
+        const QColor fill = !isEnabled()  ? colours.color(QPalette::Active, QPalette::Dark)
+                            : isChecked() ? ToQColor(checkedColour)
+                                          : ToQColor(uncheckedColour);
+        const QRectF circle = QRectF(indicator).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1.0));
+        painter.setBrush(fill);
+        painter.drawEllipse(circle);
+        painter.setPen(QPen(ToQColor(uncheckedColour), 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(circle.adjusted(1.5, 1.5, -1.5, -1.5));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    if (text().isEmpty())
+        return;
+    QRect textArea =
+        leftText ? QRect(area.left() + kMargin, 0, indicator.left() - kTextGap - kMargin, area.height())
+                 : QRect(indicator.right() + 1 + kTextGap, 0,
+                         area.right() - kMargin - indicator.right() - kTextGap, area.height());
+    textArea.translate(0, shift);
+    const int flags = static_cast<int>(textAlignment) | Qt::AlignVCenter | Qt::TextSingleLine;
+    if (isEnabled()) {
+        painter.setPen(colours.color(QPalette::WindowText));
+        painter.drawText(textArea, flags, text());
+    } else {
+        painter.setPen(colours.color(QPalette::Active, QPalette::Light));
+        painter.drawText(textArea.translated(1, 1), flags, text());
+        painter.setPen(colours.color(QPalette::Active, QPalette::Dark));
+        painter.drawText(textArea, flags, text());
+    }
+}

@@ -1,0 +1,170 @@
+// The address is handed to xdg-open as one argument (no shell), always as a
+// URL with a scheme, so it can never be taken for an option or a file name.
+// xdg-open is looked up first: without it no application can open the link.
+// Its exit code arrives later; a failure then takes the visited mark back.
+#include "ui/CHyperlinkText.h"
+
+#include "platform/MessageBox.h"
+#include "settings/MakerInfo.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QUrl>
+
+namespace {
+
+// Failure codes of the reason table.
+constexpr int kAccessDenied = 5;
+constexpr int kFileNotFound = 2;
+constexpr int kAssociationIncomplete = 27;
+constexpr int kNoAssociation = 31;
+
+// The reason for one of xdg-open's exit codes: 1 bad arguments, 2 a file
+// did not exist, 3 a required tool is missing, 4 the opening action failed.
+QString ReasonOfExit(int exitCode) {
+    switch (exitCode) {
+    case 1:
+        return CHyperlinkText::ReasonText(kAssociationIncomplete);
+    case 2:
+        return CHyperlinkText::ReasonText(kFileNotFound);
+    case 3:
+    case 4:
+        return CHyperlinkText::ReasonText(kNoAssociation);
+    default:
+        return QStringLiteral("Unknown Error (%1) occurred.").arg(exitCode);
+    }
+}
+
+} // namespace
+
+CHyperlinkText::CHyperlinkText(QWidget* parent) : QLabel(parent) {
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setCursor(Qt::PointingHandCursor);
+    SetAddress(QString::fromLatin1(kMakerWebAddress));
+}
+
+void CHyperlinkText::SetAddress(const QString& address) {
+    setText(address);
+    setToolTip(address);
+    update();
+}
+
+void CHyperlinkText::PlaceIn(const QRect& box) {
+    const QSize textSize = fontMetrics().size(Qt::TextSingleLine, text()).boundedTo(box.size());
+    const QRect fitted = QStyle::alignedRect(layoutDirection(), alignment(), textSize, box);
+    setGeometry(fitted);
+}
+
+QString CHyperlinkText::ReasonText(int code) {
+    switch (code) {
+    case 0:
+        return QStringLiteral("The operating system is out\nof memory or resources.");
+    case 2:
+        return QStringLiteral("The specified file was not found.");
+    case 3:
+        return QStringLiteral("The specified path was not found.");
+    case 5:
+        return QStringLiteral("The operating system denied\naccess to the specified file.");
+    case 8:
+        return QStringLiteral("There was not enough memory to complete the operation.");
+    case 11:
+        return QStringLiteral("The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
+    case 26:
+        return QStringLiteral("A sharing violation occurred. ");
+    case 27:
+        return QStringLiteral("The filename association is\nincomplete or invalid.");
+    case 28:
+        return QStringLiteral("The DDE transaction could not\nbe completed because the request timed out.");
+    case 29:
+        return QStringLiteral("The DDE transaction failed.");
+    case 30:
+        return QStringLiteral(
+            "The DDE transaction could not\nbe completed because other DDE transactions\nwere "
+            "being processed.");
+    case 31:
+        return QStringLiteral("There is no application associated\nwith the given filename extension.");
+    case 32:
+        return QStringLiteral("The specified dynamic-link library was not found.");
+    default:
+        return QStringLiteral("Unknown Error (%1) occurred.").arg(code);
+    }
+}
+
+void CHyperlinkText::Open() {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        Fail(ReasonText(kNoAssociation));
+        return;
+    }
+    const QUrl url = QUrl::fromUserInput(Address());
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        Fail(ReasonText(kFileNotFound));
+        return;
+    }
+    // The process belongs to the application, so closing the dialog does
+    // not kill a browser start that is still under way.
+    auto* process = new QProcess(qApp);
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    connect(process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && exitCode != 0)
+            Fail(ReasonOfExit(exitCode));
+    });
+    process->start();
+    if (!process->waitForStarted()) {
+        process->deleteLater();
+        Fail(ReasonText(kAccessDenied));
+        return;
+    }
+    SetVisited(true);
+}
+
+void CHyperlinkText::Fail(const QString& reason) {
+    SetVisited(false);
+    QApplication::beep();
+    ShowMessageBox(("Unable to open hyperlink:\n\n" + reason).toStdString());
+}
+
+void CHyperlinkText::SetVisited(bool on) {
+    visited = on;
+    update();
+}
+
+void CHyperlinkText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(hover ? kHoverColour : visited ? kVisitedColour : kNormalColour);
+    painter.drawText(rect(), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+}
+
+void CHyperlinkText::enterEvent(QEnterEvent* event) {
+    hover = true;
+    update();
+    QLabel::enterEvent(event);
+}
+
+void CHyperlinkText::leaveEvent(QEvent* event) {
+    hover = false;
+    update();
+    QLabel::leaveEvent(event);
+}
+
+// The link takes its clicks, so they never reach the dialog below it.
+void CHyperlinkText::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void CHyperlinkText::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Open();
+}
