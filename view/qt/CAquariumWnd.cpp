@@ -5,7 +5,7 @@
 #include "platform/qt/GlSurfaceFormat.h"
 #include "platform/qt/Pointer.h"
 #include "ui/AquariumPopupMenu.h"
-#include "view/qt/OwnMusicPoll.h"
+#include "ui/CCustomMusicDlg.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -29,6 +29,7 @@ CAquariumWnd::CAquariumWnd() {
 
 CAquariumWnd::~CAquariumWnd() {
     Teardown();
+    delete musicDlg; // the program ends: its music stops here
 }
 
 // The start-up sequence, once, when the window first has a surface to draw
@@ -63,11 +64,10 @@ bool CAquariumWnd::CreateContext() {
 }
 
 // The music and background dialogs, created hidden and kept for the run
-// (musicDlg, backgroundDlg); they land with the dialogs themselves.
+// (musicDlg, backgroundDlg). The music dialog starts the saved playlist
+// when the own music is on, and reports the switch every 200 ms.
 void CAquariumWnd::CreateDialogs() {
-    // Until the music dialog exists, a poll of the saved switch reports
-    // whether the user's own music is on.
-    new OwnMusicPoll(this);
+    musicDlg = new CCustomMusicDlg();
 }
 
 // The command becomes the mode; the dialogs run, or Exit ends the program.
@@ -102,7 +102,10 @@ void CAquariumWnd::OnCommand(int id) {
 
 void CAquariumWnd::RunFishSettingsDialog() {}
 void CAquariumWnd::RunAquariumSettingsDialog() {}
-void CAquariumWnd::ShowMusicDialog() {}
+void CAquariumWnd::ShowMusicDialog() {
+    if (musicDlg)
+        musicDlg->ShowCentred();
+}
 void CAquariumWnd::ShowBackgroundDialog() {}
 
 // The popup menu at the click. It runs its own loop, in which the frame
@@ -139,7 +142,10 @@ void CAquariumWnd::UpdatePointer() {
 }
 
 // Releases the rendering context and stops the timer; safe to run twice.
+// A music dialog still shown has unsaved changes: they are saved now.
 void CAquariumWnd::Teardown() {
+    if (musicDlg && musicDlg->isVisible())
+        musicDlg->SavePlaylist();
     if (context) {
         if (context->makeCurrent(this)) {
             scene.Shutdown();
