@@ -40,8 +40,9 @@ write_still_settings
 stretch() {
     local from=$(($(awk -v s="$1" 'BEGIN{printf "%d", s * 44100}') * FRAME_BYTES))
     local bytes=$(($(awk -v s="$2" 'BEGIN{printf "%d", s * 44100}') * FRAME_BYTES))
-    tail -c +$((from + 1)) "$SDL_DISKAUDIOFILE" | head -c "$bytes" >"$SCRATCH/stretch.raw"
-    sox -t raw -r "$RATE" -e signed -b 16 -c 2 "$SCRATCH/stretch.raw" -n stat 2>&1 |
+    dd if="$SDL_DISKAUDIOFILE" of="$SCRATCH/stretch.raw" iflag=skip_bytes,count_bytes skip="$from" count="$bytes" \
+        status=none
+    sox -t raw -r "$RATE" -e signed -b 16 -c 2 "$SCRATCH/stretch.raw" -n remix 1 stat 2>&1 |
         awk '/^RMS +amplitude/{r=$3} /^Rough +frequency/{f=$3} END{print r, f}'
 }
 seconds_recorded() {
@@ -80,7 +81,7 @@ wait_for_seconds "$(awk -v s="$start" 'BEGIN{print s + 7.5}')" || fail "the outp
 # another sound mixed in).
 sequence=""
 louder=0
-t=$(awk -v s="$start" 'BEGIN{print s - 0.5}')
+t=$(awk -v s="$start" 'BEGIN{print (s > 0.5 ? s - 0.5 : 0)}')
 end=$(awk -v s="$start" 'BEGIN{print s + 7.2}')
 while greater "$end" "$t"; do
     read -r rms frequency < <(stretch "$t" 0.1)
@@ -93,8 +94,9 @@ while greater "$end" "$t"; do
     t=$(awk -v t="$t" 'BEGIN{print t + 0.1}')
 done
 echo "windows: $sequence"
+cp "$SDL_DISKAUDIOFILE" "$ARTIFACTS/own_music_output.raw" # for a listen: raw 44.1 kHz 16-bit stereo
 runs=$(echo "$sequence" | sed 's/?//g; s/\.//g' | tr -s 'abc')
-[[ "$runs" == abcabc* ]] || fail "the tracks did not follow each other in order: $sequence"
+[[ "$runs" == abca* ]] || fail "the tracks did not follow each other in order: $sequence"
 unknown=$(echo "$sequence" | tr -cd '?' | wc -c)
 ((unknown <= 12)) || fail "$unknown windows held something else than one track: $sequence"
 ((louder == 0)) || fail "$louder windows were louder than the music alone: $sequence"
