@@ -74,35 +74,49 @@ for tries in $(seq 600); do
     sleep 0.1
 done
 [ -n "$start" ] || fail "no music at start-up"
-wait_for_seconds "$(awk -v s="$start" 'BEGIN{print s + 7.5}')" || fail "the output stopped"
 
-# Name every 0.1 s window after its track: a (300 Hz), b (600 Hz), c (1200 Hz),
-# . for silence, ? for anything else (a change of track inside the window, or
-# another sound mixed in).
-sequence=""
-louder=0
-t=$(awk -v s="$start" 'BEGIN{print (s > 0.5 ? s - 0.5 : 0)}')
-end=$(awk -v s="$start" 'BEGIN{print s + 7.2}')
-while greater "$end" "$t"; do
-    read -r rms frequency < <(stretch "$t" 0.1)
-    name=$(awk -v r="$rms" -v f="$frequency" 'BEGIN{
-        if (r < 0.003) print "."; else if (f > 270 && f < 330) print "a";
-        else if (f > 570 && f < 630) print "b"; else if (f > 1140 && f < 1260) print "c"; else print "?" }')
-    # A tone alone is at RMS 0.0625; the ambient loop mixed in would raise it.
-    if [ "$name" != "." ] && [ "$name" != "?" ] && greater "$rms" 0.07; then louder=$((louder + 1)); fi
-    sequence+=$name
-    t=$(awk -v t="$t" 'BEGIN{print t + 0.1}')
+# Names every 0.1 s window of the output from half a second before the music
+# started: a (300 Hz), b (600 Hz), c (1200 Hz), . for silence, ? for anything
+# else (a change of track inside the window, or another sound mixed in). The
+# pitch comes from the left channel's zero crossings. A tone alone is at RMS
+# 0.0625; the ambient loop mixed in would make a window louder: those are
+# counted. Prints the names and the count.
+analyse() {
+    local from
+    from=$(awk -v s="$start" 'BEGIN{printf "%d", (s > 0.5 ? s - 0.5 : 0) * 44100 * 4}')
+    # At most 30 s, the left channel only, at a quarter of the rate.
+    dd if="$SDL_DISKAUDIOFILE" of="$SCRATCH/music.raw" iflag=skip_bytes,count_bytes skip="$from" \
+        count=$((30 * RATE * FRAME_BYTES)) status=none
+    sox -t raw -r "$RATE" -e signed -b 16 -c 2 "$SCRATCH/music.raw" -t raw -r 11025 -e signed -b 16 -c 1 \
+        "$SCRATCH/left.raw" remix 1 rate -q 2>/dev/null
+    od -An -v -td2 -w2 "$SCRATCH/left.raw" | awk '
+        function close_window() {
+            rms = sqrt(sum / n) / 32768; f = crossings * 11025 / n / 2
+            name = rms < 0.003 ? "." : f > 270 && f < 330 ? "a" : f > 570 && f < 630 ? "b" : f > 1140 && f < 1260 ? "c" : "?"
+            if (rms > 0.07) loud++
+            seq = seq name; sum = 0; n = 0; crossings = 0
+        }
+        { if (n > 0 && ($1 < 0) != (last < 0)) crossings++; last = $1; sum += $1 * $1; if (++n == 1103) close_window() }
+        END { print seq, loud + 0 }'
+}
+
+# The list plays round by itself: a, b, c, then a again (up to 90 s on a busy machine).
+for tries in $(seq 90); do
+    read -r sequence louder < <(analyse)
+    runs=$(echo "$sequence" | sed 's/?//g; s/\.//g' | tr -s 'abc')
+    [[ "$runs" == abca* ]] && break
+    sleep 1
 done
 echo "windows: $sequence"
 cp "$SDL_DISKAUDIOFILE" "$ARTIFACTS/own_music_output.raw" # for a listen: raw 44.1 kHz 16-bit stereo
-runs=$(echo "$sequence" | sed 's/?//g; s/\.//g' | tr -s 'abc')
 [[ "$runs" == abca* ]] || fail "the tracks did not follow each other in order: $sequence"
+# A change of track spoils a window or two; any other sound spoils many.
 unknown=$(echo "$sequence" | tr -cd '?' | wc -c)
-((unknown <= 12)) || fail "$unknown windows held something else than one track: $sequence"
+((unknown <= 2 * ${#runs} + 2)) || fail "$unknown windows held something else than one track: $sequence"
 ((louder == 0)) || fail "$louder windows were louder than the music alone: $sequence"
 
 # The dialog from the popup menu ("  Custom Music", the third item), with
-# the playing row green and the editing buttons disabled.
+# the playing row in green.
 xdotool mousemove 800 400 click 3
 read -r x y < <(wait_for_popup) || fail "no menu"
 xdotool mousemove $((x + 70)) $((y + 1 + 2 * 48 + 24))
