@@ -205,6 +205,11 @@ bool CMusicPlayer::Open() {
     std::vector<std::int16_t> first;
     if (!candidate->Start(fileName, AudioDeviceRate()) || !candidate->DecodeMore(first))
         return false; // no sound in it: can-play is false
+    // Half a second decoded here (a few milliseconds' work), so that the
+    // start plays whole even when a busy machine is slow to run the worker.
+    const std::size_t lead = std::size_t(candidate->outputRate / 2) * kChannels;
+    while (first.size() < lead && candidate->DecodeMore(first)) {
+    }
     decoder = std::move(candidate);
     outputRate = decoder->outputRate;
     lengthMs = decoder->LengthMs();
