@@ -10,7 +10,8 @@ RUN_PACKAGES=(
     cmake g++ pkg-config ccache
     qt6-base-dev libqt6opengl6-dev
     libgl-dev libglu1-mesa-dev libosmesa6-dev libx11-dev
-    libsdl2-mixer-dev libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev
+    libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
+    libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev
 )
 
 # The test suite: sanitizer runtime, GoogleTest, X server and tools, sound
@@ -22,6 +23,7 @@ TEST_PACKAGES=(
     xvfb xauth xdotool x11-utils libxfixes-dev imagemagick
     pulseaudio pulseaudio-utils sox
     desktop-file-utils appstream man-db dpkg-dev file
+    ffmpeg # makes the music files the player tests play
 )
 
 packages=("${RUN_PACKAGES[@]}")

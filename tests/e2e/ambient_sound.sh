@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built-in ambient loop plays from start-up while the user's own music
-# is off (the default); switching the saved "OwnMusic" flag on silences it,
-# switching it off starts it again. The sound goes to SDL's disk driver,
+# is off (the default); a start with the saved "OwnMusic" flag on (and no
+# tracks) stays silent. Switching the music off in its dialog brings the
+# loop back: tests/e2e/own_music.sh. The sound goes to SDL's disk driver,
 # which writes the program's output to a file in real time.
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
@@ -38,15 +39,23 @@ sleep 3
 playing=$(recent_level 1)
 greater "$playing" 0.01 || fail "the ambient loop is not heard at start-up (RMS $playing)"
 
+# The saved switch on: the music dialog reports it within its first poll,
+# before the ambient loop ever starts.
+kill "$aquarium"
+wait_until_ended "$aquarium" 20 || fail "the program did not end on SIGTERM"
 own_music 1
-sleep 2.5
-silent=$(recent_level 1)
-[ "$silent" = 0.000000 ] || fail "the ambient loop goes on with the own music on (RMS $silent)"
-
-own_music 0
-sleep 2.5
-again=$(recent_level 1)
-greater "$again" 0.01 || fail "the ambient loop did not start again (RMS $again)"
+rm -f "$SDL_DISKAUDIOFILE"
+start_aquarium
+aquarium=$!
+wait_for_window VornaFishScr >/dev/null || fail "no window; log: $(cat "$SCRATCH/aquarium.log")"
+wait_for_scene || fail "the aquarium did not draw"
+sleep 1.5 # several polls of the music dialog and many frame ticks
+if [ -e "$SDL_DISKAUDIOFILE" ]; then
+    silent=$(recent_level 1)
+    [ "$silent" = 0.000000 ] || fail "the ambient loop plays with the own music on (RMS $silent)"
+else
+    silent="no output opened"
+fi
 
 kill -0 "$aquarium" 2>/dev/null || fail "the program ended; log: $(cat "$SCRATCH/aquarium.log")"
-echo "ambient_sound: ok (RMS $playing, $silent, $again)"
+echo "ambient_sound: ok (RMS $playing, then $silent)"

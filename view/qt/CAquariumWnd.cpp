@@ -8,8 +8,8 @@
 #include "ui/AquariumPopupMenu.h"
 #include "ui/CAquariumSettingsDlg.h"
 #include "ui/CCustomBackgroundDlg.h"
+#include "ui/CCustomMusicDlg.h"
 #include "ui/CFishSettingsDlg.h"
-#include "view/qt/OwnMusicPoll.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -33,6 +33,7 @@ CAquariumWnd::CAquariumWnd() {
 
 CAquariumWnd::~CAquariumWnd() {
     Teardown();
+    delete musicDlg; // the program ends: its music stops here
 }
 
 // The start-up sequence, once, when the window first has a surface to draw
@@ -67,11 +68,10 @@ bool CAquariumWnd::CreateContext() {
 }
 
 // The music and background dialogs, created hidden and kept for the run
-// (musicDlg, backgroundDlg).
+// (musicDlg, backgroundDlg). The music dialog starts the saved playlist
+// when the own music is on, and reports the switch every 200 ms.
 void CAquariumWnd::CreateDialogs() {
-    // Until the music dialog exists, a poll of the saved switch reports
-    // whether the user's own music is on.
-    new OwnMusicPoll(this);
+    musicDlg = new CCustomMusicDlg();
 
     // The background dialog loads the saved pictures as it is created; its
     // textures are made and released with this window's context current.
@@ -121,7 +121,10 @@ void CAquariumWnd::RunFishSettingsDialog() {
     CFishSettingsDlg dialog;
     dialog.exec();
 }
-void CAquariumWnd::ShowMusicDialog() {}
+void CAquariumWnd::ShowMusicDialog() {
+    if (musicDlg)
+        musicDlg->ShowCentred();
+}
 void CAquariumWnd::ShowBackgroundDialog() {
     if (backgroundDlg)
         backgroundDlg->ShowCentred();
@@ -184,9 +187,11 @@ void CAquariumWnd::UpdatePointer() {
 }
 
 // Releases the rendering context and stops the timer; safe to run twice.
-// The program ends here, by Escape or by Exit, possibly while the background
-// dialog is shown: what was changed in it since it was last hidden is saved.
+// The program ends here, by Escape or by Exit, possibly while the music or
+// the background dialog is shown: what was changed in them is saved.
 void CAquariumWnd::Teardown() {
+    if (musicDlg && musicDlg->isVisible())
+        musicDlg->SavePlaylist();
     if (backgroundDlg)
         backgroundDlg->SaveAtProgramEnd();
     if (context) {

@@ -1,0 +1,112 @@
+// The custom music dialog: the user's playlist, the play mode, the On/Off
+// switch of the own music and its volume. Modeless and created hidden with
+// the aquarium window; it lives for the whole run, so its 200 ms playlist
+// poll, the player and the music go on while it is hidden. It loads the
+// saved playlist when created and starts it when the own music was on.
+//
+// Its state is saved in section "Custom Settings" whenever it is hidden
+// (Escape, the close box). The volume starts at the profile's "Volume" and
+// is never saved.
+#pragma once
+
+#include "audio/CMusicPlayer.h"
+#include "audio/MusicPlaylist.h"
+
+#include <QDialog>
+#include <QTimer>
+
+class CHoverCheck;
+class CColorSlider;
+class CPlaylistList;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+class CCustomMusicDlg : public QDialog, private PlaylistView {
+    Q_OBJECT
+
+public:
+    // Control ids of template 259.
+    enum : int {
+        IDC_ONOFF = 1011,
+        IDC_MUSICLIST = 1016,
+        IDC_ADDMUSIC = 1017,
+        IDC_REMOVE = 1018,
+        IDC_REMOVEALL = 1019,
+        IDC_PLAY = 1021,
+        IDC_STOP = 1022,
+        IDC_REPEATONE = 1023,
+        IDC_REPEATALL = 1024,
+        IDC_RANDOM = 1025,
+        IDC_VOLUME = 1007,
+        IDC_TRACKPOS = 1006,
+        IDC_MEDIAHOST = 1034,
+    };
+    static constexpr int kPollMs = 200;
+
+    // Creates the dialog hidden and runs its start-up (OnInitDialog).
+    explicit CCustomMusicDlg(QWidget* parent = nullptr);
+    ~CCustomMusicDlg() override;
+
+    // Command 1050 of the aquarium window: centred on the screen, shown.
+    void ShowCentred();
+
+    void LoadPlaylist();
+    void SavePlaylist();
+
+    MusicPlaylist& Playlist() { return playlist; }
+    // The control with the given template id (tests and the look of the dialog).
+    QWidget* Control(int id) const;
+
+protected:
+    void accept() override {} // Enter does nothing
+    void reject() override;   // Escape: hide, then save
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnInitDialog();
+    // The message map.
+    void OnAddMusic();
+    void OnRemove();
+    void OnRemoveAll();
+    void OnPlay();
+    void OnStop();
+    void OnOnOff();
+    void OnPlayMode(int mode);
+    void OnListClick();
+    void OnVolumeScroll(int position);
+    void OnTimer();
+
+    // PlaylistView: the list and controls the playlist logic drives.
+    int RowCount() const override;
+    std::string RowText(int row) const override;
+    int SelectedRow() const override;
+    void ClearSelection() override;
+    void RedrawPlayingRow() override;
+    void EnableEditing(bool enable) override;
+    bool OnOffChecked() const override;
+    void SetOnOffChecked(bool checked) override;
+    void SetTrackRange(int lengthMs) override;
+    void SetTrackPosition(int ms) override;
+
+    void AddRow(const QString& path);
+
+    CMusicPlayer player;
+    MusicPlaylist playlist{player, *this};
+
+    // Children, owned by Qt parentage.
+    QLabel* mediaHost = nullptr; // 1034, hidden
+    CHoverCheck* onOff = nullptr;
+    CHoverCheck* repeatAll = nullptr;
+    CHoverCheck* randomOrder = nullptr;
+    CHoverCheck* repeatOne = nullptr;
+    CPlaylistList* list = nullptr;
+    QSlider* trackPosition = nullptr; // 1006, hidden
+    CColorSlider* volumeSlider = nullptr;
+    QPushButton* addMusic = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* removeAll = nullptr;
+    QPushButton* play = nullptr;
+    QPushButton* stop = nullptr;
+    QTimer timer;
+};
