@@ -97,17 +97,26 @@ double TexelsPerPixel(int screenW, int screenH, float eyeX, float eyeZ, float le
     return texelsPerUnit / pixelsPerUnit;
 }
 
-// One textured quad standing at the back of the tank.
+// One textured quad standing at the back of the tank. At the ends of the
+// camera sweep the view reaches a little past its left or right side, so
+// the picture goes on beyond each side as its own mirror image (one picture
+// wide) instead of leaving the clear colour showing there; the quad itself
+// is drawn exactly as before.
 void DrawBackgroundQuad(float left, float right, float bottom, float top) {
+    const float width = right - left;
+    const float sides[3][4] = {{left, right, 0, 1}, {left - width, left, 1, 0}, {right, right + width, 1, 0}};
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex3f(left, bottom, -95);
-    glTexCoord2f(1, 0);
-    glVertex3f(right, bottom, -95);
-    glTexCoord2f(1, 1);
-    glVertex3f(right, top, -95);
-    glTexCoord2f(0, 1);
-    glVertex3f(left, top, -95);
+    for (const auto& side : sides) {
+        const float x0 = side[0], x1 = side[1], s0 = side[2], s1 = side[3];
+        glTexCoord2f(s0, 0);
+        glVertex3f(x0, bottom, -95);
+        glTexCoord2f(s1, 0);
+        glVertex3f(x1, bottom, -95);
+        glTexCoord2f(s1, 1);
+        glVertex3f(x1, top, -95);
+        glTexCoord2f(s0, 1);
+        glVertex3f(x0, top, -95);
+    }
     glEnd();
 }
 } // namespace
@@ -116,8 +125,8 @@ void AquariumScene::DrawFrame() {
     const int w = screenWidth, h = screenHeight;
 
     // 0. Pictures that start-up left for later, once the first frame is out.
-    // The texture bound at the end of the last frame stays bound: the overlay
-    // text takes its colour from it.
+    // The texture bound at the end of the last frame stays bound, so this
+    // frame starts from the state it would have had without them.
     if (terrainTexturesPending && firstFrameDrawn) {
         GLint bound = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);

@@ -197,10 +197,22 @@ void AquariumScene::DrawOverlay() {
         {"[ESC]: Exit", -4.0f, 5.0f},
         {kMakerWebAddress, -4.0f, 3.0f},
     };
+    // The text has one look of its own whatever the frame before left
+    // behind (the start-up's fog in the first frame, later a stray colour
+    // and texel): plain white, untextured, unlit, unfogged and opaque, which
+    // reads on every water colour the picture and its tint give. The state
+    // is put back afterwards, so the rest of the frame is drawn as before.
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_FOG);
+    glDisable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glColor3f(1, 1, 1);
     for (const Line& line : lines) {
         glPushMatrix();
         glTranslatef(cameraX + line.x, line.y, -60.0f);
         DrawOverlayText("%s", line.text);
         glPopMatrix();
     }
+    glPopAttrib();
 }

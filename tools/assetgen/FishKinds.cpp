@@ -46,7 +46,7 @@ FishLook SunsetClown() {
         }
         return c;
     };
-    f.fins = Fin(Hex(0xF07A1C), Hex(0xFFFFFF), Hex(0xFFB060), 0.1f, FinMark::EdgeBand, Hex(0x201010));
+    f.fins = Fin(Hex(0xF07A1C), Hex(0xF8C8A0), Hex(0xFFB060), 0.1f, FinMark::EdgeBand, Hex(0x201010));
     f.tail = f.fins;
     f.iris = Hex(0xC86418);
     f.irisRing = Hex(0xFFD080);
@@ -101,7 +101,7 @@ FishLook Leopard() {
     f.skin = [](const SkinPoint& p) {
         Rgb c = Counter(p, Hex(0xB08A40), Hex(0xD9B868), Hex(0xF2E2B0));
         float f1, f2;
-        Cells(p.u * 36, p.v * 36, 303, f1, f2);
+        Cells(p.u * 22, p.v * 22, 303, f1, f2);
         const float ring = 1 - SmoothStep(0.05f, 0.09f, std::fabs(f1 - 0.26f));
         const float core = 1 - SmoothStep(0.18f, 0.24f, f1);
         const float where = SmoothStep(-0.75f, -0.45f, p.k) * SmoothStep(0.08f, 0.18f, p.a);
@@ -137,14 +137,14 @@ FishLook SilverMirror() {
     f.skin = [](const SkinPoint& p) {
         Rgb c = Counter(p, Hex(0x36606E), Hex(0xBCC8D0), Hex(0xF0F4F6));
         const float band = Stripe(p, 0.45f, 0.2f, 0.12f);
-        const float hue = p.a * 9 + p.k * 2;
+        const float hue = p.a * 4 + p.k * 1.5f;
         const Rgb sheen{0.5f + 0.5f * std::sin(hue), 0.5f + 0.5f * std::sin(hue + 2.1f),
                         0.5f + 0.5f * std::sin(hue + 4.2f)};
         return Mix(c, Mix(c, sheen, 0.5f), band * 0.45f);
     };
-    f.scales = 0.13f;
+    f.scales = 0.08f;
     f.gloss = 0.45f;
-    f.lateral = 0.35f;
+    f.lateral = 0.25f;
     f.fins = Fin(Hex(0xB8C4CC), Hex(0x404850), Hex(0x8894A0), 0.55f);
     f.tail = Fin(Hex(0xB8C4CC), Hex(0x363E48), Hex(0x8894A0), 0.5f, FinMark::EdgeBand, Hex(0x505860));
     f.iris = Hex(0xD8D0B0);
@@ -173,7 +173,7 @@ FishLook Psychedelic() {
     FishLook f;
     f.skin = [](const SkinPoint& p) {
         Rgb c = Counter(p, Hex(0xD85A10), Hex(0xF07418), Hex(0xF8A040));
-        const float wave = std::sin(p.u * 70 + 5 * Fbm(p.u * 7, p.v * 7, 707, 3) + p.v * 20);
+        const float wave = std::sin(p.u * 44 + 4 * Fbm(p.u * 5, p.v * 5, 707, 3) + p.v * 14);
         const float line = 1 - SmoothStep(0.3f, 0.45f, std::fabs(wave));
         const float outline = 1 - SmoothStep(0.45f, 0.6f, std::fabs(wave));
         c = Mix(c, Hex(0x0A3050), outline);
@@ -191,8 +191,8 @@ FishLook SpottedPuffer() {
     FishLook f;
     f.skin = [](const SkinPoint& p) {
         Rgb c = Counter(p, Hex(0x5A5228), Hex(0x8A8040), Hex(0xF4F0E4));
-        const float spot = Spots(p.u, p.v, 42, 0.2f, 808) * SmoothStep(-0.6f, -0.3f, p.k);
-        return Mix(c, Hex(0xF8F4E8), spot);
+        const float spot = Spots(p.u, p.v, 26, 0.22f, 808) * SmoothStep(-0.6f, -0.3f, p.k);
+        return Mix(c, Hex(0xE8E2C8), spot * 0.8f);
     };
     f.scales = 0.03f;
     f.fins = Fin(Hex(0xD8C870), Hex(0xF0E8B0), Hex(0xA09040), 0.55f);
@@ -206,7 +206,7 @@ FishLook Butterfly() {
     FishLook f;
     f.skin = [](const SkinPoint& p) {
         Rgb c = Counter(p, Hex(0xF0C410), Hex(0xFCE030), Hex(0xFFF4A0));
-        const float chevron = std::sin(p.a * 34 - std::fabs(p.k) * 3.5f);
+        const float chevron = std::sin(p.a * 22 - std::fabs(p.k) * 3.0f);
         c = Mix(c, Hex(0xB08010),
                 (1 - SmoothStep(0.1f, 0.3f, std::fabs(chevron))) * 0.6f * SmoothStep(0.18f, 0.26f, p.a));
         c = Mix(c, Hex(0x1A1810), Band(p, 0.09f, 0.035f));
@@ -260,7 +260,7 @@ FishLook Koi() {
         const float patch = SmoothStep(0.0f, 0.08f, Fbm(p.u * 6, p.v * 6, 1212, 4) + 0.12f * p.k);
         c = Mix(c, Hex(0xE84818), patch);
         const float specks =
-            Spots(p.u, p.v, 22, 0.14f, 1213) * SmoothStep(0.25f, 0.4f, Fbm(p.u * 4, p.v * 4, 1214, 2));
+            Spots(p.u, p.v, 14, 0.16f, 1213) * SmoothStep(0.25f, 0.4f, Fbm(p.u * 4, p.v * 4, 1214, 2));
         return Mix(c, Hex(0x181818), specks);
     };
     f.scales = 0.09f;
@@ -297,7 +297,7 @@ FishLook GlassGhost() {
         Rgb c = Counter(p, Hex(0x98AEB8), Hex(0xC4D4DA), Hex(0xE4ECEE));
         const float spine = Stripe(p, 0.15f, 0.025f, 0.02f) * SmoothStep(0.18f, 0.25f, p.a);
         c = Mix(c, Hex(0x506070), spine * 0.8f);
-        const float ribs = (1 - SmoothStep(0.12f, 0.3f, std::fabs(std::sin(p.a * 110)))) *
+        const float ribs = (1 - SmoothStep(0.12f, 0.4f, std::fabs(std::sin(p.a * 60)))) *
                            SmoothStep(0.22f, 0.28f, p.a) * (1 - SmoothStep(0.58f, 0.64f, p.a)) *
                            (1 - SmoothStep(0.1f, 0.15f, p.k)) * SmoothStep(-0.5f, -0.35f, p.k);
         c = Mix(c, Hex(0x8098A4), ribs * 0.5f);

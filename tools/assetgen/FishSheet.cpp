@@ -29,22 +29,24 @@ Rgb PaintBody(const FishLook& look, const SheetLayout& layout, float u, float v)
     const SkinPoint p = SkinAt(layout, u, v);
     Rgb c = look.skin(p);
     const float k = std::clamp(p.k, -1.2f, 1.2f);
-    // Scales: staggered rows of overlapping plates; each shows a dark rim
-    // at its rear edge and is a little lighter towards its free end. The
-    // head has none.
-    const float size = 0.024f;
+    // Scales: staggered rows of overlapping plates; each shows a soft dark
+    // rim at its rear edge and is a little lighter towards its free end. The
+    // head has none. A fish is usually drawn at a quarter of the sheet's
+    // size or less without mipmaps, so the plates are large and the pattern
+    // faint: finer or harder ones break up into crawling specks.
+    const float size = 0.04f;
     const float row = v / (size * 0.75f);
     const float shift = static_cast<int>(std::floor(row)) % 2 ? 0.5f : 0.0f;
     const float cu = Fract(u / size + shift) - 0.5f, cv = Fract(row) - 0.5f;
     const float rim = std::hypot(cu + 0.3f, cv * 0.85f);
-    const float edge = (1 - SmoothStep(0.05f, 0.16f, std::fabs(rim - 0.62f))) * SmoothStep(-0.2f, 0.1f, cu);
+    const float edge = (1 - SmoothStep(0.06f, 0.24f, std::fabs(rim - 0.62f))) * SmoothStep(-0.2f, 0.1f, cu);
     const float scaled = look.scales * SmoothStep(0.17f, 0.3f, p.a);
-    c = c * (1 + scaled * (0.5f * (cu + 0.5f) - 1.6f * edge));
-    // Lateral line, a dotted line of pores from behind the gill to the tail.
+    c = c * (1 + scaled * (0.3f * (cu + 0.5f) - 0.8f * edge));
+    // Lateral line from behind the gill to the tail: a soft, even line (its
+    // pores are too small to show on a swimming fish).
     const float lateralK = 0.38f - 0.35f * p.a;
-    const float onLine = 1 - SmoothStep(0.02f, 0.055f, std::fabs(k - lateralK));
-    const float pores = 0.6f + 0.4f * (std::sin(p.a * 190) > 0 ? 1.0f : 0.0f);
-    c = c * (1 - look.lateral * onLine * pores * SmoothStep(0.2f, 0.28f, p.a));
+    const float onLine = 1 - SmoothStep(0.02f, 0.07f, std::fabs(k - lateralK));
+    c = c * (1 - 0.7f * look.lateral * onLine * SmoothStep(0.2f, 0.28f, p.a));
     // Gill cover: a curved edge behind the head with a soft shadow behind it.
     const float gill = p.a - (0.16f + 0.035f * std::sqrt(std::max(0.0f, 1 - k * k)));
     c = c * (1 - 0.28f * (1 - SmoothStep(0.0f, 0.012f, std::fabs(gill))) -
@@ -65,13 +67,17 @@ Rgb PaintBody(const FishLook& look, const SheetLayout& layout, float u, float v)
 // out of.
 Rgb PaintFin(const FinLook& fin, const SheetCell& cell, float u, float v, int rays, Rgb skin) {
     const float f = Clamp01(cell.f);
-    Rgb c = Mix(fin.base, fin.edge, SmoothStep(0.5f, 1.0f, f));
-    // See-through membrane: paler and cooler towards the edge.
-    c = Mix(c, Hex(0xD2E6EC), fin.clarity * (0.25f + 0.55f * f));
+    // The edge colour tints the outer half but never takes it over, and the
+    // outermost rim turns back towards a deeper shade of the fin: a light
+    // rim would read as a cut-out halo against the water.
+    Rgb c = Mix(fin.base, fin.edge, 0.6f * SmoothStep(0.5f, 0.9f, f));
+    // See-through membrane: towards the edge it takes on the water's blue
+    // rather than turning pale.
+    c = Mix(c, Hex(0x8FB4C8), fin.clarity * (0.2f + 0.4f * f));
     switch (fin.mark) {
     case FinMark::Spots: {
         float f1, f2;
-        Cells(u * 30, v * 30, 919, f1, f2);
+        Cells(u * 20, v * 20, 919, f1, f2);
         c = Mix(c, fin.markColour, (1 - SmoothStep(0.2f, 0.32f, f1)) * SmoothStep(0.1f, 0.25f, f));
         break;
     }
@@ -84,11 +90,13 @@ Rgb PaintFin(const FinLook& fin, const SheetCell& cell, float u, float v, int ra
     case FinMark::None:
         break;
     }
-    // Rays: lines along the columns, about a pixel and a half wide, jointed.
+    // Rays: soft lines along the columns, about three pixels wide; thin hard
+    // rays would flicker on a small fish.
     const float phase = cell.c * rays;
     const float pixels = std::fabs(Fract(phase + 0.5f) - 0.5f) / (rays * cell.dc);
-    const float ray = (1 - SmoothStep(0.3f, 1.0f, pixels)) * (0.85f + 0.15f * std::sin(f * 40));
-    c = Mix(c, fin.ray, ray * 0.7f * SmoothStep(0.0f, 0.15f, f));
+    const float ray = 1 - SmoothStep(0.5f, 2.0f, pixels);
+    c = Mix(c, fin.ray, ray * 0.4f * SmoothStep(0.0f, 0.15f, f));
+    c = Mix(c, Mix(fin.base, fin.ray, 0.5f) * 0.8f, SmoothStep(0.9f, 1.0f, f) * 0.5f);
     return Mix(skin, c, SmoothStep(0.0f, 0.12f, cell.f)); // the fin grows out of the skin
 }
 
@@ -147,7 +155,7 @@ Canvas PaintFishSheet(int kind) {
                 c = PaintFin(look.fins, cell, u, v, 6, skinAt(0.4f, -1.0f) * 0.8f);
                 break;
             case SheetPart::Tail:
-                c = PaintFin(look.tail, cell, u, v, 22, skinAt(1.0f, 1 - 2 * cell.c) * 0.8f);
+                c = PaintFin(look.tail, cell, u, v, 14, skinAt(1.0f, 1 - 2 * cell.c) * 0.8f);
                 break;
             case SheetPart::None:
                 c = Mix(look.tail.base, Hex(0xD2E6EC), look.tail.clarity * 0.5f);

@@ -363,6 +363,117 @@ def build_upper_jaw():
     return table
 
 
+# ---------------------------------------------------------------------------
+# Seating the fins' base rows: the emitters (fish/FishBody.cpp) scale and
+# shift the dorsal and pelvic base rows per kind. A base vertex must stay on
+# or inside the body after every kind's move, or the fin floats beside the
+# body (a pelvic fin scaled 1.8 times downwards, a dorsal fin lifted 0.015 a
+# column). The moves are listed here in table units (the emitters' offsets
+# divided by the size) for each base vertex: (x scale, x offset, z scale,
+# z offset) for every kind and column that uses that vertex.
+# ---------------------------------------------------------------------------
+
+
+def _odd(j):
+    return j % 2
+
+
+# Dorsal base, per kind: x scale, z scale, x offset(j), z offset(j), columns.
+_DORSAL_RULES = [
+    (1, 1, lambda j: 0, lambda j: 0, 9), (1, 1, lambda j: 0, lambda j: 0, 9),
+    (1, 1, lambda j: 0, lambda j: 0.015 * j, 9), (1.5, 1, lambda j: 0, lambda j: 0, 9),
+    (1, 1, lambda j: 0, lambda j: -0.015, 9), (1, 1, lambda j: 0, lambda j: -0.015, 7),
+    (1, 1, lambda j: 0, lambda j: 0, 9), (0.5, 0.5, lambda j: 0, lambda j: 0, 9),
+    (0.4, 1, lambda j: -0.015 * j, lambda j: -0.015 * j, 9),
+    (1.2, 1, lambda j: -0.015 * j, lambda j: -0.015 * _odd(j), 9),
+    (0.5, 1, lambda j: -0.015 * (j % 3), lambda j: -0.015, 7), (1, 1, lambda j: 0, lambda j: 0.02 * j, 7),
+    (1.2, 1, lambda j: 0, lambda j: 0, 9), (0.4, 1, lambda j: -0.1, lambda j: 0, 9),
+    (0.5, 1, lambda j: 0, lambda j: 0, 7),
+]
+DORSAL_BASE_MOVES = [[(xs, dx(j), zs, dz(j)) for xs, zs, dx, dz, n in _DORSAL_RULES if j < n] for j in range(9)]
+
+# Pelvic base, per shape (kinds k and k + 7 share one): x scale, z scale,
+# columns, z offset(i). Column i uses base vertex i // 2.
+_PELVIC_RULES = [
+    (1, 1, range(7), lambda i: 0), (0.8, 1, range(7), lambda i: 0), (0.5, 1.8, range(1, 6), lambda i: 0),
+    (0.9, 1.5, range(2, 5), lambda i: 0), (1.2, 1, range(7), lambda i: 0.01 * i),
+    (0.8, 1, range(7), lambda i: 0), (1, 1, range(7), lambda i: -0.02 * i if i < 3 else 0.02 * (7 - i)),
+]
+# Shape 7 (kinds 7 and 14) hangs the middle of its base up to 0.2 below the
+# belly, further than the body is tall: a streamer that joins the body at its
+# first and last columns (offsets 0 and 0.05), which the seat below keeps.
+PELVIC_BASE_MOVES = [[(xs, 0.0, zs, dz(i)) for xs, zs, cols, dz in _PELVIC_RULES for i in cols if i // 2 == b]
+                     for b in range(4)]
+
+SEAT_DEPTH = 0.004  # how far inside the skin a seated base vertex sits
+SEAT_REPORT = []
+
+
+_SECTIONS = {}
+
+
+def drawn_section(x):
+    if x not in _SECTIONS:
+        _SECTIONS[x] = _drawn_section(x)
+    return _SECTIONS[x]
+
+
+def _drawn_section(x):
+    """The body's section at x as the body table draws it (straight edges
+    between the rows, columns joined straight), as a closed polygon in
+    (y, z); None outside the body."""
+    xs = [body_column_x(j) for j in range(23)]
+    if x < xs[0] or x > xs[22]:
+        return None
+    j = 0
+    while j < 21 and xs[j + 1] < x:
+        j += 1
+    f = (x - xs[j]) / (xs[j + 1] - xs[j])
+    half = []
+    for theta in BODY_ROW_THETA:
+        a, b = body_point(xs[j], theta), body_point(xs[j + 1], theta)
+        half.append((lerp(a[1], b[1], f), lerp(a[2], b[2], f)))
+    return half + [(-y, z) for (y, z) in reversed(half[1:-1])]
+
+
+def outside_by(x, y, z):
+    """How far (y, z) lies outside the drawn section at x; negative inside."""
+    poly = drawn_section(x)
+    if poly is None:
+        return 1.0
+    cy = sum(p[0] for p in poly) / len(poly)
+    cz = sum(p[1] for p in poly) / len(poly)
+    worst = -1.0
+    for a, b in zip(poly, poly[1:] + poly[:1]):
+        ey, ez = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(ey, ez)
+        if length < 1e-12:
+            continue
+        ny, nz = ez / length, -ey / length
+        if (cy - a[0]) * ny + (cz - a[1]) * nz > 0:
+            ny, nz = -ny, -nz
+        worst = max(worst, (y - a[0]) * ny + (z - a[1]) * nz)
+    return worst
+
+
+def seat_base(x, natural_z, moves_by_vertex, index, y=0.0):
+    """The height of a base vertex nearest natural_z at which every kind's
+    move keeps it SEAT_DEPTH inside the body. Where no height does (at the
+    dorsal fin's rear one kind lifts the base as far as another drops it,
+    more than the body is tall) the height that keeps the worst of them
+    least outside is taken."""
+    moves = moves_by_vertex[index]
+    heights = [k / 2000.0 for k in range(-300, 301)]
+
+    def worst(z):
+        return max(outside_by(x * xs + dx, y, z * zs + dz) for xs, dx, zs, dz in moves)
+
+    ok = [z for z in heights if worst(z) <= -SEAT_DEPTH]
+    z = min(ok, key=lambda h: abs(h - natural_z)) if ok else min(heights, key=worst)
+    SEAT_REPORT.append((x, z, worst(z)))
+    return z
+
+
 # The dorsal fin's emitter moves the base 0.025 and the tip 0.05 towards -y;
 # the table stands them that far on the +y side so the fin is on the midline.
 DORSAL_BASE_Y, DORSAL_TIP_Y = 0.025, 0.05
@@ -376,7 +487,8 @@ def build_dorsal():
     for j in range(9):
         x = lerp(-0.245, -0.035, j / 8)
         top = TOP(x)
-        base.append((x, DORSAL_BASE_Y, top - 0.014))
+        z = seat_base(x, top - 0.014, DORSAL_BASE_MOVES, j)
+        base.append((x, DORSAL_BASE_Y, z))
         tip.append((x + sweep[j], DORSAL_TIP_Y, top + height[j]))
     n = (0.0, -1.0, 0.0)
     proj = fit_projection(base + tip, inset(REGIONS["dorsal fin"]))
@@ -420,7 +532,7 @@ def build_pelvic():
     base = []
     for b in range(4):
         x = lerp(-0.168, -0.140, b / 3)
-        base.append((x, -0.009, BOTTOM(x) + 0.018))
+        base.append((x, -0.009, seat_base(x, BOTTOM(x) + 0.018, PELVIC_BASE_MOVES, b, y=-0.009)))
     outer = []
     for i in range(7):
         f = i / 6
@@ -452,7 +564,9 @@ def build_tail():
     root = []
     for i in range(89):
         f = i / 88
-        z = 0.024 * math.cos(math.pi * f)
+        # As tall as the tail stalk holds, so that the root stays inside it
+        # also when a kind turns the root row upside down (scale -1).
+        z = 0.0155 * math.cos(math.pi * f)
         root.append((0.036 + 0.004 * math.sin(math.pi * f), -0.0003, z))
     n = (0.0, -1.0, 0.0)
     proj = fit_projection(outer + root, TAIL_AREA)
@@ -642,6 +756,9 @@ def main():
     eye = build_eye()
 
     print("largest jaw texture clamp: %.4f" % max(CLAMPED))
+    for x, z, out in SEAT_REPORT:
+        if out > 0:
+            print("fin base at x %.3f seated at z %.4f: some kind's move leaves it %.4f outside" % (x, z, out))
     check("body", [v for row in body for v in row])
     check("lower jaw", [v for row in lower for v in row])
     check("upper jaw", [v for row in upper for v in row])

@@ -8,10 +8,12 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 constexpr int kColumns = 5, kRows = 3;
@@ -26,20 +28,64 @@ std::string MakeTemporaryDirectory() {
     return pattern + "/";
 }
 
-// One fish at the origin, straight, level and at rest, snout towards -x.
-void DrawKind(AquariumScene& scene, int kind, float aspect) {
+// The camera of a cell, looking at (centreX, centreY) from straight ahead.
+void LookAt(float aspect, float centreX, float centreY) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glFrustum(-0.4 * aspect, 0.4 * aspect, -0.4, 0.4, 1, 1000);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    gluLookAt(0, 0, kEyeDistance, 0, 0, 0, 0, 1, 0);
+    gluLookAt(centreX, centreY, kEyeDistance, centreX, centreY, 0, 0, 1, 0);
+}
 
+// The middle of what fish.Draw(kind) covers in the current viewport, in
+// world units at the fish's depth (x, y), found by drawing a copy of the
+// fish in feedback mode.
+void DrawnCentre(const CFish& fish, int kind, float cellHeight, float* x, float* y) {
+    std::vector<GLfloat> feedback(1 << 18);
+    glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_2D, feedback.data());
+    glRenderMode(GL_FEEDBACK);
+    CFish copy = fish;
+    copy.Draw(kind);
+    const GLint count = glRenderMode(GL_RENDER);
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    // Tokens: polygons (a count, then that many points), lines and points.
+    for (GLint i = 0; i < count;) {
+        const GLint token = static_cast<GLint>(feedback[i++]);
+        GLint points = 1;
+        if (token == GL_POLYGON_TOKEN)
+            points = static_cast<GLint>(feedback[i++]);
+        else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN)
+            points = 2;
+        else if (token == GL_PASS_THROUGH_TOKEN)
+            points = 0;
+        for (GLint k = 0; k < points && i + 1 < count; ++k, i += 2) {
+            left = std::min(left, feedback[i]), right = std::max(right, feedback[i]);
+            bottom = std::min(bottom, feedback[i + 1]), top = std::max(top, feedback[i + 1]);
+        }
+        if (token == GL_PASS_THROUGH_TOKEN)
+            ++i;
+    }
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float unitsPerPixel = 2 * 0.4f * kEyeDistance / cellHeight;
+    *x = left > right ? 0 : ((left + right) / 2 - viewport[0] - viewport[2] / 2.0f) * unitsPerPixel;
+    *y = bottom > top ? 0 : ((bottom + top) / 2 - viewport[1] - viewport[3] / 2.0f) * unitsPerPixel;
+}
+
+// One fish, straight, level and at rest, snout towards -x, with what it
+// draws centred in the cell (its model origin lies in the rear body, so
+// centring the origin would leave short-tailed kinds off to one side).
+void DrawKind(AquariumScene& scene, int kind, float aspect, float cellHeight) {
     CFish fish;
     fish.heading = fish.headingTarget = fish.lastHeadingTarget = 0;
     fish.posZ = -75; // inside the swim box below, so no wall turns it
     fish.SetBounds(-1000, 1000, 1000, -1000, -50, 0);
     glBindTexture(GL_TEXTURE_2D, scene.kindTextures[kind]);
+    float x = 0, y = 0;
+    LookAt(aspect, 0, 0);
+    DrawnCentre(fish, kind, cellHeight, &x, &y);
+    LookAt(aspect, x, y);
     fish.Draw(kind);
 }
 } // namespace
@@ -69,7 +115,7 @@ bool WriteKindSheet(const std::string& path, int cellW, int cellH) {
     for (int kind = 0; kind < kKindCount; ++kind) {
         const int column = kind % kColumns, row = kind / kColumns;
         glViewport(column * cellW, (kRows - 1 - row) * cellH, cellW, cellH); // GL rows count from the bottom
-        DrawKind(*scene, kind, aspect);
+        DrawKind(*scene, kind, aspect, static_cast<float>(cellH));
     }
     glFinish();
     if (!context.WritePng(path)) {
