@@ -7,8 +7,9 @@
 extern bool ambientRestartPending;
 
 // Extracts "Music", sets the device level to 65535 - YINLIANG on both
-// channels, loops the sound and deletes both extracted files.
-void StartAmbientSound();
+// channels, loops the sound and deletes both extracted files. False when the
+// sound could not be extracted (reported as assets/AssetFile.h says).
+bool StartAmbientSound();
 
 // The frame tick's sound step: stops the ambient sound while customMusicOn
 // is set, and starts it once on the first tick after it is cleared.

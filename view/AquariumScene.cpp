@@ -4,8 +4,9 @@
 // known, before the first frame.
 #include "view/AquariumScene.h"
 
+#include "assets/AssetFile.h"
 #include "assets/AssetStore.h"
-#include "assets/TextureLoader.h"
+#include "assets/AssetTexture.h"
 #include "platform/MessageBox.h"
 #include "platform/TempPath.h"
 
@@ -15,22 +16,9 @@
 float lightAmbient[4] = {1, 1, 1, 1};
 float lightDiffuse[4] = {1, 1, 1, 1};
 
-namespace {
-// Extracts one picture into dir, loads it with the given loader and deletes
-// both of its files again, the ".ad" file first.
-void LoadAssetPicture(int id, const std::string& dir, const std::string& name,
-                      void (*load)(const std::string&, unsigned int*), unsigned int* texture) {
-    ExtractAsset(id, dir, name);
-    load(dir + name + ".bmp", texture);
-    DeleteAssetFile(dir + name + ".ad");
-    DeleteAssetFile(dir + name + ".bmp");
-}
-} // namespace
-
 bool AquariumScene::Startup(int screenW, int screenH) {
     BuildOutlineFont();
     SetInitialGlState();
-    const std::string dir = GetStorageDirectory(); // where the assets are extracted
 
     screenWidth = screenW; // the frame uses the screen size, never the window's
     screenHeight = screenH;
@@ -40,8 +28,11 @@ bool AquariumScene::Startup(int screenW, int screenH) {
         ShowMessageBox("Error Find TempPath.", "ERROR");
         return false;
     }
-    LoadBackgroundTexture(dir);
-    LoadKindTextures(dir);
+    // Start-up cannot go on without its pictures: the first one that cannot
+    // be extracted ends it (the failure is reported where it happened).
+    const int failuresBefore = AssetFailures();
+    if (!LoadBackgroundTexture() || !LoadKindTextures())
+        return false;
     LoadAquariumSettings(); // the population and the bubbles read the block while being built
 
     terrain.BuildFloorGrid(static_cast<int>(tankRight - tankLeft), static_cast<int>(-tankBack), 1);
@@ -50,7 +41,7 @@ bool AquariumScene::Startup(int screenW, int screenH) {
     for (CFoodFlake& flake : flakes)
         flake.Reset();
     SetUpFog();
-    return true;
+    return AssetFailures() == failuresBefore;
 }
 
 void AquariumScene::SetInitialGlState() {
@@ -70,13 +61,17 @@ void AquariumScene::SetInitialGlState() {
     glEnable(GL_BLEND);
 }
 
-void AquariumScene::LoadBackgroundTexture(const std::string& dir) {
-    LoadAssetPicture(154, dir, "BackGround0", LoadColorKeyedTexture, &backgroundTexture);
+bool AquariumScene::LoadBackgroundTexture() {
+    return LoadAssetTexture(kAssetBackground, "BackGround0", AssetLoader::ColorKeyed, &backgroundTexture);
 }
 
-void AquariumScene::LoadKindTextures(const std::string& dir) {
-    for (int k = 0; k < kKindCount; ++k)
-        LoadAssetPicture(10000 + k, dir, "fish" + std::to_string(k), LoadBitmapTexture, &kindTextures[k]);
+bool AquariumScene::LoadKindTextures() {
+    for (int k = 0; k < kKindCount; ++k) {
+        if (!LoadAssetTexture(kAssetFishBase + k, "fish" + std::to_string(k), AssetLoader::Bitmap,
+                              &kindTextures[k]))
+            return false;
+    }
+    return true;
 }
 
 void AquariumScene::SetUpFog() {
