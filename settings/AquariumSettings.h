@@ -61,8 +61,11 @@ extern int PlayingRow;              // playlist row playing now, -1 for none
 extern unsigned int currentPicture; // texture of the slideshow picture shown now
 
 // The storage directory (the Windows directory of the original design) with a
-// trailing "/", or "" after the "Error Find TempPath." message.
+// trailing "/", or "" when it cannot be made. The first failure of a run
+// shows the "Error Find TempPath." message and sets storageErrorShown; later
+// ones write one line on standard error at most.
 std::string GetStorageDirectory();
+extern bool storageErrorShown;
 // GetStorageDirectory() + "VornaSet.ini".
 std::string GetSettingsFilePath();
 

@@ -3,6 +3,7 @@
 #include "audio/AmbientSound.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/GlSurfaceFormat.h"
+#include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/Pointer.h"
 #include "ui/AquariumPopupMenu.h"
 #include "view/qt/OwnMusicPoll.h"
@@ -119,6 +120,7 @@ void CAquariumWnd::OnRightButtonDown(const QPoint& position) {
 void CAquariumWnd::OnTimer(int id) {
     if (id != kFrameTimerId)
         return;
+    const MessageBoxesDeferred noWaitingHere; // a box raised now must not stop the frames
     DrawFrame();
     TickAmbientSound();
 }
