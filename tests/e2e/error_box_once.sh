@@ -4,7 +4,8 @@
 # drawing (the settings poll looks the folder up five times a second).
 source "$(dirname "$0")/common.bash"
 
-echo "not a folder" >"$STORAGE" # the storage folder cannot be made
+PROGRAM="$(cd "$BUILD" && pwd)/vornarium" # it runs in a folder of its own
+echo "not a folder" >"$STORAGE"            # the storage folder cannot be made
 mkdir "$SCRATCH/work"
 cd "$SCRATCH/work" # the files go to the current folder instead
 
