@@ -14,19 +14,27 @@ aquarium=$!
 box=$(wait_for_window ERROR) || fail "no ERROR box; log: $(cat "$SCRATCH/aquarium.log")"
 
 # The box waits for the user; meanwhile no second one appears.
-for tries in $(seq 50); do
+end=$((SECONDS + 5))
+while ((SECONDS < end)); do
     boxes=$(top_level_windows ERROR | wc -l)
     ((boxes <= 1)) || fail "$boxes error boxes at once"
-    sleep 0.1
+    sleep 0.2
 done
-press_until_closed Return "$box" || fail "Return left the box open"
+# Without a window manager the box may not get the focus by itself.
+for tries in $(seq 20); do
+    xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable' || break
+    xdotool windowfocus "$box" key Return 2>/dev/null || true
+    sleep 0.5
+done
+xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable' && fail "Return left the box open"
 frame=$(wait_for_window VornaFishScr) || fail "no frame after the box"
 
 # 5 s after the box: no box comes back, and the picture keeps changing.
 import -window root "$SCRATCH/first.png"
-for tries in $(seq 50); do
+end=$((SECONDS + 5))
+while ((SECONDS < end)); do
     [ -z "$(top_level_windows ERROR)" ] || fail "the error box came back"
-    sleep 0.1
+    sleep 0.2
 done
 changed=0
 for tries in $(seq 20); do
