@@ -3,7 +3,10 @@
 #include "app/CMainFrame.h"
 #include "app/CommandLine.h"
 #include "app/ScreenSaver.h"
+#include "assets/AssetFile.h"
+#include "platform/Leftovers.h"
 #include "platform/NamedLock.h"
+#include "platform/StoragePaths.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/UserPictureDecoder.h"
 
@@ -14,6 +17,18 @@
 #include <cstring>
 
 CAquariumApp theApp;
+
+namespace {
+
+// An asset that cannot be extracted ends the run with a failure code. The
+// event loop is asked to end once control is back in it, so nothing is torn
+// down from inside the handler that met the failure.
+void EndRunAfterAssetFailure(const std::string&) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(EXIT_FAILURE); }, Qt::QueuedConnection);
+}
+
+} // namespace
 
 CAquariumApp::CAquariumApp() = default;
 CAquariumApp::~CAquariumApp() = default;
@@ -85,7 +100,13 @@ bool CAquariumApp::InitInstance() {
     if (AcquireNamedLock("VornaFishScr") == NamedLockResult::HeldElsewhere)
         return false;
     // Both names stay held until the process ends; the profile lives in
-    // the storage directory (platform/Profile.h).
+    // the storage directory (platform/Profile.h). Holding them, this copy
+    // clears what killed runs left there.
+    const std::string storage = FindStorageDirectory();
+    if (!storage.empty()) {
+        for (const char* prefix : {".VornaSet.ini.", ".VornaProfile.ini.", kAssetFolderPrefix})
+            RemoveStaleLeftovers(storage, prefix);
+    }
 
     qtApp = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName("VornaFishScr");
@@ -93,6 +114,7 @@ bool CAquariumApp::InitInstance() {
     QApplication::setDesktopFileName("vornarium");  // ties the window to vornarium.desktop
     QApplication::setWindowIcon(ApplicationIcon()); // becomes _NET_WM_ICON of every window
     InstallMessageBoxDialog();
+    SetAssetFailureHandler(EndRunAfterAssetFailure);
     InstallUserPictureDecoder(); // the slideshow decodes pictures with Qt
     mainWnd = std::make_unique<CMainFrame>();
     mainWnd->ShowCoveringScreen();

@@ -7,10 +7,54 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// The extracted files are always new files of our own.
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+
+bool Fail(std::string* error, const char* what, const std::string& path, int code) {
+    if (error)
+        *error = std::string(what) + " " + path + ": " + std::strerror(code);
+    return false;
+}
+
+bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes bytes to a new file at path; false with errno set on failure, the
+// partial file removed.
+bool WriteNewFile(const std::string& path, const std::uint8_t* bytes, std::size_t size) {
+    const int fd = ::open(path.c_str(), kCreateFlags, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, bytes, size);
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed)
+        return true;
+    ::unlink(path.c_str());
+    errno = written ? errno : writeErrno;
+    return false;
+}
+
+} // namespace
 
 const AssetEntry* FindAssetEntry(int id, const char* type) {
     for (std::size_t i = 0; i < kAssetEntryCount; ++i) {
@@ -21,61 +65,64 @@ const AssetEntry* FindAssetEntry(int id, const char* type) {
     return nullptr;
 }
 
-int ExtractAsset(int id, const std::string& directory, const std::string& name) {
+std::string AssetOutputPath(const std::string& directory, const std::string& name) {
+    return directory + name + (name == "Music" ? ".wav" : ".bmp");
+}
+
+int ExtractAsset(int id, const std::string& directory, const std::string& name, std::string* error) {
     const std::string path = directory + name + ".ad";
     const AssetEntry* entry = FindAssetEntry(id);
     if (!entry)
         return 0;
-    // Opened without truncation: a longer stale file keeps its tail, which
-    // the readers ignore. Failures show up when the unscrambler opens it.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        std::size_t done = 0;
-        while (done < entry->size) {
-            const ssize_t n = ::write(fd, entry->bytes + done, entry->size - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += static_cast<std::size_t>(n);
-        }
-        ::close(fd);
+    if (!WriteNewFile(path, entry->bytes, entry->size)) {
+        Fail(error, "cannot write", path, errno);
+        return -1;
     }
-    UnscrambleAsset(directory, name);
-    return 1;
+    return UnscrambleAsset(directory, name, error) ? 1 : -1;
 }
 
-namespace {
-[[noreturn]] void FailToOpen(const char* text, const std::string& path) {
-    const int error = errno;
-    std::fprintf(stderr, "%s%s: %s\n", text, path.c_str(), std::strerror(error));
-    std::exit(EXIT_FAILURE);
-}
-} // namespace
-
-void UnscrambleAsset(const std::string& directory, const std::string& name) {
+bool UnscrambleAsset(const std::string& directory, const std::string& name, std::string* error) {
     const std::string inPath = directory + name + ".ad";
-    const std::string outPath = directory + name + (name == "Music" ? ".wav" : ".bmp");
-    std::FILE* in = std::fopen(inPath.c_str(), "rb");
-    if (!in)
-        FailToOpen("cannot open infile ", inPath);
-    std::FILE* out = std::fopen(outPath.c_str(), "wb");
-    if (!out) {
-        const int error = errno;
-        std::fclose(in);
-        errno = error;
-        FailToOpen(" cannot open outfile ", outPath);
+    const std::string outPath = AssetOutputPath(directory, name);
+    const int in = ::open(inPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0)
+        return Fail(error, "cannot read", inPath, errno);
+    const int out = ::open(outPath.c_str(), kCreateFlags, 0600);
+    if (out < 0) {
+        const int code = errno;
+        ::close(in);
+        return Fail(error, "cannot write", outPath, code);
     }
     std::uint8_t buffer[65536];
     std::uint64_t position = 1; // the first byte is byte 1
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        UnscrambleBytes(buffer, n, position);
-        std::fwrite(buffer, 1, n, out);
-        position += n;
+    int failure = 0;
+    bool readFailed = false;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            failure = errno;
+            readFailed = true;
+            break;
+        }
+        if (n == 0)
+            break;
+        UnscrambleBytes(buffer, static_cast<std::size_t>(n), position);
+        if (!WriteAll(out, buffer, static_cast<std::size_t>(n))) {
+            failure = errno;
+            break;
+        }
+        position += static_cast<std::uint64_t>(n);
     }
-    std::fclose(in);
-    std::fclose(out);
+    ::close(in);
+    if (::close(out) != 0 && failure == 0)
+        failure = errno;
+    if (failure == 0)
+        return true;
+    ::unlink(outPath.c_str());
+    return readFailed ? Fail(error, "cannot read", inPath, failure)
+                      : Fail(error, "cannot write", outPath, failure);
 }
 
 void DeleteAssetFile(const std::string& path) {

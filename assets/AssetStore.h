@@ -1,7 +1,8 @@
 // The pictures and the sound that ship with the program, embedded in the
 // executable in scrambled form and looked up by integer id. A client
-// extracts an entry to a file in the storage directory, has it unscrambled
-// beside it, loads or plays that file and deletes both files at once.
+// extracts an entry to a file, has it unscrambled beside it, loads or plays
+// that file and deletes both files at once. Clients go through UseAsset
+// (assets/AssetFile.h), which does all of that in a private folder.
 #pragma once
 
 #include <cstddef>
@@ -26,14 +27,20 @@ struct AssetEntry {
 // The entry with this type and id, or nullptr when the store has none.
 const AssetEntry* FindAssetEntry(int id, const char* type = "RCAD");
 
-// Writes directory + name + ".ad" from entry id and unscrambles it into
-// directory + name + ".bmp" (".wav" when name is exactly "Music").
-// Returns 1 when the entry exists, 0 when it does not (nothing is written).
-// An existing ".ad" file is overwritten from its start but not truncated.
-int ExtractAsset(int id, const std::string& directory, const std::string& name);
-// Unscrambles directory + name + ".ad" into the output file. When either
-// file cannot be opened it writes the reason on standard error and ends the
-// process with exit code 1: start-up cannot go on without its assets.
-void UnscrambleAsset(const std::string& directory, const std::string& name);
+// The unscrambled file of an asset: directory + name + ".bmp", or ".wav"
+// when name is exactly "Music".
+std::string AssetOutputPath(const std::string& directory, const std::string& name);
+
+// Writes directory + name + ".ad" from entry id and unscrambles it into the
+// output file. Both files are created new: an existing file or a symbolic
+// link at either name is never opened, so a planted link cannot redirect
+// the write. Returns 1 when the entry was extracted, 0 when the store has no
+// such entry (nothing is written), -1 on failure, with the file and the
+// reason in *error when error is given.
+int ExtractAsset(int id, const std::string& directory, const std::string& name, std::string* error = nullptr);
+// Unscrambles directory + name + ".ad" into a new output file. False, with
+// the file and the reason in *error, when either file cannot be opened or
+// the output cannot be written.
+bool UnscrambleAsset(const std::string& directory, const std::string& name, std::string* error = nullptr);
 // Deletes one file; a missing file is harmless.
 void DeleteAssetFile(const std::string& path);

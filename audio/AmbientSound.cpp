@@ -1,6 +1,7 @@
 // The ambient loop and the tick's decision when to start and stop it.
 #include "audio/AmbientSound.h"
 
+#include "assets/AssetFile.h"
 #include "assets/AssetStore.h"
 #include "audio/AudioDevice.h"
 #include "audio/SoundPlayer.h"
@@ -12,17 +13,11 @@
 
 bool ambientRestartPending = true;
 
-void StartAmbientSound() {
-    const std::string directory = GetStorageDirectory();
-    if (directory.empty())
-        return; // no storage directory: nowhere to extract to, stay silent
-    ExtractAsset(kAssetMusic, directory, "Music");
-
-    SetAmbientVolume(AquariumSettings.YINLIANG);
-    PlaySoundFile(directory + "Music.wav", true);
-
-    DeleteAssetFile(directory + "Music.ad");
-    DeleteAssetFile(directory + "Music.wav");
+bool StartAmbientSound() {
+    return UseAsset(kAssetMusic, "Music", [](const std::string& sound) {
+        SetAmbientVolume(AquariumSettings.YINLIANG);
+        PlaySoundFile(sound, true); // the sound is in memory before the file goes
+    });
 }
 
 // YINLIANG is an attenuation; out-of-range values from the file are clamped.

@@ -9,8 +9,9 @@
 extern bool ambientRestartPending;
 
 // Extracts "Music", sets the device level to 65535 - YINLIANG on both
-// channels, loops the sound and deletes both extracted files.
-void StartAmbientSound();
+// channels, loops the sound and deletes both extracted files. False when the
+// sound could not be extracted (reported as assets/AssetFile.h says).
+bool StartAmbientSound();
 
 // Sets the device-wide level to 65535 - attenuation on both channels (the
 // YINLIANG rule: 0 is loudest); a playing sound changes at once. Values

@@ -14,7 +14,7 @@
 #include <new>
 
 #include "assets/AssetStore.h"
-#include "assets/TextureLoader.h"
+#include "assets/AssetTexture.h"
 #include "platform/Random.h"
 #include "settings/AquariumSettings.h"
 
@@ -68,12 +68,7 @@ bool CBubbleEmitter::Create(int n) {
         p.b = static_cast<float>(Rand() % 255);
     }
 
-    const std::string dir = GetStorageDirectory();
-    ExtractAsset(166, dir, "Particle1");
-    LoadBitmapTexture(dir + "Particle1.bmp", &spriteTexture);
-    DeleteAssetFile(dir + "Particle1.ad");
-    DeleteAssetFile(dir + "Particle1.bmp");
-    return true;
+    return LoadAssetTexture(kAssetParticle, "Particle1", AssetLoader::Bitmap, &spriteTexture);
 }
 
 void CBubbleEmitter::SetColored(bool on) {

@@ -39,6 +39,15 @@ void SyncDirectory(const std::string& directory) {
     }
 }
 
+// The new file gets the old one's owner and group, so that a run as root
+// over a user's file leaves it the user's. Only root can give a file away;
+// for anyone else a different owner cannot be kept, and the save goes on.
+bool KeepOwner(int fd, const struct stat& old) {
+    if (old.st_uid == geteuid() && old.st_gid == getegid())
+        return true;
+    return fchown(fd, old.st_uid, old.st_gid) == 0 || geteuid() != 0;
+}
+
 } // namespace
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view contents, std::string& error) {
@@ -46,11 +55,21 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents, s
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
         char resolved[PATH_MAX];
-        if (realpath(path.c_str(), resolved) != nullptr)
-            target = resolved;
+        if (realpath(path.c_str(), resolved) == nullptr) {
+            error = std::string("cannot follow the symbolic link: ") + std::strerror(errno);
+            return false;
+        }
+        target = resolved;
     }
+    // Only a regular file is ever replaced: a device node, a FIFO or a
+    // directory at the path stays what it is.
     mode_t mode = 0600;
-    if (stat(target.c_str(), &info) == 0)
+    const bool exists = lstat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
+        error = "not a regular file";
+        return false;
+    }
+    if (exists)
         mode = info.st_mode & 07777;
 
     const std::string directory = DirectoryOf(target);
@@ -64,7 +83,9 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents, s
     }
     // The first step that failed, and its errno taken before clean-up can change it.
     const char* failedStep = nullptr;
-    if (fchmod(fd, mode) != 0)
+    if (exists && !KeepOwner(fd, info))
+        failedStep = "cannot keep the file's owner";
+    else if (fchmod(fd, mode) != 0)
         failedStep = "cannot set the file mode";
     else if (!WriteAll(fd, contents))
         failedStep = "cannot write";

@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 
-// Replaces the file at path (or creates it, mode 0600) with contents. A
-// symbolic link is followed, so the file it points to is replaced. False on
-// failure, with the reason in error; the old file is then untouched.
+// Replaces the file at path (or creates it, mode 0600) with contents, keeping
+// the old file's mode, and its owner and group where the process may set
+// them. A symbolic link is followed, so the file it points to is replaced.
+// Only a regular file is replaced: anything else at the path (or a link
+// that leads nowhere) fails. False on failure, with the reason in error; the
+// old file is then untouched.
 bool ReplaceFileAtomically(const std::string& path, std::string_view contents, std::string& error);

@@ -6,12 +6,26 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// No settings file comes near this; a bigger "file" is something else.
+constexpr std::size_t kMaxFileSize = 16u << 20;
+
+// The same failure comes back on every read and save of a file, several
+// times a second while a dialog is open: each line is written once per run.
+void ReportOnce(const std::string& line) {
+    static std::set<std::string> reported;
+    if (reported.insert(line).second)
+        std::fprintf(stderr, "vornarium: %s\n", line.c_str());
+}
 constexpr std::size_t npos = std::string_view::npos;
 
 std::string_view Trim(std::string_view text) {
@@ -121,9 +135,27 @@ bool Contains(std::string_view text, std::string_view characters) {
 } // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
-    const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is read: a FIFO would block, a device could feed
+    // data without end or change state when opened. Anything else that
+    // stands at the path counts as a file that exists but cannot be read.
+    struct stat info {};
+    if (stat(path_.c_str(), &info) != 0) {
+        if (errno != ENOENT)
+            ReadFailed(std::strerror(errno));
+        return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ReadFailed("not a regular file");
+        return;
+    }
+    const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        readFailed_ = errno != ENOENT;
+        ReadFailed(std::strerror(errno));
+        return;
+    }
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) { // replaced since the stat
+        close(fd);
+        ReadFailed("not a regular file");
         return;
     }
     char buffer[65536];
@@ -131,15 +163,28 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
         const ssize_t count = read(fd, buffer, sizeof buffer);
         if (count > 0) {
             text_.append(buffer, static_cast<std::size_t>(count));
+            if (text_.size() > kMaxFileSize) {
+                ReadFailed("larger than 16 MiB");
+                break;
+            }
         } else if (count == 0) {
             break;
         } else if (errno != EINTR) {
-            readFailed_ = true;
-            text_.clear();
+            ReadFailed(std::strerror(errno));
             break;
         }
     }
     close(fd);
+    if (text_.starts_with(kByteOrderMark)) { // some editors start a file with one
+        text_.erase(0, kByteOrderMark.size());
+        byteOrderMark_ = true;
+    }
+}
+
+void IniFile::ReadFailed(const std::string& reason) {
+    readFailed_ = true;
+    text_.clear();
+    ReportOnce("cannot read " + path_ + ": " + reason + "; it is left as it is");
 }
 
 std::string IniFile::Get(std::string_view section, std::string_view key) const {
@@ -205,15 +250,14 @@ bool profileWritesDisabled = false;
 bool IniFile::Save() {
     if (profileWritesDisabled)
         return true;
-    if (readFailed_) {
-        std::fprintf(stderr, "vornarium: not saving %s: the file exists but cannot be read\n", path_.c_str());
-        return false;
-    }
+    if (readFailed_)
+        return false; // the read said so, and that the file is left as it is
     if (!changed_)
         return true;
     std::string error;
-    if (!ReplaceFileAtomically(path_, text_, error)) {
-        std::fprintf(stderr, "vornarium: cannot save %s: %s\n", path_.c_str(), error.c_str());
+    const std::string contents = byteOrderMark_ ? std::string(kByteOrderMark) + text_ : text_;
+    if (!ReplaceFileAtomically(path_, contents, error)) {
+        ReportOnce("cannot save " + path_ + ": " + error);
         return false;
     }
     changed_ = false;

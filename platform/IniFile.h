@@ -10,6 +10,8 @@
 //   the file's own line break; every other byte stays as it was.
 // Values of any length are read whole. Saving replaces the whole file
 // atomically, so a kill during a save leaves the old or the new file.
+// Only a regular file of at most 16 MiB is read; a leading UTF-8 byte-order
+// mark is skipped when reading and kept when writing.
 #pragma once
 
 #include <string>
@@ -17,7 +19,9 @@
 
 class IniFile {
 public:
-    // Reads the file at path; a missing file is an empty document.
+    // Reads the file at path; a missing file is an empty document. Anything
+    // else that cannot be read (not a regular file, too big, no access) is
+    // reported once on standard error and is never overwritten.
     explicit IniFile(std::string path);
 
     const std::string& Path() const { return path_; }
@@ -34,12 +38,16 @@ public:
 
     // Writes the document when a Set changed it. On failure writes one line
     // on standard error and returns false; the document in memory stays.
-    // A file that exists but could not be read is never overwritten.
+    // A file that exists but could not be read is never overwritten (its
+    // read has said so already).
     bool Save();
 
 private:
+    void ReadFailed(const std::string& reason);
+
     std::string path_;
-    std::string text_;
+    std::string text_; // without the byte-order mark
+    bool byteOrderMark_ = false;
     bool readFailed_ = false;
     bool changed_ = false;
 };

@@ -1,6 +1,7 @@
 // Named single-instance guards. A named lock is a per-user lock file,
-// "<name>.lock" in the lock directory, held with flock() from the moment it
-// is taken until the process ends. The kernel releases it however the process
+// "<name>.lock" in the lock directory and in the storage directory beside the
+// settings file, held with flock() from the moment it is taken until the
+// process ends. The kernel releases it however the process
 // ends, so a crash never leaves a stale lock behind.
 #pragma once
 
@@ -9,7 +10,7 @@
 enum class NamedLockResult {
     Acquired,      // this process holds the name now
     HeldElsewhere, // another process holds it
-    Unavailable,   // no lock file could be opened; nothing is held
+    Unavailable,   // no lock file could be taken (each said why on standard error); nothing is held
 };
 
 // Takes the named lock for the rest of the process's life.

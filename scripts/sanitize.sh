@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sanitizer run: a second build tree with AddressSanitizer and
-# UndefinedBehaviorSanitizer, the unit tests in it, and a 2000-frame headless
-# run of the whole scene (50 fish, bubbles, flakes) through the snapshot tool.
+# UndefinedBehaviorSanitizer, the unit tests in it, a 2000-frame headless run
+# of the whole scene (50 fish, bubbles, flakes) through the snapshot tool, and
+# runs of the scene with every setting at the extremes of its range.
 # Any sanitizer report fails. Arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,23 @@ if ((status != 0)) || grep -qE 'Sanitizer|runtime error' "$log"; then
     exit 1
 fi
 echo "2000 frames of the whole scene ran clean under the sanitizers"
+
+# Extreme values from a hand-edited file: every key at once at each end of
+# the int range and beyond, the camera set by hand so that its values count.
+# (The unit test ExtremeSettings, run above, goes through them key by key.)
+for value in -2147483648 2147483647 -99999999999999999999 99999999999999999999; do
+    sed -E "s/=.*/=$value/; s/^CHECK VIEWS=.*/CHECK VIEWS=0/" tests/data/dump-settings.ini \
+        >"$XDG_CONFIG_HOME/vornarium/VornaSet.ini"
+    status=0
+    "$BUILD_DIR/vornarium-snapshot" --frames 20 --width 64 --height 48 --out "$BUILD_DIR/sanitize-extreme.png" \
+        2>"$log" || status=$?
+    if ((status != 0)) || grep -qE 'Sanitizer|runtime error' "$log"; then
+        cat "$log" >&2
+        echo "The sanitizer run with every key at $value failed (exit status $status)" >&2
+        exit 1
+    fi
+done
+echo "Every key at the extremes of its range ran clean under the sanitizers"
 if ((failed)); then
     echo "Unit tests failed in the sanitizer build" >&2
     exit 1

@@ -7,6 +7,7 @@
 #include "settings/SettingsTable.h"
 
 #include <algorithm>
+#include <cstdio>
 
 AquariumSettingsBlock AquariumSettings{};
 std::int32_t CurrentViewLeftRight = 0;
@@ -18,12 +19,25 @@ int PlayingRow = -1;
 int currentPicture = 0;
 
 std::string extractionDirectoryOverride;
+bool storageErrorShown = false;
 
 namespace {
 std::string FindStorageDirectoryOrSay() {
     std::string directory = FindStorageDirectory();
-    if (directory.empty())
+    if (!directory.empty())
+        return directory;
+    // Every load and save looks the directory up again, some of them several
+    // times a second: the box comes once per run, one line on standard error
+    // says that it persists, and later failures stay quiet.
+    static int quietFailures = 0;
+    if (!storageErrorShown) {
+        storageErrorShown = true;
+        quietFailures = 0;
         ShowMessageBox("Error Find TempPath.", "ERROR");
+    } else if (quietFailures++ == 0) {
+        std::fprintf(stderr,
+                     "vornarium: the storage directory still cannot be made; the current folder is used\n");
+    }
     return directory;
 }
 } // namespace

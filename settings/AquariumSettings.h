@@ -61,8 +61,11 @@ extern int PlayingRow;          // playlist row playing now, -1 for none
 extern int currentPicture;      // texture of the slideshow picture shown now; 0 or -1: none
 
 // The storage directory (the Windows directory of the original design) with a
-// trailing "/", or "" after the "Error Find TempPath." message.
+// trailing "/", or "" when it cannot be made. The first failure of a run
+// shows the "Error Find TempPath." message and sets storageErrorShown; later
+// ones write one line on standard error at most.
 std::string GetStorageDirectory();
+extern bool storageErrorShown;
 // The settings file, "VornaSet.ini" in the storage directory.
 std::string GetSettingsFilePath();
 // When not empty (ending in "/"), GetStorageDirectory() answers this

@@ -4,8 +4,9 @@
 // known, before the first frame.
 #include "view/AquariumScene.h"
 
+#include "assets/AssetFile.h"
 #include "assets/AssetStore.h"
-#include "assets/TextureLoader.h"
+#include "assets/AssetTexture.h"
 #include "platform/MessageBox.h"
 #include "platform/TempPath.h"
 
@@ -16,22 +17,9 @@
 float lightAmbient[4] = {1, 1, 1, 1};
 float lightDiffuse[4] = {1, 1, 1, 1};
 
-namespace {
-// Extracts one picture into dir, loads it with the given loader and deletes
-// both of its files again, the ".ad" file first.
-void LoadAssetPicture(int id, const std::string& dir, const std::string& name,
-                      void (*load)(const std::string&, unsigned int*), unsigned int* texture) {
-    ExtractAsset(id, dir, name);
-    load(dir + name + ".bmp", texture);
-    DeleteAssetFile(dir + name + ".ad");
-    DeleteAssetFile(dir + name + ".bmp");
-}
-} // namespace
-
 bool AquariumScene::Startup(int screenW, int screenH) {
     BuildOutlineFont();
     SetInitialGlState();
-    const std::string dir = GetStorageDirectory(); // where the assets are extracted
 
     screenWidth = screenW; // the frame uses the screen size, never the window's
     screenHeight = screenH;
@@ -41,8 +29,11 @@ bool AquariumScene::Startup(int screenW, int screenH) {
         ShowMessageBox("Error Find TempPath.", "ERROR");
         return false;
     }
-    LoadBackgroundTexture(dir);
-    LoadKindTextures(dir);
+    // Start-up cannot go on without its pictures: the first one that cannot
+    // be extracted ends it (the failure is reported where it happened).
+    const int failuresBefore = AssetFailures();
+    if (!LoadBackgroundTexture() || !LoadKindTextures())
+        return false;
     LoadAquariumSettings(); // the population and the bubbles read the block while being built
 
     terrain.BuildFloorGrid(static_cast<int>(tankRight - tankLeft), static_cast<int>(-tankBack), 1);
@@ -59,7 +50,7 @@ bool AquariumScene::Startup(int screenW, int screenH) {
     // otherwise keep for the whole run.
     if (frameCutsOn)
         malloc_trim(0);
-    return true;
+    return AssetFailures() == failuresBefore;
 }
 
 void AquariumScene::SetInitialGlState() {
@@ -79,17 +70,19 @@ void AquariumScene::SetInitialGlState() {
     glEnable(GL_BLEND);
 }
 
-void AquariumScene::LoadBackgroundTexture(const std::string& dir) {
+bool AquariumScene::LoadBackgroundTexture() {
     // The smaller levels wait until a frame shows the picture smaller than it is.
-    const auto load = [](const std::string& path, unsigned int* texture) {
-        LoadColorKeyedTexture(path, texture, frameCutsOn ? MipmapChain::Later : MipmapChain::Now);
-    };
-    LoadAssetPicture(154, dir, "BackGround0", load, &backgroundTexture);
+    const AssetLoader loader = frameCutsOn ? AssetLoader::ColorKeyedLevelZero : AssetLoader::ColorKeyed;
+    return LoadAssetTexture(kAssetBackground, "BackGround0", loader, &backgroundTexture);
 }
 
-void AquariumScene::LoadKindTextures(const std::string& dir) {
-    for (int k = 0; k < kKindCount; ++k)
-        LoadAssetPicture(10000 + k, dir, "fish" + std::to_string(k), LoadBitmapTexture, &kindTextures[k]);
+bool AquariumScene::LoadKindTextures() {
+    for (int k = 0; k < kKindCount; ++k) {
+        if (!LoadAssetTexture(kAssetFishBase + k, "fish" + std::to_string(k), AssetLoader::Bitmap,
+                              &kindTextures[k]))
+            return false;
+    }
+    return true;
 }
 
 void AquariumScene::SetUpFog() {

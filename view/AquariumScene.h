@@ -30,17 +30,19 @@ class AquariumScene {
 public:
     // Start-up with the GL context current, the screen size known: outline
     // font, GL state, textures, settings, population, bubbles, flakes, fog.
-    // Returns false when it stopped early (temporary-directory probe failed).
+    // Returns false when it stopped early: the temporary-directory probe
+    // failed, or a built-in asset could not be extracted (assets/AssetFile.h).
     bool Startup(int screenW, int screenH);
     // Releases GL objects; the context must be current.
     void Shutdown();
 
     // Start-up steps on their own, for tools that need only part of the
     // scene (the kind sheet of the snapshot tool needs GL state and textures).
-    void SetInitialGlState();                           // depth, light 1, colour material, blending
-    void LoadBackgroundTexture(const std::string& dir); // "BackGround0", extracted into dir
-    void LoadKindTextures(const std::string& dir);      // "fish0".."fish14", extracted into dir
-    void SetUpFog();                                    // exponential white fog
+    void SetInitialGlState(); // depth, light 1, colour material, blending
+    // The pictures, each extracted, loaded and deleted; false when one could not be extracted.
+    bool LoadBackgroundTexture(); // "BackGround0"
+    bool LoadKindTextures();      // "fish0".."fish14"
+    void SetUpFog();              // exponential white fog
 
     // One complete picture. The caller presents it (swap) after it returns.
     void DrawFrame();

@@ -16,6 +16,7 @@
 #include <GL/glu.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 float cameraX = 0.0f;
 bool cameraXRising = true;
@@ -27,6 +28,13 @@ bool frameCutsOn = true;
 
 namespace {
 constexpr double kSweepStep = 0.03; // world units per frame on both camera axes
+
+// The settings come from a file anyone can edit, so every value may be at
+// either end of the int range: the arithmetic on them is done in double, and
+// results go back to int saturated rather than overflowing.
+std::int32_t SaturatedInt(double value) {
+    return static_cast<std::int32_t>(std::clamp(value, double{INT32_MIN}, double{INT32_MAX}));
+}
 
 // The camera sweeps left-right and near-far on its own and publishes where it
 // is, or stands where the aquarium dialog's sliders put it. The arithmetic is
@@ -44,11 +52,11 @@ void UpdateCamera(float& cameraZoom) {
             cameraZoomRising = false;
         if (cameraZoom < -20)
             cameraZoomRising = true;
-        CurrentViewNearFar = static_cast<std::int32_t>(-(cameraZoom * 100.0));
-        CurrentViewLeftRight = static_cast<std::int32_t>((cameraX + 35.0) * 100.0);
+        CurrentViewNearFar = SaturatedInt(-(cameraZoom * 100.0));
+        CurrentViewLeftRight = SaturatedInt((cameraX + 35.0) * 100.0);
     } else {
         cameraX = static_cast<float>(CurrentViewLeftRight * 0.01 - 35);
-        cameraZoom = static_cast<float>(-CurrentViewNearFar * 0.01);
+        cameraZoom = static_cast<float>(-(CurrentViewNearFar * 0.01));
     }
 }
 
@@ -156,7 +164,7 @@ void AquariumScene::DrawFrame() {
     // 7. The overlay comes first, while last frame's fog and light are still off.
     DrawOverlay();
     // 8. Light level: 0 is full light, 100 is black.
-    const float t = static_cast<float>((100 - AquariumSettings.LIGHTQIANGDU) * 0.01);
+    const float t = static_cast<float>((100.0 - AquariumSettings.LIGHTQIANGDU) * 0.01);
     for (int i = 0; i < 3; ++i)
         lightAmbient[i] = lightDiffuse[i] = t;
     glLightfv(GL_LIGHT1, GL_AMBIENT, lightAmbient);
@@ -165,7 +173,7 @@ void AquariumScene::DrawFrame() {
     // 9. Fog density: 25 is clear water, 0 the densest fog. Clear water leaves
     // every colour as it is, so fog is left off then: it costs every fragment.
     glDisable(GL_FOG);
-    const float density = static_cast<float>((25 - AquariumSettings.FOGNONGDU) * 0.0005);
+    const float density = static_cast<float>((25.0 - AquariumSettings.FOGNONGDU) * 0.0005);
     glFogf(GL_FOG_DENSITY, density);
     if (density != 0 || !frameCutsOn)
         glEnable(GL_FOG);

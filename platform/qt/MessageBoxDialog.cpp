@@ -2,11 +2,19 @@
 
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
+int deferredDepth = 0; // MessageBoxesDeferred alive now
+
 void ShowDialog(const std::string& text, const std::string& caption) {
+    if (deferredDepth > 0) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [text, caption] { ShowDialog(text, caption); });
+        return;
+    }
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -21,4 +29,12 @@ void InstallMessageBoxDialog() {
 
 void UninstallMessageBoxDialog() {
     SetMessageBoxHandler(nullptr);
+}
+
+MessageBoxesDeferred::MessageBoxesDeferred() {
+    ++deferredDepth;
+}
+
+MessageBoxesDeferred::~MessageBoxesDeferred() {
+    --deferredDepth;
 }

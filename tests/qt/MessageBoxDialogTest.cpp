@@ -2,6 +2,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +37,32 @@ TEST(MessageBoxDialog, ShowsTextCaptionAndOkAboveTheFrame) {
     EXPECT_EQ(caption, "ERROR");
     EXPECT_TRUE(onTop);
     EXPECT_EQ(buttons, 1);
+}
+
+// A box raised inside the frame tick does not hold the tick up: the call
+// returns at once and the box comes from the event loop afterwards.
+TEST(MessageBoxDialog, ABoxRaisedInTheTickWaitsForTheEventLoop) {
+    InstallMessageBoxDialog();
+    {
+        const MessageBoxesDeferred inTheTick;
+        ShowMessageBox("Error Find TempPath.", "ERROR");
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    QString text;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+    });
+    closer.start(10);
+    QElapsedTimer waited;
+    waited.start();
+    while (text.isEmpty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    UninstallMessageBoxDialog();
+    EXPECT_EQ(text, "Error Find TempPath.");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Extraction from the embedded store: the scramble key, the file names, the
-// stale-file behaviour and the failures that end the process.
+// Extraction from the embedded store: the scramble key, the file names,
+// files that already stand at the names, and failures.
 #include "assets/AssetStore.h"
 #include "assets/AssetKey.h"
 
@@ -79,23 +79,29 @@ TEST_F(AssetStoreTest, ExtractWritesTheEntryAndItsPlainFile) {
     EXPECT_EQ(plain[1], 'M');
 }
 
-TEST_F(AssetStoreTest, StaleLongerFileKeepsItsTail) {
-    const AssetEntry* entry = FindAssetEntry(kAssetParticle);
-    ASSERT_NE(entry, nullptr);
-    const std::size_t staleSize = entry->size + 1000;
-    Write(dir_ + "Particle1.ad", Bytes(staleSize, 0xAA));
-    ExtractAsset(kAssetParticle, dir_, "Particle1");
-
-    const Bytes ad = Read(dir_ + "Particle1.ad");
-    ASSERT_EQ(ad.size(), staleSize);
-    EXPECT_TRUE(std::equal(entry->bytes, entry->bytes + entry->size, ad.begin()));
-    EXPECT_TRUE(
-        std::all_of(ad.begin() + static_cast<long>(entry->size), ad.end(), [](auto b) { return b == 0xAA; }));
-
-    const Bytes out = Read(dir_ + "Particle1.bmp");
-    ASSERT_EQ(out.size(), staleSize);
-    const Bytes plain = Plain(*entry);
-    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), out.begin()));
+// Both files are made new: whatever stands at either name already (a stale
+// file, a link planted to redirect the write) is refused and left as it was.
+TEST_F(AssetStoreTest, NeverWritesThroughWhatStandsAtTheNames) {
+    Write(dir_ + "victim", Bytes{7, 7, 7});
+    const struct {
+        const char* planted;
+        bool link;
+    } cases[] = {
+        {"Particle1.ad", false}, {"Particle1.ad", true}, {"Particle1.bmp", false}, {"Particle1.bmp", true}};
+    for (const auto& c : cases) {
+        const std::string planted = dir_ + c.planted;
+        if (c.link)
+            fs::create_symlink(dir_ + "victim", planted);
+        else
+            Write(planted, Bytes{1, 2});
+        std::string error;
+        EXPECT_EQ(ExtractAsset(kAssetParticle, dir_, "Particle1", &error), -1) << c.planted;
+        EXPECT_EQ(error, "cannot write " + planted + ": File exists") << c.planted;
+        EXPECT_EQ(Read(dir_ + "victim"), (Bytes{7, 7, 7})) << c.planted;
+        EXPECT_EQ(fs::is_symlink(planted), c.link) << c.planted;
+        for (const char* name : {"Particle1.ad", "Particle1.bmp"})
+            fs::remove(dir_ + name);
+    }
 }
 
 TEST_F(AssetStoreTest, OnlyExactlyMusicBecomesAWaveFile) {
@@ -146,25 +152,20 @@ TEST_F(AssetStoreTest, EveryAssetOfTheProgramIsInTheStore) {
     EXPECT_EQ(FindAssetEntry(kAssetBackground, "BMP"), nullptr);
 }
 
-using AssetStoreDeathTest = AssetStoreTest;
+// A failure comes back to the caller with the file and the real reason; the
+// process goes on.
+TEST_F(AssetStoreTest, FailuresNameTheFileAndTheReason) {
+    std::string error;
+    EXPECT_FALSE(UnscrambleAsset(dir_, "absent", &error));
+    EXPECT_EQ(error, "cannot read " + dir_ + "absent.ad: No such file or directory");
 
-// A failure to open either file is reported with the path and ends the
-// process with a failure code (not with success).
-TEST_F(AssetStoreDeathTest, UnreadableInputEndsTheProcessWithFailure) {
-    EXPECT_EXIT(UnscrambleAsset(dir_, "absent"), ::testing::ExitedWithCode(EXIT_FAILURE),
-                "cannot open infile .*absent\\.ad: No such file");
-}
-
-TEST_F(AssetStoreDeathTest, UnwritableOutputEndsTheProcessWithFailure) {
     Write(dir_ + "blocked.ad", Bytes{1, 2, 3});
-    fs::create_directory(dir_ + "blocked.bmp"); // a directory cannot be opened for writing
-    EXPECT_EXIT(UnscrambleAsset(dir_, "blocked"), ::testing::ExitedWithCode(EXIT_FAILURE),
-                " cannot open outfile .*blocked\\.bmp: Is a directory");
-}
+    fs::create_directory(dir_ + "blocked.bmp");
+    EXPECT_FALSE(UnscrambleAsset(dir_, "blocked", &error));
+    EXPECT_EQ(error, "cannot write " + dir_ + "blocked.bmp: File exists");
 
-TEST_F(AssetStoreDeathTest, ExtractionIntoAMissingDirectoryEndsTheProcessWithFailure) {
-    EXPECT_EXIT(ExtractAsset(kAssetParticle, dir_ + "no/such/dir/", "Particle1"),
-                ::testing::ExitedWithCode(EXIT_FAILURE), "cannot open infile");
+    EXPECT_EQ(ExtractAsset(kAssetParticle, dir_ + "no/such/dir/", "Particle1", &error), -1);
+    EXPECT_EQ(error, "cannot write " + dir_ + "no/such/dir/Particle1.ad: No such file or directory");
 }
 
 } // namespace

@@ -2,10 +2,16 @@
 
 #include "TestFiles.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,12 +146,104 @@ TEST(IniFile, NeverOverwritesAFileItCouldNotRead) {
     ScratchDirectory dir;
     const std::string path = dir / "t.ini";
     std::filesystem::create_directory(path); // reads fail with EISDIR, even for root
+    testing::internal::CaptureStderr();
     IniFile file(path);
     EXPECT_TRUE(file.Set("A", "k", "v"));
-    testing::internal::CaptureStderr();
     EXPECT_FALSE(file.Save());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(path), std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vornarium: cannot read " + path + ": not a regular file; it is left as it is\n");
     EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+// Whatever stands at the path that is not a regular file of sane size is
+// neither waited on, nor read without end, nor replaced by a save.
+TEST(IniFile, ReadsOnlyARegularFileAndReplacesNothingElse) {
+    alarm(60); // a read that blocks on the FIFO ends the test instead of hanging it
+    ScratchDirectory dir;
+    std::string path; // a name per case: each failure is reported once per run and path
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+    } cases[] = {
+        {"FIFO", [&] { return mkfifo(path.c_str(), 0600) == 0; }},
+        {"link to /dev/zero", [&] { return symlink("/dev/zero", path.c_str()) == 0; }},
+        {"link to a device node",
+         [&] {
+             // A node of the test's own (a second /dev/null), so that a faulty
+             // save cannot harm the system's.
+             return mknod((dir / "node").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0 &&
+                    symlink((dir / "node").c_str(), path.c_str()) == 0;
+         }},
+        {"link that leads nowhere", [&] { return symlink((dir / "nowhere").c_str(), path.c_str()) == 0; }},
+        {"17 MiB file",
+         [&] {
+             WriteWholeFile(path, "[A]\n");
+             return truncate(path.c_str(), 17 << 20) == 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        path = dir / ("VornaSet" + std::to_string(&c - cases) + ".ini");
+        if (!c.make()) {
+            std::printf("skipped \"%s\": cannot make it here (%s); mknod needs root\n", c.name,
+                        std::strerror(errno));
+            continue;
+        }
+        struct stat before {
+        }, targetBefore{};
+        lstat(path.c_str(), &before);
+        stat(path.c_str(), &targetBefore);
+        testing::internal::CaptureStderr();
+        IniFile file(path);
+        EXPECT_EQ(file.Get("A", "k"), "") << c.name;
+        EXPECT_TRUE(file.Set("A", "k", "v")) << c.name;
+        EXPECT_FALSE(file.Save()) << c.name;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(said.starts_with("vornarium: cannot ") && said.find(path + ": ") != std::string::npos)
+            << c.name << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": " << said;
+        struct stat after {
+        }, targetAfter{};
+        lstat(path.c_str(), &after);
+        stat(path.c_str(), &targetAfter);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(targetAfter.st_ino, targetBefore.st_ino) << c.name;
+        EXPECT_EQ(targetAfter.st_mode, targetBefore.st_mode) << c.name;
+        EXPECT_EQ(targetAfter.st_size, targetBefore.st_size) << c.name;
+        std::filesystem::remove_all(path);
+        std::filesystem::remove(dir / "node");
+    }
+    alarm(0);
+}
+
+// Editors on other systems start a file with a UTF-8 byte-order mark: it
+// must not hide the first section, and it stays where it was.
+TEST(IniFile, SkipsAByteOrderMarkAndKeepsIt) {
+    ScratchDirectory dir;
+    const std::string path = dir / "t.ini";
+    WriteWholeFile(path, "\xEF\xBB\xBF[Aquarium Settings]\r\nFOGNONGDU=7\r\n");
+    IniFile file(path);
+    EXPECT_EQ(file.Get("Aquarium Settings", "FOGNONGDU"), "7");
+    EXPECT_TRUE(file.Set("Aquarium Settings", "QIPAONUM", "5"));
+    EXPECT_TRUE(file.Save());
+    EXPECT_EQ(ReadWholeFile(path), "\xEF\xBB\xBF[Aquarium Settings]\r\nFOGNONGDU=7\r\nQIPAONUM=5\r\n");
+}
+
+// A run as root over a user's file leaves it the user's.
+TEST(IniFile, ASaveKeepsTheOwnerAndTheGroup) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    ScratchDirectory dir;
+    const std::string path = dir / "t.ini";
+    WriteWholeFile(path, "[A]\nk=1\n");
+    ASSERT_EQ(chown(path.c_str(), 65534, 65533), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    EXPECT_TRUE(WriteProfileString(path, "A", "k", "2"));
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(ReadWholeFile(path), "[A]\nk=2\n");
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65533u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST(IniFile, KeepsTheFileModeAndFollowsSymlinks) {

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@ pid_t HoldInChild(const std::string& name) {
 TEST(NamedLock, HeldUntilTheHolderEnds) {
     ScratchDirectory dir;
     ScopedEnvironment runtime("XDG_RUNTIME_DIR", dir.Path());
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", dir / "cfg");
     const pid_t holder = HoldInChild("TarnelScr");
     ASSERT_GT(holder, 0);
     EXPECT_EQ(AcquireNamedLock("TarnelScr"), NamedLockResult::HeldElsewhere);
@@ -44,12 +46,44 @@ TEST(NamedLock, HeldUntilTheHolderEnds) {
     EXPECT_EQ(AcquireNamedLock("TarnelScr"), NamedLockResult::Acquired);
 }
 
-TEST(NamedLock, UnavailableWithoutADirectory) {
+// Copies that share one settings file see each other whatever their runtime
+// directory: a holder started with XDG_RUNTIME_DIR keeps out a copy started
+// without it or with another one.
+TEST(NamedLock, SeenBesideTheSettingsFileWhateverTheRuntimeDirectory) {
+    ScratchDirectory dir;
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", dir / "cfg");
+    pid_t holder;
+    {
+        ScopedEnvironment runtime("XDG_RUNTIME_DIR", dir.Path());
+        holder = HoldInChild("TarnelScr");
+    }
+    ASSERT_GT(holder, 0);
+    for (const std::optional<std::string>& other :
+         {std::optional<std::string>(), std::optional(dir / "cfg")}) {
+        ScopedEnvironment runtime("XDG_RUNTIME_DIR", other);
+        EXPECT_EQ(AcquireNamedLock("TarnelScr"), NamedLockResult::HeldElsewhere) << other.value_or("<unset>");
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "cfg/vornarium/TarnelScr.lock"));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+}
+
+// A lock file that cannot be opened says why instead of letting a second
+// copy run silently.
+TEST(NamedLock, UnavailableSaysWhy) {
     ScratchDirectory dir;
     WriteWholeFile(dir / "file", "");
     ScopedEnvironment runtime("XDG_RUNTIME_DIR", dir / "file");
     ScopedEnvironment configHome("XDG_CONFIG_HOME", dir / "file");
     EXPECT_EQ(AcquireNamedLock("TarnelScr"), NamedLockResult::Unavailable);
+
+    ScopedEnvironment usableConfig("XDG_CONFIG_HOME", dir / "cfg");
+    std::filesystem::create_directories(dir /
+                                        "cfg/vornarium/VornaFishScr.lock"); // cannot be opened for writing
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AcquireNamedLock("VornaFishScr"), NamedLockResult::Unavailable);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vornarium: cannot take the lock " + dir / "cfg/vornarium/VornaFishScr.lock: Is a directory\n");
 }
 
 } // namespace

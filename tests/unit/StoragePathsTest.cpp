@@ -1,4 +1,5 @@
 #include "platform/StoragePaths.h"
+#include "platform/Leftovers.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/TempPath.h"
@@ -6,6 +7,8 @@
 
 #include "TestFiles.h"
 
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -57,16 +60,56 @@ void RecordMessage(const std::string& text, const std::string& caption) {
     lastMessage += caption + ": " + text + "\n";
 }
 
-TEST(StoragePaths, MissingStorageShowsTheErrorAndUsesTheCurrentDirectory) {
+// The box comes once per run however often the directory is looked up (the
+// settings poll does it five times a second); one line on standard error
+// then says that the failure persists, and later ones stay quiet.
+TEST(StoragePaths, MissingStorageShowsTheErrorOnceAndUsesTheCurrentDirectory) {
     ScratchDirectory dir;
     WriteWholeFile(dir / "file", "");
     ScopedEnvironment configHome("XDG_CONFIG_HOME", dir / "file/cfg");
     lastMessage.clear();
+    storageErrorShown = false;
     SetMessageBoxHandler(RecordMessage);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(GetStorageDirectory(), "");
-    EXPECT_EQ(GetSettingsFilePath(), "VornaSet.ini");
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(GetSettingsFilePath(), "VornaSet.ini");
+    const std::string said = testing::internal::GetCapturedStderr();
     SetMessageBoxHandler(nullptr);
-    EXPECT_EQ(lastMessage, "ERROR: Error Find TempPath.\nERROR: Error Find TempPath.\n");
+    EXPECT_EQ(lastMessage, "ERROR: Error Find TempPath.\n");
+    EXPECT_EQ(said, "vornarium: the storage directory still cannot be made; the current folder is used\n");
+}
+
+// Only leftovers of the mkstemp/mkdtemp pattern that are more than a minute
+// old go; a save or an extraction running now elsewhere keeps its files.
+TEST(Leftovers, RemovesOnlyStaleTemporaryFilesAndFolders) {
+    ScratchDirectory dir;
+    const std::string base = dir.Path() + "/";
+    const struct {
+        const char* name;
+        bool folder, old, removed;
+    } cases[] = {
+        {".VornaSet.ini.a1B2c3", false, true, true},    {".VornaSet.ini.d4E5f6", false, false, false},
+        {".VornaSet.ini.toolong7", false, true, false}, {"VornaSet.ini", false, true, false},
+        {".assets-Q1w2E3", true, true, true},           {".assets-R4t5Y6", true, false, false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = base + c.name;
+        if (c.folder) {
+            std::filesystem::create_directory(path);
+            WriteWholeFile(path + "/fish0.bmp", "x");
+        } else {
+            WriteWholeFile(path, "x");
+        }
+        if (c.old) {
+            const timespec times[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
+            utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+        }
+    }
+    RemoveStaleLeftovers(base, ".VornaSet.ini.");
+    RemoveStaleLeftovers(base, ".assets-");
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(base + c.name), !c.removed) << c.name;
 }
 
 TEST(TempPath, ProbesTmpdirElseTmp) {

@@ -3,6 +3,7 @@
 // build time and must not touch the user's storage directory or settings.
 #include "tools/snapshot/KindSheet.h"
 
+#include "assets/AssetFile.h"
 #include "platform/headless/OffscreenContext.h"
 #include "view/AquariumScene.h"
 
@@ -103,8 +104,11 @@ bool WriteKindSheet(const std::string& path, int cellW, int cellH) {
         std::fprintf(stderr, "vornarium-snapshot: cannot create a temporary directory\n");
         return false;
     }
-    scene->LoadKindTextures(dir);
+    SetAssetExtractionBase(dir);
+    const bool loaded = scene->LoadKindTextures();
     rmdir(dir.c_str());
+    if (!loaded)
+        return false; // the reason is on standard error
 
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -4,6 +4,7 @@
 #include "audio/AmbientSound.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/GlSurfaceFormat.h"
+#include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/Pointer.h"
 #include "ui/AquariumPopupMenu.h"
 #include "ui/CAquariumSettingsDlg.h"
@@ -157,6 +158,7 @@ void CAquariumWnd::OnRightButtonDown(const QPoint& position) {
 void CAquariumWnd::OnTimer(int id) {
     if (id != kFrameTimerId)
         return;
+    const MessageBoxesDeferred noWaitingHere; // a box raised now must not stop the frames
     if (IsOnScreen()) // minimised or unexposed: no frame, next to no CPU; the tank resumes when shown
         DrawFrame();
     TickAmbientSound();

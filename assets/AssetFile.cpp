@@ -1,0 +1,61 @@
+// Extract, use, delete: see the header.
+#include "assets/AssetFile.h"
+
+#include "assets/AssetStore.h"
+#include "settings/AquariumSettings.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+void NoFurtherAction(const std::string&) {}
+
+AssetFailureHandler failureHandler = NoFurtherAction;
+std::string extractionBase; // "" for the storage directory
+int failures = 0;
+
+bool Report(const std::string& message) {
+    std::fprintf(stderr, "vornarium: %s\n", message.c_str());
+    ++failures;
+    failureHandler(message);
+    return false;
+}
+
+} // namespace
+
+bool UseAsset(int id, const std::string& name, const std::function<void(const std::string& path)>& use) {
+    const std::string storage = extractionBase.empty() ? GetStorageDirectory() : extractionBase;
+    std::string folder = (storage.empty() ? std::string("./") : storage) + kAssetFolderPrefix + "XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) // mode 0700, a new name that no one else holds
+        return Report("cannot extract \"" + name + "\": cannot create a folder in " +
+                      (storage.empty() ? std::string("the current folder") : storage) + ": " +
+                      std::strerror(errno));
+    folder += '/';
+
+    std::string error;
+    const int extracted = ExtractAsset(id, folder, name, &error);
+    if (extracted >= 0)
+        use(AssetOutputPath(folder, name));
+    DeleteAssetFile(folder + name + ".ad");
+    DeleteAssetFile(AssetOutputPath(folder, name));
+    ::rmdir(folder.c_str());
+    if (extracted < 0)
+        return Report("cannot extract \"" + name + "\": " + error);
+    return true;
+}
+
+void SetAssetExtractionBase(const std::string& directory) {
+    extractionBase = directory;
+}
+
+void SetAssetFailureHandler(AssetFailureHandler handler) {
+    failureHandler = handler ? handler : NoFurtherAction;
+}
+
+int AssetFailures() {
+    return failures;
+}

@@ -1,0 +1,36 @@
+// The one way the program uses a built-in asset: extract it into a private
+// folder, hand the usable file to the caller, delete it again.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Extracts entry id as name + ".ad" and its unscrambled file (name + ".bmp",
+// or "Music.wav") into a fresh folder of this process, mode 0700, inside the
+// storage directory (the current folder when there is none), calls use with
+// the unscrambled file's path, then deletes both files and the folder. The
+// folder keeps concurrent runs and planted links away from the files. An id
+// that the store does not hold calls use with a path where no file is.
+//
+// When the files cannot be made, use is not called: the file and the reason
+// go to standard error, the failure handler runs and the result is false.
+bool UseAsset(int id, const std::string& name, const std::function<void(const std::string& path)>& use);
+
+// Where the private folders go: "" (the default) for the storage directory,
+// or another folder ending in "/" for a tool that must not touch the
+// user's files (the fish-kind sheet made at build time).
+void SetAssetExtractionBase(const std::string& directory);
+
+// What happens after an asset failure, beside the line on standard error.
+// The windowed program asks its event loop to end with a failure code;
+// headless programs keep the default, which does nothing more, and look at
+// AssetFailures().
+using AssetFailureHandler = void (*)(const std::string& message);
+void SetAssetFailureHandler(AssetFailureHandler handler);
+
+// How many asset uses of this process have failed so far.
+int AssetFailures();
+
+// The prefix of the private folders, so that start-up can remove the ones a
+// killed run left behind.
+inline constexpr const char* kAssetFolderPrefix = ".assets-";
