@@ -16,10 +16,12 @@ public:
     void BuildFloorGrid(int rows, int cols, int amplitude);
     // Extracts and loads "DiXing", "Water" and "GuangXian" from the asset store.
     void LoadTextures();
+    // Deletes those three textures; the GL context must be current.
+    void ReleaseTextures();
 
     const FloorPoint& At(int i, int j) const { return FloorGrid[static_cast<std::size_t>(i) * 1000 + j]; }
 
     int rows = 0, cols = 0;
     std::vector<FloorPoint> FloorGrid; // [i][j] at i * 1000 + j
-    unsigned int groundTexture = 0, waterTexture = 0, lightTexture = 0;
+    unsigned int groundTexture = 0, waterTexture = 0, lightTexture = 0; // owned
 };

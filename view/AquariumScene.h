@@ -32,7 +32,8 @@ public:
     // font, GL state, textures, settings, population, bubbles, flakes, fog.
     // Returns false when it stopped early (temporary-directory probe failed).
     bool Startup(int screenW, int screenH);
-    // Releases GL objects; the context must be current.
+    // Releases every texture and display list the scene made, each through
+    // its owner; the context must still be current. Safe to run twice.
     void Shutdown();
 
     // Start-up steps on their own, for tools that need only part of the
@@ -65,6 +66,7 @@ public:
 
     // --- overlay -----------------------------------------------------------
     void BuildOutlineFont();
+    void ReleaseOutlineFont(); // deletes the 256 glyph lists
     void DrawOverlayText(const char* format, ...);
     void DrawOverlay();
 

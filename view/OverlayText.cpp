@@ -171,3 +171,9 @@ void AquariumScene::DrawOverlay() {
         glPopMatrix();
     }
 }
+
+void AquariumScene::ReleaseOutlineFont() {
+    if (fontListBase != 0)
+        glDeleteLists(fontListBase, kListCount);
+    fontListBase = 0;
+}
