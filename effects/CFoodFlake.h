@@ -2,6 +2,8 @@
 // dropped until a fish eats it or it reaches the bottom.
 #pragma once
 
+constexpr int kFlakeSlots = 10; // flakes the tank keeps
+
 class CFoodFlake {
 public:
     CFoodFlake() = default;

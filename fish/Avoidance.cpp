@@ -1,12 +1,7 @@
-// Steering between fish. AvoidFish runs after each fish is drawn and reacts
-// to every other slot whose outer box overlaps the fish's: crossing paths
-// make the fish dodge, head-on fish make one turn about, and of two fish
-// side by side the one ahead speeds up. SeparateFish runs once per frame and
-// tilts fish that are close above or below each other apart.
-#include <cmath>
+// Steering between fish: see the header.
+#include "fish/Avoidance.h"
 
-#include "fish/Population.h"
-#include "view/AquariumScene.h"
+#include <cmath>
 
 namespace {
 
@@ -32,11 +27,9 @@ bool OuterBoxesOverlap(const CFish& a, const CFish& b) {
 
 } // namespace
 
-void AquariumScene::AvoidFish(int slot) {
+void AvoidFish(std::span<CFish, kFishSlots> fish, int slot) {
     CFish& a = fish[slot];
     a.touchingFish = false;
-    // Every slot counts, drawn or not: a slot that is not drawn keeps the
-    // boxes of its last drawn frame.
     for (int j = 0; j < kFishSlots; ++j) {
         if (j == slot)
             continue;
@@ -68,13 +61,12 @@ void AquariumScene::AvoidFish(int slot) {
     }
 }
 
-void AquariumScene::SeparateFish() {
-    KindRange ranges[kKindCount];
-    const int total = LayOutKinds(AquariumSettings.Fish, ranges);
+void SeparateFish(std::span<CFish, kFishSlots> fish, std::span<const FishSnapshotRecord, kFishSlots> snapshot,
+                  int total) {
     for (int a = 0; a < total; ++a) {
-        const FishSnapshotRecord& sa = fishSnapshot[a];
+        const FishSnapshotRecord& sa = snapshot[a];
         for (int b = a + 1; b < total; ++b) {
-            const FishSnapshotRecord& sb = fishSnapshot[b];
+            const FishSnapshotRecord& sb = snapshot[b];
             if (std::fabs(sa.x - sb.x) < 5 && std::fabs(sa.y - sb.y) < 5 && std::fabs(sa.z - sb.z) < 5 &&
                 sa.w == 0)
                 fish[a].TurnPitch(1, sa.y > sb.y, 5); // tilt one degree away from the other

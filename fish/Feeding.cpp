@@ -1,11 +1,7 @@
-// Food attraction. A fish whose snout comes within 20 units of an active
-// flake (in x and y; depth does not count) speeds up and aims its heading,
-// then its pitch, at it; within 3 units it slows down again. NudgeFood pulls
-// a flake that is close to the snout slightly towards the mouth and eats it
-// when it is closer still. Both run right after the fish is drawn.
-#include <cmath>
+// Food attraction: see the header.
+#include "fish/Feeding.h"
 
-#include "view/AquariumScene.h"
+#include <cmath>
 
 namespace {
 
@@ -18,8 +14,8 @@ double Slope(double num, double den) {
 
 } // namespace
 
-float AquariumScene::FlakeAngle(int k) const {
-    const float px = flakes[k].position[0], py = flakes[k].position[1];
+float FlakeAngle(const CFoodFlake& flake) {
+    const float px = flake.position[0], py = flake.position[1];
     if (px == 0 && py == 0)
         return 0;
     if (std::fabs(px) < 0.0001f) {
@@ -38,9 +34,8 @@ float AquariumScene::FlakeAngle(int k) const {
     return static_cast<float>(px > 0 && py > 0 ? t : 90 - t);
 }
 
-float AquariumScene::FoodBearing(int slot, int k) const {
-    const CFish& f = fish[slot];
-    const float* p = flakes[k].position;
+float FoodBearing(const CFish& f, const CFoodFlake& flake) {
+    const float* p = flake.position;
     const double s1 = Slope(f.snoutZ - f.posZ, f.snoutX - f.posX); // the fish's axis, seen from above
     const double s2 = Slope(f.posZ - p[2], f.posX - p[0]);         // the line to the flake
     const double d = s1 * s2 + 1;
@@ -49,18 +44,17 @@ float AquariumScene::FoodBearing(int slot, int k) const {
     return static_cast<float>(std::atan(std::fabs((s2 - s1) / d)) * kRadToDeg);
 }
 
-void AquariumScene::FollowFood(int slot) {
-    CFish& f = fish[slot];
+void FollowFood(CFish& f, std::span<const CFoodFlake, kFlakeSlots> flakes) {
     f.chasingFood = false;
-    for (int k = 0; k < 10; ++k) {
-        if (!flakes[k].IsActive())
+    for (const CFoodFlake& flake : flakes) {
+        if (!flake.IsActive())
             continue;
-        const float x = flakes[k].position[0], y = flakes[k].position[1], z = flakes[k].position[2];
+        const float x = flake.position[0], y = flake.position[1], z = flake.position[2];
         if (std::fabs(f.snoutX - x) < 20 && std::fabs(f.snoutY - y) < 20) {
             f.chasingFood = true;
             f.AdjustSpeed(0.1f, 0.2f);
-            const float lift = FlakeAngle(k);
-            const float bearing = FoodBearing(slot, k);
+            const float lift = FlakeAngle(flake);
+            const float bearing = FoodBearing(f, flake);
             if (bearing < 1) {
                 f.TurnPitch(lift, !(f.snoutY > y), 7); // on course: aim the pitch
             } else {
@@ -77,8 +71,7 @@ void AquariumScene::FollowFood(int slot) {
     }
 }
 
-void AquariumScene::NudgeFood(int slot) {
-    const CFish& f = fish[slot];
+void NudgeFood(const CFish& f, std::span<CFoodFlake, kFlakeSlots> flakes) {
     for (CFoodFlake& flake : flakes) {
         if (!flake.IsActive())
             continue;

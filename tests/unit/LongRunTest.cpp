@@ -13,6 +13,8 @@
 #include <cmath>
 #include <memory>
 
+#include "fish/Avoidance.h"
+#include "fish/Feeding.h"
 #include "fish/Population.h"
 #include "platform/Random.h"
 #include "platform/headless/OffscreenContext.h"
@@ -98,9 +100,9 @@ TEST(LongRun, FiftyFishFor100000Frames) {
             if (i == ranges[kind].first)
                 f.ResetSize();
             AnimateAndMove(f, kind);
-            scene->FollowFood(i);
-            scene->NudgeFood(i);
-            scene->AvoidFish(i);
+            FollowFood(f, scene->flakes);
+            NudgeFood(f, scene->flakes);
+            AvoidFish(scene->fish, i);
             scene->RecordFishPosition(f.posX, f.posY, f.posZ, 0, i);
 
             ASSERT_TRUE(Finite(f)) << "fish " << i << " frame " << frame;
@@ -116,7 +118,7 @@ TEST(LongRun, FiftyFishFor100000Frames) {
                 return;
             }
         }
-        scene->SeparateFish();
+        SeparateFish(scene->fish, scene->fishSnapshot, total);
         scene->particles.Advance(BubbleDrawCount(AquariumSettings.QIPAONUM));
 
         for (int k = 0; k < 10; ++k) {
