@@ -45,14 +45,14 @@ void AvoidFish(std::span<CFish, kFishSlots> fish, int slot) {
         const double o = CrossingAngle(Slope(a.snoutZ - a.posZ, adx), Slope(b.snoutZ - b.posZ, bdx));
 
         if (m > 10 || o > 10) {
-            a.TurnHeading(0, a.posZ > b.posZ, 5); // paths cross: dodge
+            a.TurnHeading(0, a.posZ > b.posZ, HeadingRule::Dodge); // paths cross: dodge
         } else if ((a.targetTowardMinusX && b.targetTowardPlusX) ||
                    (a.targetTowardPlusX && b.targetTowardMinusX)) {
             // Head on: the smaller one turns about (with equal sizes, the other one).
             if (a.size < b.size)
-                a.TurnHeading(0, true, 6);
+                a.TurnHeading(0, true, HeadingRule::AboutTurn);
             else
-                b.TurnHeading(0, true, 6);
+                b.TurnHeading(0, true, HeadingRule::AboutTurn);
         } else if ((a.targetTowardMinusX && a.posX > b.posX) || (a.targetTowardPlusX && a.posX < b.posX)) {
             b.AdjustSpeed(0.1f, a.speed + 0.1f); // b swims ahead of a: b speeds up
         } else {
@@ -69,7 +69,7 @@ void SeparateFish(std::span<CFish, kFishSlots> fish, std::span<const FishSnapsho
             const FishSnapshotRecord& sb = snapshot[b];
             if (std::fabs(sa.x - sb.x) < 5 && std::fabs(sa.y - sb.y) < 5 && std::fabs(sa.z - sb.z) < 5 &&
                 sa.w == 0)
-                fish[a].TurnPitch(1, sa.y > sb.y, 5); // tilt one degree away from the other
+                fish[a].TurnPitch(1, sa.y > sb.y, PitchRule::Nudge); // tilt one degree away from the other
         }
     }
 }

@@ -56,14 +56,14 @@ void FollowFood(CFish& f, std::span<const CFoodFlake, kFlakeSlots> flakes) {
             const float lift = FlakeAngle(flake);
             const float bearing = FoodBearing(f, flake);
             if (bearing < 1) {
-                f.TurnPitch(lift, !(f.snoutY > y), 7); // on course: aim the pitch
+                f.TurnPitch(lift, !(f.snoutY > y), PitchRule::Aim); // on course: aim the pitch
             } else {
                 // The heading turn waits while the fish is still turning, so
                 // the course is corrected in steps.
                 if ((f.towardMinusX && f.snoutX > x) || (f.towardPlusX && f.snoutX < x))
-                    f.TurnHeading(bearing, f.snoutZ > z, 7); // ahead
+                    f.TurnHeading(bearing, f.snoutZ > z, HeadingRule::Aim); // ahead
                 if ((f.towardMinusX && f.snoutX < x) || (f.towardPlusX && f.snoutX > x))
-                    f.TurnHeading(180 - bearing, true, 7); // behind
+                    f.TurnHeading(180 - bearing, true, HeadingRule::Aim); // behind
             }
         }
         if (std::fabs(f.snoutX - x) < 3 && std::fabs(f.snoutY - y) < 3)
