@@ -1,24 +1,11 @@
 // Steering between fish: see the header.
 #include "fish/Avoidance.h"
 
+#include "fish/SteeringAngles.h"
+
 #include <cmath>
 
 namespace {
-
-constexpr double kRadToDeg = 57.29578226691561;
-
-// The slope num / den; a vertical line (|den| <= 0.0001) counts as num * 10000.
-double Slope(double num, double den) {
-    return std::fabs(den) <= 0.0001 ? num * 10000 : num / den;
-}
-
-// The angle in degrees, 0..90, between two lines given by their slopes.
-double CrossingAngle(double s1, double s2) {
-    const double d = 1 + s1 * s2;
-    if (std::fabs(d) <= 0.0001)
-        return std::atan(std::fabs(s2 - s1) * 10000) * kRadToDeg; // nearly perpendicular
-    return std::atan(std::fabs((s2 - s1) / d)) * kRadToDeg;
-}
 
 bool OuterBoxesOverlap(const CFish& a, const CFish& b) {
     return !(b.outerMaxX < a.outerMinX || a.outerMaxX < b.outerMinX || a.outerMinY > b.outerMaxY ||

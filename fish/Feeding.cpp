@@ -1,18 +1,9 @@
 // Food attraction: see the header.
 #include "fish/Feeding.h"
 
+#include "fish/SteeringAngles.h"
+
 #include <cmath>
-
-namespace {
-
-constexpr double kRadToDeg = 180 * 0.3183099014828645;
-
-// The slope num / den; a vertical line (|den| <= 0.0001) counts as num * 10000.
-double Slope(double num, double den) {
-    return std::fabs(den) <= 0.0001 ? num * 10000 : num / den;
-}
-
-} // namespace
 
 float FlakeAngle(const CFoodFlake& flake) {
     const float px = flake.position[0], py = flake.position[1];
@@ -30,7 +21,7 @@ float FlakeAngle(const CFoodFlake& flake) {
         if (px < 0)
             return 180;
     }
-    const int t = static_cast<int>(std::atan(std::fabs(py / px)) * 57.29578226691561);
+    const int t = static_cast<int>(std::atan(std::fabs(py / px)) * kRadToDeg);
     return static_cast<float>(px > 0 && py > 0 ? t : 90 - t);
 }
 
@@ -38,10 +29,7 @@ float FoodBearing(const CFish& f, const CFoodFlake& flake) {
     const float* p = flake.position;
     const double s1 = Slope(f.snoutZ - f.posZ, f.snoutX - f.posX); // the fish's axis, seen from above
     const double s2 = Slope(f.posZ - p[2], f.posX - p[0]);         // the line to the flake
-    const double d = s1 * s2 + 1;
-    if (std::fabs(d) <= 0.0001)
-        return static_cast<float>(std::atan(std::fabs((s2 - s1) * 10000)) * kRadToDeg);
-    return static_cast<float>(std::atan(std::fabs((s2 - s1) / d)) * kRadToDeg);
+    return static_cast<float>(CrossingAngle(s1, s2));
 }
 
 void FollowFood(CFish& f, std::span<const CFoodFlake, kFlakeSlots> flakes) {
