@@ -62,8 +62,8 @@ bool CAquariumWnd::CreateContext() {
     return true;
 }
 
-// The music and background dialogs, created hidden and kept for the run
-// (musicDlg, backgroundDlg); they land with the dialogs themselves.
+// Where the music and background dialogs are to be created hidden and kept
+// for the run (musicDlg, backgroundDlg); neither exists yet.
 void CAquariumWnd::CreateDialogs() {
     // Until the music dialog exists, a poll of the saved switch reports
     // whether the user's own music is on.

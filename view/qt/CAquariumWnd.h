@@ -54,8 +54,10 @@ private:
 
     // Input and commands.
     void OnRightButtonDown(const QPoint& position);
-    // The commands' dialogs: the fish and aquarium dialogs run modally, the
-    // music and background dialogs are shown centred (they exist from start-up).
+    // The commands' dialogs. Each is an empty seam until its dialog lands:
+    // the command then only changes the mode (and with it the pointer). The
+    // fish and aquarium dialogs are to run modally; the music and background
+    // dialogs, to be created hidden at start-up, are to be shown centred.
     void RunFishSettingsDialog();
     void RunAquariumSettingsDialog();
     void ShowMusicDialog();
@@ -64,8 +66,8 @@ private:
     // Fish, bubbles, flakes, textures, tank bounds, screen size, camera zoom,
     // emitter position, fish snapshot and the overlay switch.
     AquariumScene scene;
-    CCustomMusicDlg* musicDlg = nullptr;           // created hidden at start-up
-    CCustomBackgroundDlg* backgroundDlg = nullptr; // created hidden at start-up
+    CCustomMusicDlg* musicDlg = nullptr;           // not created yet: null until the dialog lands
+    CCustomBackgroundDlg* backgroundDlg = nullptr; // not created yet: null until the dialog lands
     int mode = ModeIdle;
     std::unique_ptr<QOpenGLContext> context; // current on this window from start-up to teardown
     FrameTimer timer;
