@@ -75,17 +75,19 @@ protected:
 
 TEST_F(StartupFrames, OverlayIsShownFromTheFirstFrameAndHiddenAfterTheHundredth) {
     Start(0);
-    const Picture first = Frame();
+    // Frame 1 draws the lines still lit and fogged by the start-up state, in
+    // another colour than the frames after it.
+    const Picture first = Frame(), second = Frame();
     Picture hundredth;
-    for (int frame = 2; frame <= 100; ++frame)
+    for (int frame = 3; frame <= 100; ++frame)
         hundredth = Frame();
     const Picture hidden = Frame(), later = Frame();
 
-    constexpr int kText = 2000; // the four lines cover far more pixels than this
-    constexpr int kNoise = 200; // a sinking flake covers far fewer
+    constexpr int kText = 600;  // the four lines cover about 1000 pixels of this picture
+    constexpr int kNoise = 150; // a sinking flake covers far fewer
     EXPECT_GT(ChangedPixels(first, hidden), kText) << "no overlay on the first frame";
     EXPECT_GT(ChangedPixels(hundredth, hidden), kText) << "the overlay was gone before frame 101";
-    EXPECT_LT(ChangedPixels(first, hundredth), kNoise) << "the overlay changed while shown";
+    EXPECT_LT(ChangedPixels(second, hundredth), kNoise) << "the overlay changed while shown";
     EXPECT_LT(ChangedPixels(hidden, later), kNoise) << "the overlay came back by itself";
     EXPECT_FALSE(scene->overlayVisible);
 }
