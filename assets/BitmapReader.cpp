@@ -2,7 +2,8 @@
 // against the bytes actually present before anything is copied or indexed.
 #include "assets/BitmapReader.h"
 
-#include <cstdio>
+#include "platform/FileBytes.h"
+
 #include <utility>
 
 namespace {
@@ -32,20 +33,6 @@ BitmapInfoHeader ParseInfoHeader(const std::uint8_t* p) {
     h.clrUsed = Get32(p + 32);
     h.clrImportant = Get32(p + 36);
     return h;
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    bytes.clear();
-    std::uint8_t buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
 }
 
 // rows * rowBytes <= available, without overflow.
@@ -94,14 +81,14 @@ std::vector<std::uint8_t> ParseBitmapRGBA(const std::uint8_t* file, std::size_t 
 
 std::vector<std::uint8_t> ReadBitmapRGB(const std::string& path, BitmapInfoHeader& info) {
     std::vector<std::uint8_t> file;
-    if (!ReadWholeFile(path, file))
+    if (!ReadFileBytes(path, file))
         return {};
     return ParseBitmapRGB(file.data(), file.size(), info);
 }
 
 std::vector<std::uint8_t> ReadBitmapRGBA(const std::string& path, BitmapInfoHeader& info) {
     std::vector<std::uint8_t> file;
-    if (!ReadWholeFile(path, file))
+    if (!ReadFileBytes(path, file))
         return {};
     return ParseBitmapRGBA(file.data(), file.size(), info);
 }
@@ -137,7 +124,7 @@ bool ParseBitmapFile(const std::uint8_t* file, std::size_t size, BitmapImage& im
 
 bool ReadBitmapFile(const std::string& path, BitmapImage& image) {
     std::vector<std::uint8_t> file;
-    if (!ReadWholeFile(path, file))
+    if (!ReadFileBytes(path, file))
         return false;
     return ParseBitmapFile(file.data(), file.size(), image);
 }

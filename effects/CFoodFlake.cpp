@@ -25,7 +25,9 @@ constexpr float kBottom = -40.0f; // offset y at which the flake comes to rest
 
 } // namespace
 
-CFoodFlake::~CFoodFlake() = default; // the display list goes with the GL context
+// The display list is released by ReleaseList while the context is current:
+// the destructor may run after the context is gone.
+CFoodFlake::~CFoodFlake() = default;
 
 void CFoodFlake::Reset() {
     offset[0] = static_cast<float>(RandDifference() * 4.2115542e-5);
@@ -38,8 +40,7 @@ void CFoodFlake::Reset() {
     alive = 1.0f;
     position[0] = position[1] = position[2] = 0.0f;
 
-    if (discList != 0)
-        glDeleteLists(discList, 1);
+    ReleaseList();
     discList = glGenLists(1);
     glNewList(discList, GL_COMPILE);
     glPushMatrix();
@@ -95,4 +96,10 @@ void CFoodFlake::Draw() {
 
 void CFoodFlake::Nudge(float dx, float dy, float dz) {
     offset[0] += dx, offset[1] += dy, offset[2] += dz;
+}
+
+void CFoodFlake::ReleaseList() {
+    if (discList != 0)
+        glDeleteLists(discList, 1);
+    discList = 0;
 }

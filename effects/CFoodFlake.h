@@ -2,6 +2,8 @@
 // dropped until a fish eats it or it reaches the bottom.
 #pragma once
 
+constexpr int kFlakeSlots = 10; // flakes the tank keeps
+
 class CFoodFlake {
 public:
     CFoodFlake() = default;
@@ -14,13 +16,15 @@ public:
     void Draw();                    // draws under the caller's matrix, then advances
     void Expire() { alive = 0.0f; } // the next Draw frees the slot
     void Nudge(float dx, float dy, float dz);
+    // Deletes the disc's display list; the GL context must be current.
+    void ReleaseList();
 
     float offset[3] = {0.0f, 1.0f, 0.0f};   // position relative to origin; y sinks
     float tilt = 0.0f;                      // rotation about x, degrees
     float spin = 0.0f;                      // rotation about y, degrees
     float sinkSpeed = 0.0f;                 // subtracted from offset y per update
     float alive = 0.0f;                     // 1.0 while it can be drawn and eaten
-    unsigned int discList = 0;              // the compiled disc
+    unsigned int discList = 0;              // the compiled disc, owned
     float position[3] = {0.0f, 0.0f, 0.0f}; // world position as last drawn
     float origin[3] = {0.0f, 0.0f, -70.0f}; // where it was dropped
     bool active = false;                    // the slot is in use

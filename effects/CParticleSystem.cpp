@@ -31,17 +31,12 @@ int RandDifference(int m) {
 
 } // namespace
 
-CParticleSystem::~CParticleSystem() {
-    delete[] pool;
-}
-
 bool CParticleSystem::Create(int n) {
-    delete[] pool;
-    pool = nullptr;
+    pool.reset();
     count = capacity = 0;
     if (n < 0)
         return false;
-    pool = new (std::nothrow) Particle[n]();
+    pool.reset(new (std::nothrow) Particle[n]());
     if (!pool)
         return false;
     count = capacity = n;
@@ -73,6 +68,11 @@ bool CBubbleEmitter::Create(int n) {
 
 void CBubbleEmitter::SetColored(bool on) {
     colored = on;
+}
+
+void CBubbleEmitter::ReleaseTexture() {
+    glDeleteTextures(1, &spriteTexture);
+    spriteTexture = 0;
 }
 
 void CBubbleEmitter::Draw(int n) {

@@ -3,6 +3,8 @@
 // start values, their motion and their drawing.
 #pragma once
 
+#include <memory>
+
 struct Particle {
     float x, y, z;    // position relative to where the frame draws the system
     float vx, vy, vz; // velocity, added to the position every update
@@ -13,24 +15,26 @@ struct Particle {
     float r, g, b;    // colour 0..254, coloured mode only
 };
 
+// Owns its pool; a copy would share nothing sensible, so there is none.
 class CParticleSystem {
 public:
-    virtual ~CParticleSystem();
+    CParticleSystem() = default;
+    CParticleSystem(const CParticleSystem&) = delete;
+    CParticleSystem& operator=(const CParticleSystem&) = delete;
+    virtual ~CParticleSystem() = default;
     // Allocates n zeroed particles (any previous pool is released); false
     // when that fails, and then the system stays empty.
     virtual bool Create(int n);
-    virtual void Reserved() = 0; // declared by the design, implemented and called by nothing
     virtual void Update() = 0;
 
-    int count = 0;            // particles in use
-    Particle* pool = nullptr; // owned
-    int capacity = 0;         // particles in the pool; count never exceeds it
+    int count = 0;                    // particles in use
+    std::unique_ptr<Particle[]> pool; // allocated by Create
+    int capacity = 0;                 // particles in the pool; count never exceeds it
 };
 
 class CBubbleEmitter : public CParticleSystem {
 public:
     bool Create(int n) override;
-    void Reserved() override {}
     void Update() override;
     // Sets count to n (kept within the pool), draws the first n particles,
     // then advances them. The caller sets blending and the matrix.
@@ -39,9 +43,11 @@ public:
     // start-up warm-up, whose frames are never shown.
     void Advance(int n);
     void SetColored(bool colored);
+    // Deletes the sprite texture; the GL context must be current.
+    void ReleaseTexture();
 
     bool colored = true;
-    unsigned int spriteTexture = 0; // texture of the bubble picture
+    unsigned int spriteTexture = 0; // texture of the bubble picture, owned
 
 private:
     template <bool Emit> void DrawParticles(int n);

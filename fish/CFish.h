@@ -10,6 +10,25 @@
 //   FishMotion.cpp   motion and steering
 #pragma once
 
+// How TurnHeading changes the heading target. The values are the rule codes
+// the steering was specified with; "towards the sense" is explained there.
+enum class HeadingRule {
+    Random = 0,      // a random turn of up to 169 degrees
+    Reverse = 1,     // 180 degrees
+    SmallRandom = 2, // up to 14 degrees towards the sense
+    Dodge = 5,       // 10 to 19 degrees towards the sense
+    AboutTurn = 6,   // 180 degrees towards the sense
+    Aim = 7,         // the whole degrees of the amount towards the sense
+};
+
+// How TurnPitch changes the pitch target.
+enum class PitchRule {
+    Random = 0, // 15 to 29 degrees: down when the target is nose-up, else up
+    Bounce = 3, // negated
+    Nudge = 5,  // one degree up or down
+    Aim = 7,    // by the amount up or down, unless that goes past 90
+};
+
 class CFish {
 public:
     CFish();
@@ -55,8 +74,8 @@ public:
     void UpdateFacing();
     void UpdateSnoutBox();
     void AdjustSpeed(float step, float target);
-    void TurnHeading(float amount, bool sense, int rule);
-    void TurnPitch(float amount, bool sense, int rule);
+    void TurnHeading(float amount, bool sense, HeadingRule rule);
+    void TurnPitch(float amount, bool sense, PitchRule rule);
     void MaybeReroll();
 
     // --- fields, in declaration order of the record ------------------------

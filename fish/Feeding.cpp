@@ -1,25 +1,12 @@
-// Food attraction. A fish whose snout comes within 20 units of an active
-// flake (in x and y; depth does not count) speeds up and aims its heading,
-// then its pitch, at it; within 3 units it slows down again. NudgeFood pulls
-// a flake that is close to the snout slightly towards the mouth and eats it
-// when it is closer still. Both run right after the fish is drawn.
+// Food attraction: see the header.
+#include "fish/Feeding.h"
+
+#include "fish/SteeringAngles.h"
+
 #include <cmath>
 
-#include "view/AquariumScene.h"
-
-namespace {
-
-constexpr double kRadToDeg = 180 * 0.3183099014828645;
-
-// The slope num / den; a vertical line (|den| <= 0.0001) counts as num * 10000.
-double Slope(double num, double den) {
-    return std::fabs(den) <= 0.0001 ? num * 10000 : num / den;
-}
-
-} // namespace
-
-float AquariumScene::FlakeAngle(int k) const {
-    const float px = flakes[k].position[0], py = flakes[k].position[1];
+float FlakeAngle(const CFoodFlake& flake) {
+    const float px = flake.position[0], py = flake.position[1];
     if (px == 0 && py == 0)
         return 0;
     if (std::fabs(px) < 0.0001f) {
@@ -34,42 +21,37 @@ float AquariumScene::FlakeAngle(int k) const {
         if (px < 0)
             return 180;
     }
-    const int t = static_cast<int>(std::atan(std::fabs(py / px)) * 57.29578226691561);
+    const int t = static_cast<int>(std::atan(std::fabs(py / px)) * kRadToDeg);
     return static_cast<float>(px > 0 && py > 0 ? t : 90 - t);
 }
 
-float AquariumScene::FoodBearing(int slot, int k) const {
-    const CFish& f = fish[slot];
-    const float* p = flakes[k].position;
+float FoodBearing(const CFish& f, const CFoodFlake& flake) {
+    const float* p = flake.position;
     const double s1 = Slope(f.snoutZ - f.posZ, f.snoutX - f.posX); // the fish's axis, seen from above
     const double s2 = Slope(f.posZ - p[2], f.posX - p[0]);         // the line to the flake
-    const double d = s1 * s2 + 1;
-    if (std::fabs(d) <= 0.0001)
-        return static_cast<float>(std::atan(std::fabs((s2 - s1) * 10000)) * kRadToDeg);
-    return static_cast<float>(std::atan(std::fabs((s2 - s1) / d)) * kRadToDeg);
+    return static_cast<float>(CrossingAngle(s1, s2));
 }
 
-void AquariumScene::FollowFood(int slot) {
-    CFish& f = fish[slot];
+void FollowFood(CFish& f, std::span<const CFoodFlake, kFlakeSlots> flakes) {
     f.chasingFood = false;
-    for (int k = 0; k < 10; ++k) {
-        if (!flakes[k].IsActive())
+    for (const CFoodFlake& flake : flakes) {
+        if (!flake.IsActive())
             continue;
-        const float x = flakes[k].position[0], y = flakes[k].position[1], z = flakes[k].position[2];
+        const float x = flake.position[0], y = flake.position[1], z = flake.position[2];
         if (std::fabs(f.snoutX - x) < 20 && std::fabs(f.snoutY - y) < 20) {
             f.chasingFood = true;
             f.AdjustSpeed(0.1f, 0.2f);
-            const float lift = FlakeAngle(k);
-            const float bearing = FoodBearing(slot, k);
+            const float lift = FlakeAngle(flake);
+            const float bearing = FoodBearing(f, flake);
             if (bearing < 1) {
-                f.TurnPitch(lift, !(f.snoutY > y), 7); // on course: aim the pitch
+                f.TurnPitch(lift, !(f.snoutY > y), PitchRule::Aim); // on course: aim the pitch
             } else {
                 // The heading turn waits while the fish is still turning, so
                 // the course is corrected in steps.
                 if ((f.towardMinusX && f.snoutX > x) || (f.towardPlusX && f.snoutX < x))
-                    f.TurnHeading(bearing, f.snoutZ > z, 7); // ahead
+                    f.TurnHeading(bearing, f.snoutZ > z, HeadingRule::Aim); // ahead
                 if ((f.towardMinusX && f.snoutX < x) || (f.towardPlusX && f.snoutX > x))
-                    f.TurnHeading(180 - bearing, true, 7); // behind
+                    f.TurnHeading(180 - bearing, true, HeadingRule::Aim); // behind
             }
         }
         if (std::fabs(f.snoutX - x) < 3 && std::fabs(f.snoutY - y) < 3)
@@ -77,8 +59,7 @@ void AquariumScene::FollowFood(int slot) {
     }
 }
 
-void AquariumScene::NudgeFood(int slot) {
-    const CFish& f = fish[slot];
+void NudgeFood(const CFish& f, std::span<CFoodFlake, kFlakeSlots> flakes) {
     for (CFoodFlake& flake : flakes) {
         if (!flake.IsActive())
             continue;

@@ -289,6 +289,27 @@ int TailStrips(int kind, TailStrip strips[2]) {
         return 1;
     }
 }
+// A jaw: its six rows give five strips, each on the -y side and then on the
+// +y side, all turned by the snout segment's heading. Column j moves by
+// shift[j] * size along z, upwards for direction 1 and downwards for -1.
+template <int Columns>
+void DrawJaw(CFish& fish, const FishVertex (&table)[6][Columns], const float shift[Columns], float direction,
+             float heading) {
+    const float s = float(fish.size);
+    fish.SetSegmentRotation(heading);
+    for (int r = 0; r < 5; ++r) {
+        for (float side : {1.0f, -1.0f}) {
+            fishGl.Begin(GL_QUAD_STRIP);
+            for (int j = 0; j < Columns; ++j) {
+                for (int row = r; row <= r + 1; ++row) {
+                    const FishVertex& v = table[row][j];
+                    Put(fish, v, s * v.x, side * s * v.y, s * v.z + direction * (s * shift[j]));
+                }
+            }
+            fishGl.End();
+        }
+    }
+}
 } // namespace
 
 void CFish::DrawBody(const float bodyWave[26], const float bend[26]) {
@@ -320,37 +341,11 @@ void CFish::DrawBody(const float bodyWave[26], const float bend[26]) {
 }
 
 void CFish::DrawLowerJaw(const float bend[26], const float lowerJawDrop[6]) {
-    const float s = float(size);
-    SetSegmentRotation(bend[0]);
-    for (int r = 0; r < 5; ++r) {
-        for (float side : {1.0f, -1.0f}) {
-            fishGl.Begin(GL_QUAD_STRIP);
-            for (int j = 0; j < 6; ++j) {
-                for (int row = r; row <= r + 1; ++row) {
-                    const FishVertex& v = kLowerJawTable[row][j];
-                    Put(*this, v, s * v.x, side * s * v.y, s * v.z - s * lowerJawDrop[j]);
-                }
-            }
-            fishGl.End();
-        }
-    }
+    DrawJaw(*this, kLowerJawTable, lowerJawDrop, -1.0f, bend[0]);
 }
 
 void CFish::DrawUpperJaw(const float bend[26], const float upperJawLift[4]) {
-    const float s = float(size);
-    SetSegmentRotation(bend[0]);
-    for (int r = 0; r < 5; ++r) {
-        for (float side : {1.0f, -1.0f}) {
-            fishGl.Begin(GL_QUAD_STRIP);
-            for (int j = 0; j < 4; ++j) {
-                for (int row = r; row <= r + 1; ++row) {
-                    const FishVertex& v = kUpperJawTable[row][j];
-                    Put(*this, v, s * v.x, side * s * v.y, s * v.z + s * upperJawLift[j]);
-                }
-            }
-            fishGl.End();
-        }
-    }
+    DrawJaw(*this, kUpperJawTable, upperJawLift, 1.0f, bend[0]);
 }
 
 void CFish::DrawDorsalFin(const float bend[26], const float dorsalWave[9]) {

@@ -65,7 +65,7 @@ void CFish::AdjustSpeed(float step, float target) {
         speed = 0.3f;
 }
 
-void CFish::TurnHeading(float amount, bool sense, int rule) {
+void CFish::TurnHeading(float amount, bool sense, HeadingRule rule) {
     float& h = headingTarget;
     if (std::fabs(heading - h) > 0.1f)
         return; // still turning: a new heading waits until this turn is done
@@ -74,28 +74,26 @@ void CFish::TurnHeading(float amount, bool sense, int rule) {
     // facing flag and rises otherwise.
     auto turnBy = [&](float d) { h = (sense == towardMinusX) ? h - d : h + d; };
     switch (rule) {
-    case 0: { // random
+    case HeadingRule::Random: {
         Rand();
         const int r = Rand() % 170;
         h = (h > 180) ? h - r : h + r;
         break;
     }
-    case 1: // reverse
+    case HeadingRule::Reverse:
         h = (h > 180) ? h - 180 : h + 180;
         break;
-    case 2: // small random turn
+    case HeadingRule::SmallRandom:
         turnBy(static_cast<float>(Rand() % 15));
         break;
-    case 5: // dodge
+    case HeadingRule::Dodge:
         turnBy(static_cast<float>(Rand() % 10 + 10));
         break;
-    case 6: // about-turn
+    case HeadingRule::AboutTurn:
         turnBy(180.0f);
         break;
-    case 7: // aim
+    case HeadingRule::Aim:
         turnBy(static_cast<float>(static_cast<int>(std::fabs(amount))));
-        break;
-    default:
         break;
     }
     if (h < -360)
@@ -104,29 +102,27 @@ void CFish::TurnHeading(float amount, bool sense, int rule) {
         h = 360;
 }
 
-void CFish::TurnPitch(float amount, bool sense, int rule) {
+void CFish::TurnPitch(float amount, bool sense, PitchRule rule) {
     float& p = pitchTarget;
     switch (rule) {
-    case 0: { // random
+    case PitchRule::Random: {
         const int r = Rand() % 15 + 15;
         p = (p > 0) ? p - r : p + r;
         break;
     }
-    case 3: // bounce
+    case PitchRule::Bounce:
         p = -p;
         break;
-    case 5: // nudge
+    case PitchRule::Nudge:
         p = sense ? p + 1 : p - 1;
         break;
-    case 7: { // aim
+    case PitchRule::Aim: {
         const float up = p + amount, down = p - amount;
         if (up > 90 || down < -90)
             return; // out of reach: nothing changes, not even the clamp
         p = sense ? up : down;
         break;
     }
-    default:
-        break;
     }
     if (p < -45)
         p = -45;
@@ -186,37 +182,37 @@ void CFish::KeepInTank() {
     wallCode = 0;
     HoldAtWall(); // the rules below take precedence over the hold's wall code
     if (posX < boundLeft && targetTowardMinusX) {
-        TurnHeading(0, false, 1);
+        TurnHeading(0, false, HeadingRule::Reverse);
         posX = boundLeft + 2;
         wallCode = 1;
     }
     if (posX > boundRight && targetTowardPlusX) {
-        TurnHeading(0, false, 1);
+        TurnHeading(0, false, HeadingRule::Reverse);
         posX = boundRight - 2;
         wallCode = 2;
     }
     if (posZ < 2 * back + 10)
         AdjustSpeed(0.01f, 0.1f); // slow down near the back
     if (posZ < 2 * back && targetTowardMinusZ) {
-        TurnHeading(0, false, 2);
+        TurnHeading(0, false, HeadingRule::SmallRandom);
         posZ = 2 * back;
         wallCode = 3;
     }
     if (posZ > back - 10)
         AdjustSpeed(0.01f, 0.1f); // slow down near the front
     if (posZ > back && targetTowardPlusZ) {
-        TurnHeading(0, true, 2);
+        TurnHeading(0, true, HeadingRule::SmallRandom);
         posZ = back;
         wallCode = 4;
     }
     if (posY >= boundTop) {
-        TurnPitch(0, false, 3);
+        TurnPitch(0, false, PitchRule::Bounce);
         posY = boundTop;
         wallCode = 5;
         AdjustSpeed(0.1f, 0.1f);
     }
     if (posY <= boundBottom) {
-        TurnPitch(0, true, 3);
+        TurnPitch(0, true, PitchRule::Bounce);
         posY = boundBottom;
         wallCode = 6;
         AdjustSpeed(0.1f, 0.1f);
@@ -293,10 +289,10 @@ void CFish::MaybeReroll() {
     if (std::fabs(heading - headingTarget) < 0.01f) {
         // Random turns only in the back part of the swim region.
         if (posZ > -75 && posZ < -60)
-            TurnHeading(0, true, 0);
+            TurnHeading(0, true, HeadingRule::Random);
         if (posZ > -90 && posZ < -75)
-            TurnHeading(0, false, 0);
-        TurnPitch(0, false, 0);
+            TurnHeading(0, false, HeadingRule::Random);
+        TurnPitch(0, false, PitchRule::Random);
     }
     RerollSwim(Rand() % 2 == 0); // open or closed mouth, at random
 }

@@ -16,10 +16,17 @@ public:
     void BuildFloorGrid(int rows, int cols, int amplitude);
     // Extracts and loads "DiXing", "Water" and "GuangXian" from the asset store.
     void LoadTextures();
+    // Deletes those three textures; the GL context must be current.
+    void ReleaseTextures();
 
     const FloorPoint& At(int i, int j) const { return FloorGrid[static_cast<std::size_t>(i) * 1000 + j]; }
+    // The point [i][j], or the origin where the grid holds none (a grid that
+    // could not be built holds no point at all).
+    FloorPoint PointOrOrigin(int i, int j) const {
+        return (i >= 0 && i < rows && j >= 0 && j < cols - 1) ? At(i, j) : FloorPoint{0, 0, 0};
+    }
 
     int rows = 0, cols = 0;
-    std::vector<FloorPoint> FloorGrid; // [i][j] at i * 1000 + j
-    unsigned int groundTexture = 0, waterTexture = 0, lightTexture = 0;
+    std::vector<FloorPoint> FloorGrid;                                  // [i][j] at i * 1000 + j
+    unsigned int groundTexture = 0, waterTexture = 0, lightTexture = 0; // owned
 };

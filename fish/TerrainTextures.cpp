@@ -6,8 +6,16 @@
 #include "assets/AssetTexture.h"
 #include "fish/FloorGrid.h"
 
+#include <GL/gl.h>
+
 void CTerrain::LoadTextures() {
     LoadAssetTexture(kAssetBackground, "DiXing", AssetLoader::Bitmap, &groundTexture);
     LoadAssetTexture(kAssetWater, "Water", AssetLoader::Bitmap, &waterTexture);
     LoadAssetTexture(kAssetLightRays, "GuangXian", AssetLoader::Bitmap, &lightTexture);
+}
+
+void CTerrain::ReleaseTextures() {
+    const unsigned int textures[] = {groundTexture, waterTexture, lightTexture};
+    glDeleteTextures(3, textures);
+    groundTexture = waterTexture = lightTexture = 0;
 }

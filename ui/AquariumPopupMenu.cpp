@@ -2,12 +2,14 @@
 // texts begin with two blanks. The aquarium window carries the commands out.
 #include "ui/AquariumPopupMenu.h"
 
+#include "ui/AquariumCommands.h"
+
 const AquariumMenuEntry kAquariumMenuEntries[5] = {
-    {1034, {180, 180, "  Add/Delete Fish"}},
-    {1040, {137, 137, "  Aquarium Settings"}},
-    {1050, {253, 253, "  Custom Music"}},
-    {1052, {232, 232, "  Custom Background"}},
-    {1042, {175, 175, "  Exit"}},
+    {ModeAddDeleteFish, {180, 180, "  Add/Delete Fish"}},
+    {ModeAquariumSettings, {137, 137, "  Aquarium Settings"}},
+    {ModeCustomMusic, {253, 253, "  Custom Music"}},
+    {ModeCustomBackground, {232, 232, "  Custom Background"}},
+    {ModeExit, {175, 175, "  Exit"}},
 };
 
 int RunAquariumPopupMenu(const QPoint& globalPos) {

@@ -96,11 +96,17 @@ void AquariumScene::SetUpFog() {
     glEnable(GL_FOG);
 }
 
+// Textures and lists live for the whole run. At teardown each owner deletes
+// its own, in the reverse order of start-up, before the context goes.
 void AquariumScene::Shutdown() {
-    // Textures live for the whole run; they go with the context at teardown.
-    glDeleteTextures(1, &backgroundTexture);
+    for (CFoodFlake& flake : flakes)
+        flake.ReleaseList();
+    particles.ReleaseTexture();
+    terrain.ReleaseTextures();
     glDeleteTextures(kKindCount, kindTextures);
-    backgroundTexture = 0;
     for (unsigned int& t : kindTextures)
         t = 0;
+    glDeleteTextures(1, &backgroundTexture);
+    backgroundTexture = 0;
+    ReleaseOutlineFont();
 }

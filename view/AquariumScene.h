@@ -4,27 +4,21 @@
 //
 // Implementation files:
 //   AquariumScene.cpp   start-up sequence (GL state, textures, settings, population)
+//   FishPass.cpp        population set-up and the frame pass over the fish
 //   DrawFrame.cpp       the frame, camera sweep, colour effect, flake drop
 //   OverlayText.cpp     the outline font and the overlay text
-//   fish/Population.cpp PlaceFish, the frame pass over the fish
-//   fish/Avoidance.cpp  AvoidFish, SeparateFish
-//   fish/Feeding.cpp    FollowFood, NudgeFood, FlakeAngle, FoodBearing
-//   effects/BubbleSetup.cpp  SetUpBubbles
+// The steps of the fish pass live with the fish (fish/Population.h,
+// fish/Avoidance.h, fish/Feeding.h) and the bubbles (effects/BubbleSetup.h).
 #pragma once
 
 #include "effects/CFoodFlake.h"
 #include "effects/CParticleSystem.h"
 #include "fish/CFish.h"
 #include "fish/FloorGrid.h"
+#include "fish/Population.h"
 #include "settings/AquariumSettings.h"
 
 #include <string>
-
-struct FishSnapshotRecord {
-    float x, y, z;
-    int w;              // always 0
-    unsigned char flag; // always 0
-};
 
 class AquariumScene {
 public:
@@ -33,7 +27,8 @@ public:
     // Returns false when it stopped early: the temporary-directory probe
     // failed, or a built-in asset could not be extracted (assets/AssetFile.h).
     bool Startup(int screenW, int screenH);
-    // Releases GL objects; the context must be current.
+    // Releases every texture and display list the scene made, each through
+    // its owner; the context must still be current. Safe to run twice.
     void Shutdown();
 
     // Start-up steps on their own, for tools that need only part of the
@@ -55,21 +50,16 @@ public:
     // --- fish population and frame pass ------------------------------------
     void PlaceFish(); // first runs SetUpBubbles, then places the fish
     // Emitter position from the floor grid, the 1000 particles and their
-    // warm-up run (effects/BubbleSetup.cpp).
+    // warm-up run.
     void SetUpBubbles();
+    // Every fish on screen: drawn as its kind, then steered towards food and
+    // away from the others.
     void DrawFishPass();
     void RecordFishPosition(float x, float y, float z, int w, int slot);
-    // Steering between fish.
-    void AvoidFish(int slot);
-    void SeparateFish();
-    // Food attraction.
-    void FollowFood(int slot);
-    void NudgeFood(int slot);
-    float FlakeAngle(int k) const;
-    float FoodBearing(int slot, int k) const;
 
     // --- overlay -----------------------------------------------------------
     void BuildOutlineFont();
+    void ReleaseOutlineFont(); // deletes the 256 glyph lists
     void DrawOverlayText(const char* format, ...);
     void DrawOverlay();
 
@@ -77,7 +67,7 @@ public:
     CBubbleEmitter particles;
     CTerrain terrain;
     CFish fish[kFishSlots];
-    CFoodFlake flakes[10];
+    CFoodFlake flakes[kFlakeSlots];
     bool overlayVisible = true;
 
     float tankLeft = -90, tankRight = 90, tankTop = 30, tankBottom = -22, tankBack = -50, tankFront = 0;

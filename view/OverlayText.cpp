@@ -216,3 +216,9 @@ void AquariumScene::DrawOverlay() {
     }
     glPopAttrib();
 }
+
+void AquariumScene::ReleaseOutlineFont() {
+    if (fontListBase != 0)
+        glDeleteLists(fontListBase, kListCount);
+    fontListBase = 0;
+}

@@ -7,15 +7,18 @@
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
 
+LEVEL=none
+
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SCRATCH/output.raw"
 FRAME_BYTES=4 # 16-bit stereo
 RATE=44100
 
-# RMS amplitude (0..1) of the last $1 seconds of output.
+# RMS amplitude (0..1) of the last $1 seconds of output; fails while there
+# is less output than that.
 recent_level() {
     local bytes=$(($1 * RATE * FRAME_BYTES)) size
     size=$(stat -c %s "$SDL_DISKAUDIOFILE")
-    ((size >= bytes)) || fail "only $size bytes of output"
+    ((size >= bytes)) || return 1
     tail -c "$bytes" "$SDL_DISKAUDIOFILE" >"$SCRATCH/recent.raw"
     sox -t raw -r "$RATE" -e signed -b 16 -c 2 "$SCRATCH/recent.raw" -n stat 2>&1 |
         awk '/^RMS +amplitude/{print $3}'
@@ -35,12 +38,20 @@ start_aquarium
 aquarium=$!
 wait_for_window VornaFishScr >/dev/null || fail "no window; log: $(cat "$SCRATCH/aquarium.log")"
 wait_for_file "$SDL_DISKAUDIOFILE" || fail "no sound output"
-sleep 3
-playing=$(recent_level 1)
-greater "$playing" 0.01 || fail "the ambient loop is not heard at start-up (RMS $playing)"
+
+# The level of the last second of output, until it is heard ($1 = heard) or
+# silent ($1 = silent); leaves it in LEVEL.
+level_is() {
+    LEVEL=$(recent_level 1) || return 1
+    if [ "$1" = heard ]; then greater "$LEVEL" 0.01; else [ "$LEVEL" = 0.000000 ]; fi
+}
+
+poll 30 0.5 level_is heard || fail "the ambient loop is not heard at start-up (RMS $LEVEL)"
+playing=$LEVEL
 
 # The saved switch on: the music dialog reports it within its first poll,
-# before the ambient loop ever starts.
+# before the ambient loop ever starts; switching the music off in its dialog
+# brings the loop back (tests/e2e/own_music.sh).
 kill "$aquarium"
 wait_until_ended "$aquarium" 20 || fail "the program did not end on SIGTERM"
 own_music 1
@@ -49,10 +60,9 @@ start_aquarium
 aquarium=$!
 wait_for_window VornaFishScr >/dev/null || fail "no window; log: $(cat "$SCRATCH/aquarium.log")"
 wait_for_scene || fail "the aquarium did not draw"
-sleep 1.5 # several polls of the music dialog and many frame ticks
-if [ -e "$SDL_DISKAUDIOFILE" ]; then
-    silent=$(recent_level 1)
-    [ "$silent" = 0.000000 ] || fail "the ambient loop plays with the own music on (RMS $silent)"
+if [ -e "$SDL_DISKAUDIOFILE" ] || poll 5 0.5 test -e "$SDL_DISKAUDIOFILE"; then
+    poll 30 0.5 level_is silent || fail "the ambient loop plays with the own music on (RMS $LEVEL)"
+    silent=$LEVEL
 else
     silent="no output opened"
 fi

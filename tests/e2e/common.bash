@@ -45,18 +45,43 @@ top_level_windows() {
     done
 }
 
+# Every wait of a script ends by this deadline, E2E_BUDGET seconds after the
+# script started (ctest passes a budget that leaves room inside the test's
+# limit): a wait that runs out fails the script with its own message.
+DEADLINE=$((SECONDS + ${E2E_BUDGET:-180}))
+
+# The smaller of $1 seconds and what is left before the deadline.
+budget() {
+    local left=$((DEADLINE - SECONDS))
+    ((left < 0)) && left=0
+    echo $(($1 < left ? $1 : left))
+}
+
+# Runs the command "${@:3}" every $2 seconds until it succeeds, for up to $1
+# seconds (and never past the deadline). Fails when the time runs out.
+poll() {
+    local end=$((SECONDS + $(budget "$1"))) interval=$2
+    shift 2
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep "$interval"
+    done
+}
+
+# Prints the id of the first mapped top-level window called $1; fails if none.
+first_window() {
+    local id
+    id=$(top_level_windows "$1" | head -n1)
+    [ -n "$id" ] && echo "$id"
+}
+
 # Waits up to $2 seconds (default 60) for a top-level window called $1 and prints its id.
 wait_for_window() {
-    local name=$1 seconds=${2:-60} id tries
-    for tries in $(seq $((seconds * 10))); do
-        id=$(top_level_windows "$name" | head -n1)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    poll "${2:-60}" 0.1 first_window "$1"
+}
+
+not_running() {
+    ! kill -0 "$1" 2>/dev/null
 }
 
 # Waits up to $2 seconds (default 20) for process $1, a child of this shell,
@@ -64,17 +89,10 @@ wait_for_window() {
 # end). Call it in the script's own shell, not in $(...): a subshell cannot
 # collect the exit code of its parent's child.
 wait_until_ended() {
-    local pid=$1 seconds=${2:-20} tries
     ENDED_CODE=running
-    for tries in $(seq $((seconds * 10))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            ENDED_CODE=0
-            wait "$pid" || ENDED_CODE=$?
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    poll "${2:-20}" 0.1 not_running "$1" || return 1
+    ENDED_CODE=0
+    wait "$1" || ENDED_CODE=$?
 }
 
 # Sends key $1 to whatever has the keyboard focus.
@@ -82,24 +100,28 @@ press() {
     xdotool key --clearmodifiers "$1"
 }
 
-# Presses key $1 once a second until window $2 is gone (up to 20 times): a
-# window that has just appeared may not have the keyboard focus yet.
-press_until_closed() {
-    local key=$1 window=$2 tries
-    for tries in $(seq 20); do
-        xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
-        press "$key"
-        sleep 1
-    done
+# Succeeds when window $2 is gone; otherwise presses key $1 and fails.
+closed_or_press() {
+    xwininfo -id "$2" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+    press "$1"
     return 1
+}
+
+# Presses key $1 once a second until window $2 is gone (up to 20 s): a window
+# that has just appeared may not have the keyboard focus yet.
+press_until_closed() {
+    poll 20 1 closed_or_press "$1" "$2"
 }
 
 # Waits up to $2 seconds (default 60) for file $1 to exist.
 wait_for_file() {
-    local tries
-    for tries in $(seq $((${2:-60} * 10))); do
-        [ -e "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
+    poll "${2:-60}" 0.1 test -e "$1"
+}
+
+# Runs the program $1 (with arguments "${@:2}") for up to 20 seconds, within
+# the deadline; its exit code is the function's (124 when it ran out).
+run_limited() {
+    local seconds
+    seconds=$(budget 20)
+    timeout "$((seconds > 0 ? seconds : 1))" "$@"
 }

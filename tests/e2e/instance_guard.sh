@@ -8,9 +8,12 @@ mkdir -p -m 0700 "$LOCKS"
 (exec 9>"$LOCKS/VornaFishScr.lock" && flock 9 && exec sleep 120) &
 holder=$!
 STARTED+=($holder)
-while flock -n "$LOCKS/VornaFishScr.lock" true; do sleep 0.1; done
+held() {
+    ! flock -n "$LOCKS/VornaFishScr.lock" true
+}
+poll 20 0.1 held || fail "the stand-in holder never took VornaFishScr"
 code=0
-timeout 20 "$PROGRAM" >"$SCRATCH/guarded.log" 2>&1 || code=$?
+run_limited "$PROGRAM" >"$SCRATCH/guarded.log" 2>&1 || code=$?
 [ "$code" = 0 ] || fail "with VornaFishScr held: exit code $code"
 [ -z "$(top_level_windows VornaFishScr)" ] || fail "a window appeared"
 [ -f "$LOCKS/TarnelScr.lock" ] || fail "TarnelScr was not taken"

@@ -36,19 +36,23 @@ popup_position() {
     done
 }
 
+# Prints the popup menu's position once it is open (after a moment to
+# paint); fails while it is not.
+popup_open() {
+    local position
+    position=$(popup_position)
+    [ -n "$position" ] || return 1
+    sleep 0.3
+    echo "$position"
+}
+
 # Waits up to 10 s for the popup menu and prints its position.
 wait_for_popup() {
-    local tries position
-    for tries in $(seq 100); do
-        position=$(popup_position)
-        if [ -n "$position" ]; then
-            sleep 0.3 # let it paint
-            echo "$position"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    poll 10 0.1 popup_open
+}
+
+popup_closed() {
+    [ -z "$(popup_position)" ]
 }
 
 # Fraction (0..1) of the pixels of image $1 in the box $4 x $5 at $2,$3 whose
@@ -84,14 +88,18 @@ write_still_settings() {
     } >"$STORAGE/VornaSet.ini"
 }
 
-# Waits up to 60 s until the aquarium has drawn its first frames over the
-# frame's black background.
+# Succeeds once the aquarium has drawn over the frame's black background.
+scene_drawn() {
+    import -window root -crop 200x800+860+140 +repage "$SCRATCH/scene.png"
+    greater 0.5 "$(colour_fraction "$SCRATCH/scene.png" 0 0 200 800 'rgb(0,0,0)')"
+}
+
+# Waits up to 60 s until the aquarium has drawn its first frames.
 wait_for_scene() {
-    local tries
-    for tries in $(seq 120); do
-        import -window root -crop 200x800+860+140 +repage "$SCRATCH/scene.png"
-        greater 0.5 "$(colour_fraction "$SCRATCH/scene.png" 0 0 200 800 'rgb(0,0,0)')" && return 0
-        sleep 0.5
-    done
-    return 1
+    poll 60 0.5 scene_drawn
+}
+
+# Succeeds when the X pointer is drawn as $1 ("visible" or "hidden").
+pointer_is() {
+    [ "$(pointer_state)" = "$1" ]
 }

@@ -1,34 +1,39 @@
 #!/usr/bin/env bash
-# The overlay text shows at start-up and hides by itself; F1 shows it and
-# hides it again. The picture is kept still (no fish, no bubbles, fixed
-# camera in the middle), so pictures of the box where the four lines stand
-# differ only by the text (and by a food flake that may sink through).
+# F1 shows the overlay text and F1 hides it again, through the real window.
+# (That the overlay shows at start-up and hides after 100 frames is checked
+# frame by frame, headless, in the unit tests.) The picture is kept still: no
+# fish, no bubbles, the camera fixed in the middle. The four lines are drawn
+# dark over the water, so the share of dark pixels in the box where they
+# stand tells whether they show; a food flake sinking through is pale.
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
 
-TEXT_PIXELS=3000 # the four lines change far more pixels than this
-NOISE_PIXELS=1000
 BOX=600x280+740+240 # around the lines on a 1920 x 1080 screen with the camera in the middle
+SHOWN=0.02          # the lines darken about 6% of the box
+HIDDEN=0.002
+DARK=none
 
-# Writes a picture of the text box to $1.
-text_box() {
-    import -window root -crop "$BOX" +repage "$1"
+# The share of dark pixels in the box, left in DARK.
+dark_share() {
+    import -window root -crop "$BOX" +repage "$SCRATCH/box.png"
+    DARK=$(colour_fraction "$SCRATCH/box.png" 0 0 600 280 'rgb(0,0,0)')
+}
+text_shown() {
+    dark_share
+    greater "$DARK" "$SHOWN"
+}
+text_hidden() {
+    dark_share
+    greater "$HIDDEN" "$DARK"
 }
 
-# Takes pictures of the text box into $1 until it differs from picture $2 by
-# more than TEXT_PIXELS ($3 = more) or by fewer than NOISE_PIXELS ($3 = less),
-# for up to ten seconds: a busy machine may take a while to draw the next frame.
-# Leaves the last count in CHANGED; fails when the wait runs out.
-wait_for_box() {
-    local tries
-    for tries in $(seq 20); do
-        sleep 0.5
-        text_box "$1"
-        CHANGED=$(changed_pixels "$2" "$1")
-        if [ "$3" = more ]; then ((CHANGED > TEXT_PIXELS)) && return 0; fi
-        if [ "$3" = less ]; then ((CHANGED < NOISE_PIXELS)) && return 0; fi
-    done
-    return 1
+# While the overlay shows, presses F1 and waits for it to go. A press that
+# comes just after the start-up overlay went by itself shows it again; the
+# next round hides it.
+hide_overlay() {
+    text_hidden && return 0
+    press F1
+    poll 30 0.2 text_hidden
 }
 
 write_still_settings
@@ -37,38 +42,15 @@ aquarium=$!
 wait_for_window VornaFishScr >/dev/null || fail "no window; log: $(cat "$SCRATCH/aquarium.log")"
 xdotool mousemove 5 5
 wait_for_scene || fail "the aquarium never drew"
-screenshot "$ARTIFACTS/overlay_start.png"
-text_box "$SCRATCH/first.png"
+poll 90 0 hide_overlay || fail "F1 did not hide the overlay (dark share $DARK)"
+screenshot "$ARTIFACTS/overlay_f1_before.png"
 
-# The automatic hide, unless it came before the first picture (slow start).
-for tries in $(seq 40); do
-    sleep 0.5
-    text_box "$SCRATCH/now.png"
-    if (($(changed_pixels "$SCRATCH/first.png" "$SCRATCH/now.png") > TEXT_PIXELS)); then
-        cp "$SCRATCH/first.png" "$SCRATCH/shown.png"
-        sleep 0.5
-        text_box "$SCRATCH/hidden.png"
-        break
-    fi
-done
-if [ ! -f "$SCRATCH/hidden.png" ]; then
-    cp "$SCRATCH/first.png" "$SCRATCH/hidden.png"
-    press F1
-    wait_for_box "$SCRATCH/shown.png" "$SCRATCH/hidden.png" more || fail "the overlay never showed"
-    press F1
-    wait_for_box "$SCRATCH/now.png" "$SCRATCH/hidden.png" less || fail "F1 did not hide the overlay"
-fi
-
-# F1 shows it again, F1 hides it again.
+# From hidden, F1 shows the lines for 100 frames, and F1 hides them at once.
 press F1
-wait_for_box "$SCRATCH/f1_shown.png" "$SCRATCH/hidden.png" more ||
-    fail "F1 did not show the overlay ($CHANGED pixels changed)"
+poll 60 0.1 text_shown || fail "F1 did not show the overlay (dark share $DARK)"
 screenshot "$ARTIFACTS/overlay_f1_shown.png"
-shown_again=$(changed_pixels "$SCRATCH/shown.png" "$SCRATCH/f1_shown.png")
-((shown_again < NOISE_PIXELS)) || fail "F1 showed something else than the overlay ($shown_again pixels)"
 press F1
-wait_for_box "$SCRATCH/f1_hidden.png" "$SCRATCH/hidden.png" less ||
-    fail "the second F1 did not hide it ($CHANGED pixels)"
+poll 60 0.1 text_hidden || fail "the second F1 did not hide the overlay (dark share $DARK)"
 screenshot "$ARTIFACTS/overlay_f1_hidden.png"
 
 kill -0 "$aquarium" 2>/dev/null || fail "the program ended; log: $(cat "$SCRATCH/aquarium.log")"

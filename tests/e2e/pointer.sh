@@ -11,7 +11,7 @@ choose() {
     local x y
     read -r x y < <(wait_for_popup) || fail "no menu"
     xdotool mousemove $((x + 70)) $((y + 1 + 48 * $1 + 24)) click 1
-    sleep 1
+    poll 10 0.1 popup_closed || fail "the menu stayed open after a choice"
     # A dialog the command opened is closed again, so the aquarium gets the mouse.
     local window
     for window in $(xdotool search --onlyvisible --maxdepth 1 --name '.' 2>/dev/null); do
@@ -22,29 +22,29 @@ choose() {
 start_aquarium
 aquarium=$!
 frame=$(wait_for_window VornaFishScr) || fail "no window; log: $(cat "$SCRATCH/aquarium.log")"
-sleep 1
+wait_for_scene || fail "the aquarium never drew"
 
 move_to 500 500
-[ "$(pointer_state)" = hidden ] || fail "pointer shown over the idle aquarium"
+poll 5 0.2 pointer_is hidden || fail "pointer shown over the idle aquarium"
 
 xdotool click 3
 wait_for_popup >/dev/null || fail "no menu"
 move_to 560 560 # over the menu's items
-[ "$(pointer_state)" = visible ] || fail "pointer hidden over the menu"
+poll 5 0.2 pointer_is visible || fail "pointer hidden over the menu"
 press Escape
-sleep 0.5
+poll 10 0.1 popup_closed || fail "Escape left the menu open"
 move_to 300 700
-[ "$(pointer_state)" = hidden ] || fail "pointer shown after the menu closed without a command"
+poll 5 0.2 pointer_is hidden || fail "pointer shown after the menu closed without a command"
 
 choose 0 # "  Add/Delete Fish"
 move_to 900 500
-[ "$(pointer_state)" = visible ] || fail "pointer hidden after Add/Delete Fish"
+poll 5 0.2 pointer_is visible || fail "pointer hidden after Add/Delete Fish"
 move_to 950 550
-[ "$(pointer_state)" = visible ] || fail "pointer hidden again before the next command"
+poll 5 0.2 pointer_is visible || fail "pointer hidden again before the next command"
 
 choose 3 # "  Custom Background"
 move_to 900 500
-[ "$(pointer_state)" = hidden ] || fail "pointer shown after Custom Background"
+poll 5 0.2 pointer_is hidden || fail "pointer shown after Custom Background"
 
 kill -0 "$aquarium" 2>/dev/null || fail "the program ended; log: $(cat "$SCRATCH/aquarium.log")"
 press Escape

@@ -39,7 +39,7 @@ check_items() {
 start_aquarium
 aquarium=$!
 wait_for_window VornaFishScr >/dev/null || fail "no window; log: $(cat "$SCRATCH/aquarium.log")"
-sleep 1
+wait_for_scene || fail "the aquarium never drew"
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 
 # Near the bottom-right corner the menu is moved onto the screen.
@@ -51,8 +51,7 @@ check_items "$ARTIFACTS/popup_menu_corner.png" "$x" "$y"
 
 # Escape closes it without a command: the program keeps running.
 press Escape
-sleep 1
-[ -z "$(popup_position)" ] || fail "Escape left the menu open"
+poll 10 0.1 popup_closed || fail "Escape left the menu open"
 kill -0 "$aquarium" 2>/dev/null || fail "closing the menu ended the program"
 
 # A right click opens it with its top-left corner at the pointer.

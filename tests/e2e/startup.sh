@@ -40,10 +40,13 @@ VIEWSNEARFAR=0
 [Fish Number]"
 for kind in $(seq 0 14); do expected+=$'\n'"Fish$kind=N"; done
 settings="$STORAGE/VornaSet.ini"
-wait_for_file "$settings" || fail "no $settings"
-sleep 1 # the load saves once, atomically, but may still be running
-actual=$(sed -E 's/^(Fish[0-9]+)=[0-3]$/\1=N/' "$settings")
-[ "$actual" = "$expected" ] || fail "settings file differs: $(diff <(echo "$expected") <(echo "$actual"))"
+# The load saves once, atomically: the file appears whole.
+settings_as_expected() {
+    actual=$(sed -E 's/^(Fish[0-9]+)=[0-3]$/\1=N/' "$settings" 2>/dev/null)
+    [ "$actual" = "$expected" ]
+}
+poll 30 0.2 settings_as_expected ||
+    fail "settings file differs: $(diff <(echo "$expected") <(echo "$actual"))"
 [ "$(stat -c %a "$STORAGE")" = 700 ] || fail "storage directory mode $(stat -c %a "$STORAGE")"
 
 # The frame: the whole screen, no decoration, above other windows.
@@ -63,7 +66,7 @@ xprop -id "$frame" WM_NAME | grep -q '"VornaFishScr"' || fail "frame title"
 # A second copy ends at once, quietly, without a window.
 started=$(date +%s%N)
 second=0
-timeout 20 "$PROGRAM" >"$SCRATCH/second.log" 2>&1 || second=$?
+run_limited "$PROGRAM" >"$SCRATCH/second.log" 2>&1 || second=$?
 elapsed=$((($(date +%s%N) - started) / 1000000))
 [ "$second" = 0 ] || fail "second copy exit code $second"
 ((elapsed < 5000)) || fail "second copy took $elapsed ms"

@@ -5,6 +5,7 @@
 #include "ui/MenuIcons.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -147,13 +148,32 @@ TEST_F(IconMenuTest, IconsAreDistinctVisiblePictures) {
 }
 
 // Keys reach the open menu from a timer, since Track waits until it closes.
+// The timer polls until the menu is open, however long a busy machine takes
+// to show it. A menu that has not opened within ten seconds fails the test,
+// and is closed at once if it opens after all, so the test cannot hang on it.
 int TrackWithKeys(QList<Qt::Key> keys) {
-    QTimer::singleShot(100, [keys] {
+    QElapsedTimer waited;
+    waited.start();
+    bool late = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* menu = QApplication::activePopupWidget();
-        ASSERT_NE(menu, nullptr);
+        if (!late && waited.elapsed() > 10000) {
+            late = true;
+            ADD_FAILURE() << "the menu did not open within 10 s";
+        }
+        if (!menu || !menu->isVisible())
+            return;
+        poll.stop();
+        if (late) {
+            menu->close();
+            return;
+        }
         for (Qt::Key key : keys)
             QTest::keyClick(menu, key);
     });
+    poll.start();
     return RunAquariumPopupMenu(QPoint(200, 150));
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "fish/Feeding.h"
 #include "platform/Random.h"
 #include "tests/unit/FishPose.h"
 #include "view/AquariumScene.h"
@@ -47,7 +48,7 @@ TEST_F(Feeding, FlakeAngleFoldsThePositionAboutTheOrigin) {
     };
     for (const Case& c : cases) {
         Put(0, c.x, c.y, -50);
-        EXPECT_EQ(scene->FlakeAngle(0), c.expected) << c.x << ", " << c.y;
+        EXPECT_EQ(FlakeAngle(scene->flakes[0]), c.expected) << c.x << ", " << c.y;
     }
 }
 
@@ -61,7 +62,7 @@ TEST_F(Feeding, FoodBearingIsTheAngleToTheFlakeSeenFromAbove) {
     };
     for (const Case& c : cases) {
         Put(0, c.x, 0, c.z);
-        EXPECT_NEAR(scene->FoodBearing(0, 0), c.expected, 0.01) << c.x << ", " << c.z;
+        EXPECT_NEAR(FoodBearing(scene->fish[0], scene->flakes[0]), c.expected, 0.01) << c.x << ", " << c.z;
     }
 }
 
@@ -70,8 +71,8 @@ TEST_F(Feeding, NoActiveFlakeChangesNothing) {
     f.chasingFood = true;
     Put(3, kSnoutX, 0, -60).SetActive(false);
     ResetRand();
-    scene->FollowFood(0);
-    scene->NudgeFood(0);
+    FollowFood(scene->fish[0], scene->flakes);
+    NudgeFood(scene->fish[0], scene->flakes);
     EXPECT_FALSE(f.chasingFood);
     EXPECT_EQ(f.speed, 0.1f);
     EXPECT_EQ(f.headingTarget, 0);
@@ -84,8 +85,8 @@ TEST_F(Feeding, AFlakeFarInDepthAttractsButIsNotEaten) {
     // 15 away in x and y, 30 in depth.
     CFoodFlake& flake = Put(0, kSnoutX - 15, 15, -30);
     CFish& f = scene->fish[0];
-    scene->FollowFood(0);
-    scene->NudgeFood(0);
+    FollowFood(scene->fish[0], scene->flakes);
+    NudgeFood(scene->fish[0], scene->flakes);
     EXPECT_TRUE(f.chasingFood);
     EXPECT_FLOAT_EQ(f.speed, 0.2f);
     // Ahead, towards +z at atan(30 / 17.58) = 59.6 degrees: the target turns by 59.
@@ -99,21 +100,21 @@ TEST_F(Feeding, SteersAtAFlakeAheadBehindAndPitchesWhenOnCourse) {
     // about the origin (atan(3/20) = 8.5 degrees).
     CFish& f = Pose(0, 25, 5, -60, 0);
     Put(0, 20, 3, -60);
-    scene->FollowFood(0);
+    FollowFood(scene->fish[0], scene->flakes);
     EXPECT_EQ(f.pitchTarget, -8);
     EXPECT_EQ(f.headingTarget, 0);
 
     // Behind (+x of a fish heading -x), bearing 26.6: turn by 180 - 26.6.
     CFish& g = Pose(0, 0, 0, -60, 0);
     Put(0, 10, 0, -55);
-    scene->FollowFood(0);
+    FollowFood(scene->fish[0], scene->flakes);
     EXPECT_EQ(g.headingTarget, -153);
 
     // A turn in progress is not disturbed.
     CFish& h = Pose(0, 0, 0, -60, 0);
     h.headingTarget = 20;
     Put(0, -15, 0, -50);
-    scene->FollowFood(0);
+    FollowFood(scene->fish[0], scene->flakes);
     EXPECT_EQ(h.headingTarget, 20);
     EXPECT_TRUE(h.chasingFood);
 }
@@ -123,7 +124,7 @@ TEST_F(Feeding, WithinThreeUnitsBothSpeedCallsLeaveTheFishAtTheMinimum) {
         CFish& f = Pose(0, 0, 0, -60, 0);
         f.speed = speed;
         Put(0, kSnoutX - 1, 1, -60);
-        scene->FollowFood(0);
+        FollowFood(scene->fish[0], scene->flakes);
         EXPECT_NEAR(f.speed, 0.1f, 1e-6) << speed;
     }
 }
@@ -141,7 +142,7 @@ TEST_F(Feeding, CloseFlakesArePulledAndEaten) {
     for (const Case& c : cases) {
         // (dx, dy, dz) = snout - flake.
         CFoodFlake& flake = Put(0, kSnoutX - c.dx, -c.dy, -60 - c.dz);
-        scene->NudgeFood(0);
+        NudgeFood(scene->fish[0], scene->flakes);
         EXPECT_NEAR(flake.offset[0], c.pulled ? 0.005f * c.dx : 0, 1e-6) << c.dx << " " << c.dz;
         EXPECT_NEAR(flake.offset[1], c.pulled ? 1 + 0.005f * c.dy : 1, 1e-6);
         EXPECT_EQ(flake.offset[2], 0);
@@ -152,9 +153,9 @@ TEST_F(Feeding, CloseFlakesArePulledAndEaten) {
 TEST_F(Feeding, OfTwoFishOnOneFlakeTheFirstEatsAndTheSecondOnlyPulls) {
     Pose(1, 0, 0, -60, 0);
     CFoodFlake& flake = Put(0, kSnoutX - 1, 0, -60);
-    scene->NudgeFood(0);
+    NudgeFood(scene->fish[0], scene->flakes);
     EXPECT_EQ(flake.alive, 0);
-    scene->NudgeFood(1);
+    NudgeFood(scene->fish[1], scene->flakes);
     EXPECT_NEAR(flake.offset[0], 2 * 0.005f, 1e-6) << "both pulled";
     EXPECT_TRUE(flake.IsActive()) << "freed only by its next draw";
 }

@@ -7,12 +7,43 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
+
+// While alive, the calling thread does without the capabilities that let
+// root write into a folder whose mode forbids it, so a test run as root (as
+// CI runs) meets the same refusal as any other user. Capabilities belong to
+// one thread: the rest of the process keeps them.
+class WithoutFileOverrides {
+public:
+    WithoutFileOverrides() {
+        ok_ = syscall(SYS_capget, &header_, saved_) == 0;
+        if (!ok_)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            lowered[cap / 32].effective &= ~(1u << (cap % 32));
+        ok_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~WithoutFileOverrides() {
+        if (ok_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutFileOverrides(const WithoutFileOverrides&) = delete;
+    WithoutFileOverrides& operator=(const WithoutFileOverrides&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+    bool ok_ = false;
+};
 
 // Every start-up runs with its own storage directory, a fresh block and the
 // generator at its start state.
@@ -235,17 +266,21 @@ TEST_F(LoadSettings, UsesTheValuesWhenTheFileCannotBeSaved) {
     WriteSettings(old);
     const std::string directory = config / "vornarium";
 
-    // No write permission on the directory (root ignores it, so only for users).
-    if (geteuid() != 0) {
-        chmod(directory.c_str(), 0500);
-        const std::string error = LoadWithStandardErrorCaptured();
-        chmod(directory.c_str(), 0700);
-        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
-        EXPECT_NE(error.find("VornaSet.ini"), std::string::npos) << error;
-        EXPECT_EQ(AquariumSettings.FOGNONGDU, 25);
-        EXPECT_EQ(AquariumSettings.QIPAONUM, 40);
-        EXPECT_EQ(ReadSettings(), old);
+    // No write permission on the directory (for root too: it loads without
+    // the capabilities that would override the mode).
+    chmod(directory.c_str(), 0500);
+    std::string error;
+    {
+        WithoutFileOverrides asAnyUser;
+        ASSERT_TRUE(asAnyUser.ok());
+        error = LoadWithStandardErrorCaptured();
     }
+    chmod(directory.c_str(), 0700);
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_NE(error.find("VornaSet.ini"), std::string::npos) << error;
+    EXPECT_EQ(AquariumSettings.FOGNONGDU, 25);
+    EXPECT_EQ(AquariumSettings.QIPAONUM, 40);
+    EXPECT_EQ(ReadSettings(), old);
 
     // Every write fails (a full disk; works for root too).
     ResetBlock();
@@ -255,7 +290,7 @@ TEST_F(LoadSettings, UsesTheValuesWhenTheFileCannotBeSaved) {
     none.rlim_cur = 0;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &none);
-    const std::string error = LoadWithStandardErrorCaptured();
+    error = LoadWithStandardErrorCaptured();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;

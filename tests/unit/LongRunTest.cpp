@@ -1,18 +1,19 @@
-// A long run of the whole tank without drawing: 50 fish, the bubble stream
-// and the automatic food drops for 100 000 frames. Every fish must stay in
-// its swim box once it has been inside it, no value may become NaN, and
-// every flake that is dropped must end eaten or at the bottom.
+// A long run of the whole tank: 50 fish, the bubble stream and the automatic
+// food drops for 100 000 frames. Every fish must stay in its swim box once it
+// has been inside it, no value may become NaN, and every flake that is
+// dropped must end eaten or at the bottom.
 //
-// The frame is the real one minus its GL output: each fish runs the steps of
-// CFish::Draw except the vertex emitters, then the same per-slot calls as
-// the frame pass; the bubbles advance as in the warm-up; the flakes draw
-// into a tiny offscreen context.
+// The fish go through the frame's own fish pass (CFish::Draw with its
+// animation, motion and steering, then food and avoidance) into a tiny
+// offscreen context, with the body model's vertices sent nowhere; the
+// bubbles advance as in the warm-up; the flakes draw as the frame draws them.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
+#include "fish/FishGl.h"
 #include "fish/Population.h"
 #include "platform/Random.h"
 #include "platform/headless/OffscreenContext.h"
@@ -23,28 +24,17 @@ namespace {
 constexpr int kFrames = 100000;
 constexpr float kStep = 0.3f; // the most a fish moves along one axis in a frame
 
-// CFish::Draw without the GL calls and the vertex emitters.
-void AnimateAndMove(CFish& f, int kind) {
-    float bend[26] = {}, bodyWave[26] = {}, dorsal[9] = {}, pectoral[12] = {}, pelvic[7] = {};
-    float tail[89] = {}, lowerJaw[6] = {}, upperJaw[4] = {};
-    f.kind = kind;
-    f.ComputeBend(bend);
-    f.ComputeBodyWave(bodyWave);
-    f.ComputeDorsalWave(dorsal);
-    f.ComputePectoralWave(pectoral);
-    f.ComputePelvicWave(pelvic);
-    f.ComputeTailWave(tail);
-    f.ComputeLowerJaw(lowerJaw);
-    f.ComputeUpperJaw(upperJaw);
-    f.UpdateEyeOffset();
-    if (f.pitch < f.pitchTarget)
-        f.pitch += 1;
-    if (f.pitch > f.pitchTarget)
-        f.pitch -= 1;
-    f.MaybeReroll();
-    f.Move();
-    f.UpdateSnoutBox();
-}
+// While alive, the body model's GL calls do nothing.
+class MeshDiscarded {
+public:
+    MeshDiscarded() {
+        fishGl = {[](unsigned int) {}, [] {}, [](float, float, float) {}, [](float, float) {},
+                  [](const float*) {}};
+    }
+    ~MeshDiscarded() { fishGl = kOpenGlFishCalls; }
+    MeshDiscarded(const MeshDiscarded&) = delete;
+    MeshDiscarded& operator=(const MeshDiscarded&) = delete;
+};
 
 bool Finite(const CFish& f) {
     const float values[] = {f.posX,   f.posY,        f.posZ,     f.heading, f.headingTarget,
@@ -88,21 +78,12 @@ TEST(LongRun, FiftyFishFor100000Frames) {
     int dropped = 0, eaten = 0, atBottom = 0;
     bool eatenBy[10] = {};
     int activeFrames[10] = {};
+    MeshDiscarded discarded;
 
     for (int frame = 0; frame < kFrames; ++frame) {
+        scene->DrawFishPass();
         for (int i = 0; i < total; ++i) {
-            int kind = 0;
-            while (i >= ranges[kind].first + ranges[kind].count)
-                ++kind;
-            CFish& f = scene->fish[i];
-            if (i == ranges[kind].first)
-                f.ResetSize();
-            AnimateAndMove(f, kind);
-            scene->FollowFood(i);
-            scene->NudgeFood(i);
-            scene->AvoidFish(i);
-            scene->RecordFishPosition(f.posX, f.posY, f.posZ, 0, i);
-
+            const CFish& f = scene->fish[i];
             ASSERT_TRUE(Finite(f)) << "fish " << i << " frame " << frame;
             // A fish may start outside its box (in depth); from the moment it is
             // inside, it must stay within one step of it.
@@ -116,7 +97,6 @@ TEST(LongRun, FiftyFishFor100000Frames) {
                 return;
             }
         }
-        scene->SeparateFish();
         scene->particles.Advance(BubbleDrawCount(AquariumSettings.QIPAONUM));
 
         for (int k = 0; k < 10; ++k) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "fish/Avoidance.h"
 #include "platform/Random.h"
 #include "tests/unit/FishPose.h"
 #include "view/AquariumScene.h"
@@ -17,10 +18,7 @@ protected:
         // Every slot parked far from the others, each on its own course.
         for (int j = 0; j < kFishSlots; ++j)
             Pose(j, 20.0f * j + 500, 0, -60, 0);
-        AquariumSettings = {};
-        AquariumSettings.Fish[0] = 3;
     }
-    void TearDown() override { AquariumSettings = {}; }
 
     CFish& Pose(int slot, float x, float y, float z, float heading) {
         return PoseFish(scene->fish[slot], x, y, z, heading);
@@ -59,7 +57,7 @@ TEST_F(Avoidance, ReactionsToAnOverlappingNeighbour) {
         me.size = c.mySize;
         CFish& other = Pose(c.other, c.otherX, 0, c.otherZ, c.otherHeading);
         ResetRand();
-        scene->AvoidFish(0);
+        AvoidFish(scene->fish, 0);
         EXPECT_TRUE(me.touchingFish && other.touchingFish) << c.name;
         EXPECT_FLOAT_EQ(me.headingTarget, c.myTarget) << c.name;
         EXPECT_FLOAT_EQ(other.headingTarget, c.otherTarget) << c.name;
@@ -73,7 +71,7 @@ TEST_F(Avoidance, NoOverlapClearsTouchingAndChangesNothing) {
     me.touchingFish = true;
     const float target = me.headingTarget, speed = me.speed;
     ResetRand();
-    scene->AvoidFish(0);
+    AvoidFish(scene->fish, 0);
     EXPECT_FALSE(me.touchingFish);
     EXPECT_EQ(me.headingTarget, target);
     EXPECT_EQ(me.speed, speed);
@@ -88,7 +86,7 @@ TEST_F(Avoidance, SeparateFishTiltsCloseDrawnFishApart) {
     scene->RecordFishPosition(30, 0, -60, 0, 2);
     scene->RecordFishPosition(1, 4, -61, 0, 3);
     scene->fish[1].pitchTarget = 0;
-    scene->SeparateFish();
+    SeparateFish(scene->fish, scene->fishSnapshot, 3);
     EXPECT_EQ(scene->fish[0].pitchTarget, -1); // the lower one tilts down
     EXPECT_EQ(scene->fish[1].pitchTarget, 0);
     EXPECT_EQ(scene->fish[2].pitchTarget, 0);
@@ -96,9 +94,8 @@ TEST_F(Avoidance, SeparateFishTiltsCloseDrawnFishApart) {
     // Close above: tilts up. Nothing at all when no fish is on screen.
     scene->RecordFishPosition(0, 5, -60, 0, 0);
     scene->RecordFishPosition(1, 4.5f, -60, 0, 1);
-    scene->SeparateFish();
+    SeparateFish(scene->fish, scene->fishSnapshot, 3);
     EXPECT_EQ(scene->fish[0].pitchTarget, 0);
-    AquariumSettings.Fish[0] = 0;
-    scene->SeparateFish();
+    SeparateFish(scene->fish, scene->fishSnapshot, 0);
     EXPECT_EQ(scene->fish[0].pitchTarget, 0);
 }

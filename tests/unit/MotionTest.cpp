@@ -66,40 +66,42 @@ TEST(Motion, TurnHeadingRules) {
         float heading;
         float amount;
         bool sense;
-        int rule;
+        HeadingRule rule;
         float expected;
     } cases[] = {
-        {10, 0, false, 0, 117},  // discard 41, then 18467 % 170 = 107 added
-        {300, 0, false, 0, 193}, // above 180: subtracted
-        {200, 0, false, 1, 20},  // reverse
-        {30, 0, false, 1, 210},    {180, 0, false, 1, 360},
-        {0, 0, true, 2, -11}, // 41 % 15 towards sense: sense matches -x facing, so subtract
-        {0, 0, false, 2, 11},      {0, 0, true, 5, -11}, // 41 % 10 + 10
-        {0, 0, true, 6, -180},                           // about-turn
-        {180, 0, true, 6, 360},                          // facing +x: sense true adds
-        {0, -12.7f, false, 7, 12},                       // aim by the whole part of |amount|
-        {300, 100, false, 7, 360},                       // clamped to 360
-        {-300, 0, true, 6, -360},                        // clamped to -360
+        {10, 0, false, HeadingRule::Random, 117},  // discard 41, then 18467 % 170 = 107 added
+        {300, 0, false, HeadingRule::Random, 193}, // above 180: subtracted
+        {200, 0, false, HeadingRule::Reverse, 20}, // reverse
+        {30, 0, false, HeadingRule::Reverse, 210},     {180, 0, false, HeadingRule::Reverse, 360},
+        {0, 0, true, HeadingRule::SmallRandom, -11}, // 41 % 15 off: the sense matches the -x facing
+        {0, 0, false, HeadingRule::SmallRandom, 11},   {0, 0, true, HeadingRule::Dodge, -11}, // 41 % 10 + 10
+        {0, 0, true, HeadingRule::AboutTurn, -180},                                           // about-turn
+        {180, 0, true, HeadingRule::AboutTurn, 360},   // facing +x: sense true adds
+        {0, -12.7f, false, HeadingRule::Aim, 12},      // aim by the whole part of |amount|
+        {300, 100, false, HeadingRule::Aim, 360},      // clamped to 360
+        {-300, 0, true, HeadingRule::AboutTurn, -360}, // clamped to -360
     };
     for (const Case& c : cases) {
         CFish f = MakeFish(0, 0, -60, c.heading);
         ResetRand();
         f.TurnHeading(c.amount, c.sense, c.rule);
-        EXPECT_FLOAT_EQ(f.headingTarget, c.expected) << "rule " << c.rule << " from " << c.heading;
+        EXPECT_FLOAT_EQ(f.headingTarget, c.expected)
+            << "rule " << static_cast<int>(c.rule) << " from " << c.heading;
     }
 }
 
 TEST(Motion, TurnHeadingIsIgnoredWhileTurning) {
-    for (int rule : {0, 1, 2, 5, 6, 7}) {
+    for (HeadingRule rule : {HeadingRule::Random, HeadingRule::Reverse, HeadingRule::SmallRandom,
+                             HeadingRule::Dodge, HeadingRule::AboutTurn, HeadingRule::Aim}) {
         CFish f = MakeFish(0, 0, -60, 0, 0.2f);
         ResetRand();
         f.TurnHeading(30, true, rule);
-        EXPECT_FLOAT_EQ(f.headingTarget, 0.2f) << rule;
-        EXPECT_EQ(RandState, 1u) << "no draw while turning, rule " << rule;
+        EXPECT_FLOAT_EQ(f.headingTarget, 0.2f) << static_cast<int>(rule);
+        EXPECT_EQ(RandState, 1u) << "no draw while turning, rule " << static_cast<int>(rule);
     }
     // 0.1 apart counts as on course.
     CFish f = MakeFish(0, 0, -60, 0, 0.1f);
-    f.TurnHeading(0, false, 1);
+    f.TurnHeading(0, false, HeadingRule::Reverse);
     EXPECT_FLOAT_EQ(f.headingTarget, 180.1f);
 }
 
@@ -107,25 +109,26 @@ TEST(Motion, TurnPitchRules) {
     struct Case {
         float pitch, amount;
         bool sense;
-        int rule;
+        PitchRule rule;
         float expected;
     } cases[] = {
-        {10, 0, false, 0, -16},                          // 41 % 15 + 15 = 26 away from the current sign
-        {0, 0, false, 0, 26},    {12, 0, false, 3, -12}, // bounce
-        {0, 0, false, 5, -1},                            // nudge
-        {45, 0, true, 5, 45},                            // clamped
-        {10, 20, true, 7, 30},                           // aim up
-        {30, 30, false, 7, 0},                           // aim down
-        {30, 30, true, 7, 45},                           // aim beyond the clamp
-        {80, 20, true, 7, 80},                           // 100 is out of reach: nothing, not even the clamp
-        {-80, 20, true, 7, -80},                         // -100 is out of reach too, whatever the sense
+        {10, 0, false, PitchRule::Random, -16}, // 41 % 15 + 15 = 26 away from the current sign
+        {0, 0, false, PitchRule::Random, 26},   {12, 0, false, PitchRule::Bounce, -12}, // bounce
+        {0, 0, false, PitchRule::Nudge, -1},                                            // nudge
+        {45, 0, true, PitchRule::Nudge, 45},                                            // clamped
+        {10, 20, true, PitchRule::Aim, 30},                                             // aim up
+        {30, 30, false, PitchRule::Aim, 0},                                             // aim down
+        {30, 30, true, PitchRule::Aim, 45},   // aim beyond the clamp
+        {80, 20, true, PitchRule::Aim, 80},   // 100 is out of reach: nothing, not even the clamp
+        {-80, 20, true, PitchRule::Aim, -80}, // -100 is out of reach too, whatever the sense
     };
     for (const Case& c : cases) {
         CFish f = MakeFish(0, 0, -60, 0);
         f.pitchTarget = c.pitch;
         ResetRand();
         f.TurnPitch(c.amount, c.sense, c.rule);
-        EXPECT_FLOAT_EQ(f.pitchTarget, c.expected) << "rule " << c.rule << " from " << c.pitch;
+        EXPECT_FLOAT_EQ(f.pitchTarget, c.expected)
+            << "rule " << static_cast<int>(c.rule) << " from " << c.pitch;
     }
 }
 

@@ -121,8 +121,8 @@ TEST_F(SnapshotDump, RepeatsARunExactly) {
 TEST_F(SnapshotDump, MatchesTheRecordedRuns) {
     for (int frames : {0, 600}) {
         const fs::path golden = kData / ("dump-" + std::to_string(frames) + ".txt");
-        if (!fs::exists(golden))
-            GTEST_SKIP() << golden << " is not recorded yet: tests/data/record-dumps.sh BUILD_DIR records it";
+        ASSERT_TRUE(fs::exists(golden))
+            << golden << " is missing: tests/data/record-dumps.sh BUILD_DIR records it";
         Storage storage;
         const std::vector<std::string> actual = Lines(RunDump(storage, frames));
         std::ifstream in(golden);

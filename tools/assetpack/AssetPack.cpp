@@ -6,6 +6,7 @@
 // Each entry becomes a string literal (compilers read those far faster than
 // brace lists), typed "RCAD" and looked up by its integer id.
 #include "assets/AssetKey.h"
+#include "platform/FileBytes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,19 +14,6 @@
 #include <vector>
 
 namespace {
-bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    std::uint8_t buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
 // Octal escapes always have three digits, so a following digit never joins them.
 void WriteLiteral(std::FILE* out, const std::vector<std::uint8_t>& bytes) {
     std::string line;
@@ -73,7 +61,7 @@ int main(int argc, char** argv) {
         const int id = std::atoi(arg.substr(0, eq).c_str());
         const std::string file = arg.substr(eq + 1);
         std::vector<std::uint8_t> bytes;
-        if (!ReadFile(file, bytes)) {
+        if (!ReadFileBytes(file, bytes)) {
             std::perror(file.c_str());
             return 1;
         }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/qt/FrameTimer.h"
+#include "ui/AquariumCommands.h"
 #include "view/AquariumScene.h"
 
 #include <QWindow>
@@ -20,14 +21,6 @@ class CAquariumWnd : public QWindow {
     Q_OBJECT
 
 public:
-    // Values of mode: the last command, or idle.
-    static constexpr int ModeIdle = 1043;
-    static constexpr int ModeAddDeleteFish = 1034;
-    static constexpr int ModeAquariumSettings = 1040;
-    static constexpr int ModeExit = 1042;
-    static constexpr int ModeCustomMusic = 1050;
-    static constexpr int ModeCustomBackground = 1052;
-
     static constexpr int kFrameTimerId = 1;
     static constexpr int kFramePeriodMs = 20;
 
@@ -62,8 +55,10 @@ private:
 
     // Input and commands.
     void OnRightButtonDown(const QPoint& position);
-    // The commands' dialogs: the fish and aquarium dialogs run modally, the
-    // music and background dialogs are shown centred (they exist from start-up).
+    // The commands' dialogs. Each is an empty seam until its dialog lands:
+    // the command then only changes the mode (and with it the pointer). The
+    // fish and aquarium dialogs are to run modally; the music and background
+    // dialogs, to be created hidden at start-up, are to be shown centred.
     void RunFishSettingsDialog();
     void RunAquariumSettingsDialog();
     void ShowMusicDialog();

@@ -1,0 +1,21 @@
+// The angle arithmetic that steering between fish and the pursuit of food
+// share: slopes of lines seen from one side and the angle between two such
+// lines, in degrees.
+#pragma once
+
+#include <cmath>
+
+constexpr double kRadToDeg = 57.29578226691561; // degrees per radian
+
+// The slope num / den; a vertical line (|den| <= 0.0001) counts as num * 10000.
+inline double Slope(double num, double den) {
+    return std::fabs(den) <= 0.0001 ? num * 10000 : num / den;
+}
+
+// The angle in degrees, 0..90, between two lines given by their slopes.
+inline double CrossingAngle(double s1, double s2) {
+    const double d = 1 + s1 * s2;
+    if (std::fabs(d) <= 0.0001)
+        return std::atan(std::fabs(s2 - s1) * 10000) * kRadToDeg; // nearly perpendicular
+    return std::atan(std::fabs((s2 - s1) / d)) * kRadToDeg;
+}

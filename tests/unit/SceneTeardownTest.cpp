@@ -1,0 +1,55 @@
+// Teardown releases every texture and display list the scene made: the
+// built-in pictures, the three floor textures, the bubble sprite, the
+// flakes' discs and the font's glyph lists.
+#include "DrawFrameSupport.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct GlName {
+    std::string what;
+    unsigned int name;
+    bool list; // a display list, else a texture
+};
+
+bool Exists(const GlName& n) {
+    return n.list ? glIsList(n.name) == GL_TRUE : glIsTexture(n.name) == GL_TRUE;
+}
+
+TEST(SceneTeardown, ReleasesEveryTextureAndListThroughItsOwner) {
+    ResetFrameGlobals();
+    OffscreenContext context(64, 48);
+    ASSERT_TRUE(context.ok());
+    auto scene = std::make_unique<AquariumScene>();
+    ASSERT_TRUE(scene->Startup(64, 48));
+    scene->DrawFrame(); // the first frame drops a flake: its disc is recompiled
+
+    std::vector<GlName> names = {{"background", scene->backgroundTexture, false},
+                                 {"ground", scene->terrain.groundTexture, false},
+                                 {"water", scene->terrain.waterTexture, false},
+                                 {"light rays", scene->terrain.lightTexture, false},
+                                 {"bubble sprite", scene->particles.spriteTexture, false}};
+    for (int k = 0; k < kKindCount; ++k)
+        names.push_back({"kind " + std::to_string(k), scene->kindTextures[k], false});
+    for (int i = 0; i < 10; ++i)
+        names.push_back({"flake " + std::to_string(i), scene->flakes[i].discList, true});
+    for (unsigned int code : {1u, 65u, 254u}) // glyph lists with and without geometry
+        names.push_back({"glyph " + std::to_string(code), fontListBase + code, true});
+    for (const GlName& n : names)
+        ASSERT_TRUE(n.name != 0 && Exists(n)) << n.what << " was not made";
+
+    scene->Shutdown();
+    for (const GlName& n : names)
+        EXPECT_FALSE(Exists(n)) << n.what << " outlived the teardown";
+    EXPECT_EQ(fontListBase, 0u);
+    scene->Shutdown(); // a second teardown finds nothing left to release
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    ResetFrameGlobals();
+}
+
+} // namespace

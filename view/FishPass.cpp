@@ -1,0 +1,54 @@
+// The scene's population set-up and its pass over the fish on screen. The
+// steps themselves belong to the fish (placement, steering, food) and to the
+// bubbles; the scene hands each the parts of the tank it needs.
+#include "view/AquariumScene.h"
+
+#include "effects/BubbleSetup.h"
+#include "fish/Avoidance.h"
+#include "fish/Feeding.h"
+
+#include <GL/gl.h>
+
+void AquariumScene::PlaceFish() {
+    SetUpBubbles(); // the emitter stands on the grid and is warmed up before any fish is placed
+    ::PlaceFish(fish, terrain, {tankLeft, tankRight, tankTop, tankBottom, tankBack, tankFront});
+}
+
+void AquariumScene::SetUpBubbles() {
+    // The emitter stands below the middle of the floor grid's front row, the
+    // point (W / 2, 0); without a grid, below the origin.
+    const FloorPoint g = terrain.PointOrOrigin(static_cast<int>(tankRight - tankLeft) / 2, 0);
+    emitterX = g.x;
+    emitterY = tankBottom - g.y - 5;
+    emitterZ = g.z + tankBack;
+    SetUpBubbleStream(particles, BubbleDrawCount(AquariumSettings.QIPAONUM));
+}
+
+void AquariumScene::DrawFishPass() {
+    KindRange ranges[kKindCount];
+    const int total = LayOutKinds(AquariumSettings.Fish, ranges);
+
+    for (int i = 0; i < total; ++i) {
+        CFish& f = fish[i];
+        glPushMatrix();
+        glTranslatef(f.posX, f.posY, f.posZ);
+        for (int k = 0; k < kKindCount; ++k) {
+            if (i < ranges[k].first || i >= ranges[k].first + ranges[k].count)
+                continue;
+            glBindTexture(GL_TEXTURE_2D, kindTextures[k]);
+            if (i == ranges[k].first)
+                f.ResetSize();
+            f.Draw(k); // animates, moves and draws the fish
+        }
+        glPopMatrix();
+        FollowFood(f, flakes);
+        NudgeFood(f, flakes);
+        AvoidFish(fish, i);
+        RecordFishPosition(f.posX, f.posY, f.posZ, 0, i);
+    }
+    SeparateFish(fish, fishSnapshot, total);
+}
+
+void AquariumScene::RecordFishPosition(float x, float y, float z, int w, int slot) {
+    fishSnapshot[slot] = {x, y, z, w, 0};
+}
