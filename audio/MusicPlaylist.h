@@ -8,6 +8,8 @@
 // (the row playing now, -1 after a stop) for the frame tick and the list.
 #pragma once
 
+#include "settings/PlayOrder.h"
+
 #include "audio/MediaPlayer.h"
 
 #include <string>
@@ -33,7 +35,6 @@ public:
 };
 
 enum MusicStateValue { MusicPlaying = 0, MusicIdle = 1, MusicStopped = 2 };
-enum MusicPlayModeValue { RepeatOne = 0, RepeatAll = 1, RandomOrder = 2 };
 
 class MusicPlaylist {
 public:

@@ -11,6 +11,8 @@
 // an operation and redraws its controls from it afterwards.
 #pragma once
 
+#include "settings/PlayOrder.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -25,8 +27,6 @@ struct PictureTextureFunctions {
     std::function<unsigned int(const std::string& path)> load;
     std::function<void(unsigned int texture)> release;
 };
-
-enum PlayOrder { RepeatOne = 0, RepeatAll = 1, RandomOrder = 2 };
 
 struct PictureRow {
     std::string path; // as chosen, in UTF-8

@@ -3,28 +3,28 @@
 # (That the overlay shows at start-up and hides after 100 frames is checked
 # frame by frame, headless, in the unit tests.) The picture is kept still: no
 # fish, no bubbles, the camera fixed in the middle. The four lines are drawn
-# dark over the water, so the share of dark pixels in the box where they
-# stand tells whether they show; a food flake sinking through is pale.
+# plain white over the water, so the share of white pixels in the box where
+# they stand tells whether they show.
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
 
 BOX=600x280+740+240 # around the lines on a 1920 x 1080 screen with the camera in the middle
-SHOWN=0.02          # the lines darken about 6% of the box
+SHOWN=0.02          # the lines cover several per cent of the box
 HIDDEN=0.002
-DARK=none
+WHITE=none
 
-# The share of dark pixels in the box, left in DARK.
-dark_share() {
+# The share of white pixels in the box, left in WHITE.
+white_share() {
     import -window root -crop "$BOX" +repage "$SCRATCH/box.png"
-    DARK=$(colour_fraction "$SCRATCH/box.png" 0 0 600 280 'rgb(0,0,0)')
+    WHITE=$(colour_fraction "$SCRATCH/box.png" 0 0 600 280 'rgb(255,255,255)')
 }
 text_shown() {
-    dark_share
-    greater "$DARK" "$SHOWN"
+    white_share
+    greater "$WHITE" "$SHOWN"
 }
 text_hidden() {
-    dark_share
-    greater "$HIDDEN" "$DARK"
+    white_share
+    greater "$HIDDEN" "$WHITE"
 }
 
 # While the overlay shows, presses F1 and waits for it to go. A press that
@@ -42,15 +42,15 @@ aquarium=$!
 wait_for_window VornaFishScr >/dev/null || fail "no window; log: $(cat "$SCRATCH/aquarium.log")"
 xdotool mousemove 5 5
 wait_for_scene || fail "the aquarium never drew"
-poll 90 0 hide_overlay || fail "F1 did not hide the overlay (dark share $DARK)"
+poll 90 0 hide_overlay || fail "F1 did not hide the overlay (white share $WHITE)"
 screenshot "$ARTIFACTS/overlay_f1_before.png"
 
 # From hidden, F1 shows the lines for 100 frames, and F1 hides them at once.
 press F1
-poll 60 0.1 text_shown || fail "F1 did not show the overlay (dark share $DARK)"
+poll 60 0.1 text_shown || fail "F1 did not show the overlay (white share $WHITE)"
 screenshot "$ARTIFACTS/overlay_f1_shown.png"
 press F1
-poll 60 0.1 text_hidden || fail "the second F1 did not hide the overlay (dark share $DARK)"
+poll 60 0.1 text_hidden || fail "the second F1 did not hide the overlay (white share $WHITE)"
 screenshot "$ARTIFACTS/overlay_f1_hidden.png"
 
 kill -0 "$aquarium" 2>/dev/null || fail "the program ended; log: $(cat "$SCRATCH/aquarium.log")"

@@ -26,7 +26,7 @@ protected:
         scene->particles.SetColored(false);
         scene->SetInitialGlState();
         scene->BuildOutlineFont();
-        scene->LoadBackgroundTexture(scratch.Path() + "/");
+        scene->LoadBackgroundTexture();
         scene->SetUpFog();
         flakeDropCounter = 1; // no flake in the first 500 frames
         overlayFrames = 0;    // shown from the first frame, as after start-up
