@@ -54,6 +54,11 @@ start_xvfb() {
     fi
     export DISPLAY=":$(head -n1 "$numberFile")"
     rm -f "$numberFile"
+    # The server answers a client before the tests' first program starts.
+    for tries in $(seq 100); do
+        if xdpyinfo >/dev/null 2>&1; then break; fi
+        sleep 0.1
+    done
     echo "Started Xvfb on $DISPLAY"
 }
 

@@ -100,9 +100,12 @@ press() {
     xdotool key --clearmodifiers "$1"
 }
 
-# Succeeds when window $2 is gone; otherwise presses key $1 and fails.
+# Succeeds when window $2 is gone; otherwise gives it the keyboard focus,
+# presses key $1 and fails. (A key meant for a dialog that reaches the
+# aquarium instead would end the program: Escape there means Exit.)
 closed_or_press() {
     xwininfo -id "$2" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+    timeout 2 xdotool windowfocus --sync "$2" 2>/dev/null || true
     press "$1"
     return 1
 }

@@ -150,8 +150,8 @@ wait_until_ended "$aquarium" 20 || fail "Escape did not end the program"
 write_settings "OwnImage=1" "ImageSum=0"
 start_aquarium
 aquarium=$!
-wait_for_window VornaFishScr >/dev/null || fail "no window on the second start"
-wait_for_scene || fail "no scene on the second start"
+wait_for_window VornaFishScr >/dev/null || fail "no window on the second start; log: $(cat "$SCRATCH/aquarium.log")"
+wait_for_scene || fail "no scene on the second start; log: $(cat "$SCRATCH/aquarium.log")"
 choose_menu_item 3
 dialog=$(wait_for_window "$DIALOG" 20) || fail "no dialog on the second start"
 dialog_geometry "$dialog"

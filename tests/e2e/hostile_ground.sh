@@ -5,6 +5,7 @@
 # victim file or node is unchanged. Cases that need root (mounts, device
 # nodes, files of another user) say why they are skipped elsewhere.
 source "$(dirname "$0")/common.bash"
+source "$(dirname "$0")/interaction.bash"
 
 BUILD=$(cd "$BUILD" && pwd) # every case runs in a folder of its own
 PROGRAM="$BUILD/vornarium"
@@ -119,9 +120,19 @@ for tries in $(seq 600); do # start-up has loaded the settings, after the pictur
 done
 sleep 1 # the bubble sprite is loaded and the music poll has read the switch
 if read_only_storage; then
-    # Music off, so the sound starts again: the mount hides the settings file;
-    # without one, the file itself (still writable) says so.
-    $IS_ROOT || printf '[Custom Settings]\nOwnMusic=0\n' >"$SETTINGS"
+    # Music off with the music dialog's On/Off button (template 17,19 54x12),
+    # so the ambient sound starts again and is extracted anew.
+    xdotool mousemove 800 400 click 3
+    read -r x y < <(wait_for_popup) || fail "later tick: no menu"
+    xdotool mousemove $((x + 70)) $((y + 1 + 2 * 48 + 24)) # "  Custom Music"
+    sleep 0.3
+    xdotool click 1
+    dialog=$(wait_for_window "Custom Music - Vornarium 1.0" 20) || fail "later tick: no music dialog"
+    read -r dx dy dw dh < <(xwininfo -id "$dialog" | awk '/Absolute upper-left X:/{x=$4}
+        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+    xdotool mousemove $((dx + 30 * dw / 317)) $((dy + 25 * dh / 151))
+    sleep 0.3
+    xdotool click 1
     wait_until_ended "$running" 30 || fail "later tick: the program still runs"
     [ "$ENDED_CODE" = 1 ] || fail "later tick: exit code $ENDED_CODE; log: $(cat "$SCRATCH/aquarium.log")"
     grep -qF "cannot extract \"Music\": cannot create a folder in $STORAGE/: $reason" "$SCRATCH/aquarium.log" ||

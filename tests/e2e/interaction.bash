@@ -58,8 +58,10 @@ popup_closed() {
 # Fraction (0..1) of the pixels of image $1 in the box $4 x $5 at $2,$3 whose
 # colour is within 3% of $6 (an ImageMagick colour such as "rgb(1,2,3)").
 colour_fraction() {
-    "$CONVERT" "$1" -crop "$4x$5+$2+$3" +repage -alpha off -fuzz 3% -fill white -opaque "$6" \
-        -fill black +opaque white -colorspace Gray -format '%[fx:mean]' info:
+    # The matching pixels become transparent; the mean of the inverted alpha
+    # is their share (pixels that were white already do not count).
+    "$CONVERT" "$1" -crop "$4x$5+$2+$3" +repage -alpha off -fuzz 3% -transparent "$6" \
+        -alpha extract -negate -format '%[fx:mean]' info:
 }
 
 # Number of pixels that differ by more than 10% between images $1 and $2.

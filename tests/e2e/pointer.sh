@@ -5,18 +5,16 @@
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
 
-# Chooses item $1 (0..4) of the menu opened by a right click at 700,300.
+# Chooses item $1 (0..4) of the menu opened by a right click at 700,300; the
+# dialog it opens (caption $2) is closed again, so the aquarium gets the mouse.
 choose() {
     xdotool mousemove 700 300 click 3
-    local x y
+    local x y dialog
     read -r x y < <(wait_for_popup) || fail "no menu"
     xdotool mousemove $((x + 70)) $((y + 1 + 48 * $1 + 24)) click 1
     poll 10 0.1 popup_closed || fail "the menu stayed open after a choice"
-    # A dialog the command opened is closed again, so the aquarium gets the mouse.
-    local window
-    for window in $(xdotool search --onlyvisible --maxdepth 1 --name '.' 2>/dev/null); do
-        [ "$window" = "$frame" ] || press_until_closed Escape "$window" || fail "a dialog stayed open"
-    done
+    dialog=$(wait_for_window "$2" 30) || fail "no dialog \"$2\""
+    press_until_closed Escape "$dialog" || fail "the dialog \"$2\" stayed open"
 }
 
 start_aquarium
@@ -36,13 +34,13 @@ poll 10 0.1 popup_closed || fail "Escape left the menu open"
 move_to 300 700
 poll 5 0.2 pointer_is hidden || fail "pointer shown after the menu closed without a command"
 
-choose 0 # "  Add/Delete Fish"
+choose 0 "Fish Settings - Vornarium 1.0" # "  Add/Delete Fish"
 move_to 900 500
 poll 5 0.2 pointer_is visible || fail "pointer hidden after Add/Delete Fish"
 move_to 950 550
 poll 5 0.2 pointer_is visible || fail "pointer hidden again before the next command"
 
-choose 3 # "  Custom Background"
+choose 3 "Custom Background - Vornarium 1.0" # "  Custom Background"
 move_to 900 500
 poll 5 0.2 pointer_is hidden || fail "pointer shown after Custom Background"
 

@@ -28,6 +28,7 @@ TEST(SceneTeardown, ReleasesEveryTextureAndListThroughItsOwner) {
     auto scene = std::make_unique<AquariumScene>();
     ASSERT_TRUE(scene->Startup(64, 48));
     scene->DrawFrame(); // the first frame drops a flake: its disc is recompiled
+    scene->DrawFrame(); // the second loads the floor's pictures
 
     std::vector<GlName> names = {{"background", scene->backgroundTexture, false},
                                  {"ground", scene->terrain.groundTexture, false},
