@@ -40,7 +40,9 @@ trap stop_started EXIT
 start_xvfb() {
     local numberFile
     numberFile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+    # -noreset: without it the server resets whenever its last client goes,
+    # and a program that connects during the reset is refused.
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
     STARTED_PIDS+=($!)
     local tries
     for tries in $(seq 100); do
