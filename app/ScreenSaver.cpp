@@ -36,24 +36,39 @@ constexpr std::int64_t kFramePeriodMs = 20;
 int scratchFd = -1;
 char scratchPath[4096] = "";
 
-// Async-signal-safe: removes whatever start-up left in the scratch folder,
-// then the folder itself. Uses only system calls.
-void RemoveScratchFolder() {
-    if (scratchFd < 0)
-        return;
+// Async-signal-safe: empties the folder open as fd, and the folders in it
+// to the given depth (the asset extraction makes one of its own inside).
+// Uses only system calls.
+void EmptyFolder(int fd, int depth) {
     alignas(8) char buffer[4096];
     for (;;) {
-        const long n = syscall(SYS_getdents64, scratchFd, buffer, sizeof buffer);
+        const long n = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
         if (n <= 0)
             break;
         for (long offset = 0; offset < n;) {
             const auto* entry = reinterpret_cast<const dirent64*>(buffer + offset);
             const char* name = entry->d_name;
-            if (!(name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))))
-                unlinkat(scratchFd, name, 0);
             offset += entry->d_reclen;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            if (unlinkat(fd, name, 0) == 0 || depth == 0)
+                continue;
+            const int inner = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner < 0)
+                continue;
+            EmptyFolder(inner, depth - 1);
+            close(inner);
+            unlinkat(fd, name, AT_REMOVEDIR);
         }
     }
+}
+
+// Async-signal-safe: removes whatever start-up left in the scratch folder,
+// then the folder itself.
+void RemoveScratchFolder() {
+    if (scratchFd < 0)
+        return;
+    EmptyFolder(scratchFd, 1);
     close(scratchFd);
     scratchFd = -1;
     rmdir(scratchPath);
