@@ -224,7 +224,12 @@ int RunScreenSaver(unsigned long target) {
         pollfd connection{ConnectionNumber(dpy), POLLIN, 0};
         poll(&connection, 1, static_cast<int>(wait));
     }
-    glXMakeCurrent(dpy, None, nullptr);
-    glXDestroyContext(dpy, context);
-    return 0;
+    // The window is gone. Releasing the context now would make the driver
+    // ask the server for the size of a window that no longer exists, and
+    // Mesa's software driver goes on with undefined sizes and can corrupt
+    // the heap. Nothing is left to save or remove in this mode (the scratch
+    // folder went after start-up), so the process ends here, untouched by
+    // the GL teardown; the system reclaims the context with the process.
+    std::fflush(nullptr);
+    _exit(0);
 }
