@@ -4,6 +4,7 @@
 
 #include "assets/AssetKey.h"
 #include "assets/AssetStore.h"
+#include "ui/DrawnIcon.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -45,11 +46,7 @@ void DrawAbout(QPainter& p) {
     p.setBrush(scales);
     p.drawPath(tail);
     p.drawPath(body);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(22.0, 16.0), 1.8, 1.8);
-    p.setBrush(QColor(16, 20, 36));
-    p.drawEllipse(QPointF(22.4, 16.0), 0.9, 0.9);
+    DrawFishEye(p, QPointF(22.0, 16.0), 1.8, QColor(16, 20, 36));
     // The highlight on the glass.
     p.setPen(QPen(QColor(255, 255, 255, 210), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -165,21 +162,11 @@ void PaintKelp(QPainter& p, const QRectF& r) {
     }
 }
 
-QPixmap Paint(const QString& key, QSize size, qreal devicePixelRatio,
-              void (*draw)(QPainter&, const QRectF&)) {
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    image.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    cached = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, cached);
-    return cached;
+// A preview painted over the whole of size, cached under key.
+QPixmap PaintPreview(const QString& key, QSize size, qreal devicePixelRatio,
+                     void (*paint)(QPainter&, const QRectF&)) {
+    return DrawnIcon(key, size, devicePixelRatio,
+                     [&](QPainter& p) { paint(p, QRectF(QPointF(0, 0), QSizeF(size))); });
 }
 
 } // namespace
@@ -187,9 +174,8 @@ QPixmap Paint(const QString& key, QSize size, qreal devicePixelRatio,
 QPixmap LoadAquariumDialogIcon(int id, qreal devicePixelRatio) {
     if (id != 138)
         return {};
-    return Paint(QStringLiteral("vornarium-dialog-icon-138-%1").arg(devicePixelRatio),
-                 QSize(kIconSize, kIconSize), devicePixelRatio,
-                 [](QPainter& p, const QRectF&) { DrawAbout(p); });
+    return DrawnIcon(QStringLiteral("vornarium-dialog-icon-138-%1").arg(devicePixelRatio),
+                     QSize(kIconSize, kIconSize), devicePixelRatio, DrawAbout);
 }
 
 QPixmap LoadBackgroundPreview(int id, QSize size, qreal devicePixelRatio) {
@@ -205,7 +191,7 @@ QPixmap LoadBackgroundPreview(int id, QSize size, qreal devicePixelRatio) {
             return cached;
         const QImage picture = BuiltInBackground();
         if (picture.isNull())
-            return Paint(key, size, devicePixelRatio, PaintOpenWater); // a store without the picture
+            return PaintPreview(key, size, devicePixelRatio, PaintOpenWater); // a store without the picture
         QImage scaled =
             picture.scaled(size * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled.setDevicePixelRatio(devicePixelRatio);
@@ -214,11 +200,11 @@ QPixmap LoadBackgroundPreview(int id, QSize size, qreal devicePixelRatio) {
         return cached;
     }
     case 238:
-        return Paint(key, size, devicePixelRatio, PaintOpenWater);
+        return PaintPreview(key, size, devicePixelRatio, PaintOpenWater);
     case 156:
-        return Paint(key, size, devicePixelRatio, PaintReef);
+        return PaintPreview(key, size, devicePixelRatio, PaintReef);
     case 244:
-        return Paint(key, size, devicePixelRatio, PaintKelp);
+        return PaintPreview(key, size, devicePixelRatio, PaintKelp);
     default:
         return {};
     }

@@ -2,11 +2,11 @@
 // the outlines on half-pixel positions, so one-pixel strokes stay sharp.
 #include "ui/DialogIcons.h"
 
-#include <QImage>
+#include "ui/DrawnIcon.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 
 namespace {
 
@@ -64,19 +64,6 @@ QPixmap LoadDialogIcon(int id, qreal devicePixelRatio) {
     default:
         return {};
     }
-    const QString key = QStringLiteral("vornarium-dialog-icon-%1-%2").arg(id).arg(devicePixelRatio);
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
-    const QSize size = DialogIconSize(id);
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    image.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    painter.end();
-    cached = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, cached);
-    return cached;
+    return DrawnIcon(QStringLiteral("vornarium-dialog-icon-%1-%2").arg(id).arg(devicePixelRatio),
+                     DialogIconSize(id), devicePixelRatio, draw);
 }

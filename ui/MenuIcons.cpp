@@ -3,11 +3,11 @@
 // 24 x 24 and scales cleanly on high-density screens.
 #include "ui/MenuIcons.h"
 
-#include <QImage>
+#include "ui/DrawnIcon.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QtMath>
 
@@ -49,11 +49,7 @@ void DrawFish(QPainter& p) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(190, 80, 12), 0.9, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(13.0, 9.5, 4.0, 6.0), 110 * 16, 140 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(18.0, 11.0), 1.7, 1.7);
-    p.setBrush(QColor(20, 20, 30));
-    p.drawEllipse(QPointF(18.4, 11.0), 0.9, 0.9);
+    DrawFishEye(p, QPointF(18.0, 11.0), 1.7, QColor(20, 20, 30));
     // Bubble.
     p.setPen(QPen(QColor(60, 140, 210), 0.9));
     p.setBrush(QColor(205, 232, 255, 180));
@@ -193,19 +189,6 @@ QPixmap LoadMenuIcon(int id, qreal devicePixelRatio) {
     default:
         return {};
     }
-    const QString key = QStringLiteral("vornarium-menu-icon-%1-%2").arg(id).arg(devicePixelRatio);
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
-    const int pixels = qRound(kSize * devicePixelRatio);
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    image.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    painter.end();
-    cached = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, cached);
-    return cached;
+    return DrawnIcon(QStringLiteral("vornarium-menu-icon-%1-%2").arg(id).arg(devicePixelRatio),
+                     QSize(kSize, kSize), devicePixelRatio, draw);
 }
