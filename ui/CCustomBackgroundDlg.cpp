@@ -75,13 +75,13 @@ void CCustomBackgroundDlg::CreateControls() {
         return control;
     };
 
-    ownImageCheck = check(8, 10, 9, 10);
+    checks.ownList = check(8, 10, 9, 10);
     label("Use your own image", 20, 13, 73, 11);
-    repeatOneCheck = check(94, 12, 10, 9);
+    checks.repeatOne = check(94, 12, 10, 9);
     label("Repeat One", 104, 13, 41, 9);
-    repeatAllCheck = check(147, 12, 10, 9);
+    checks.repeatAll = check(147, 12, 10, 9);
     label("Repeat All", 160, 13, 34, 8);
-    randomCheck = check(199, 12, 10, 9);
+    checks.random = check(199, 12, 10, 9);
     label("Random ", 211, 13, 30, 8);
 
     list = new QTableWidget(0, 2, this);
@@ -100,10 +100,8 @@ void CCustomBackgroundDlg::CreateControls() {
     connect(addImageButton, &QPushButton::clicked, this, &CCustomBackgroundDlg::OnAddImage);
     connect(removeImageButton, &QPushButton::clicked, this, &CCustomBackgroundDlg::OnRemoveImage);
     connect(removeAllButton, &QPushButton::clicked, this, &CCustomBackgroundDlg::OnRemoveAll);
-    connect(ownImageCheck, &CHoverCheck::clicked, this, &CCustomBackgroundDlg::OnOwnImage);
-    connect(repeatOneCheck, &CHoverCheck::clicked, this, [this] { OnOrder(RepeatOne); });
-    connect(repeatAllCheck, &CHoverCheck::clicked, this, [this] { OnOrder(RepeatAll); });
-    connect(randomCheck, &CHoverCheck::clicked, this, [this] { OnOrder(RandomOrder); });
+    connect(checks.ownList, &CHoverCheck::clicked, this, &CCustomBackgroundDlg::OnOwnImage);
+    checks.ConnectOrders(this, [this](int order) { OnOrder(order); });
     connect(list, &QTableWidget::clicked, this, &CCustomBackgroundDlg::OnClickList);
     connect(list, &QTableWidget::itemSelectionChanged, this, [this] {
         const QList<QTableWidgetSelectionRange> ranges = list->selectedRanges();
@@ -134,9 +132,7 @@ void CCustomBackgroundDlg::OnInitDialog() {
     colours.setColor(QPalette::Text, ToQColor(kListText));
     list->setPalette(colours);
 
-    ownImageCheck->SetIcons(184, 183);
-    for (CHoverCheck* order : {randomCheck, repeatAllCheck, repeatOneCheck})
-        order->SetColors(65280, 0);
+    checks.SetLook();
     intervalBox->setText("5");
 
     addImageButton->SetTooltipText("Add Aquarium Background");
@@ -157,18 +153,7 @@ void CCustomBackgroundDlg::ShowCentred() {
 }
 
 CHoverCheck* CCustomBackgroundDlg::Check(int id) const {
-    switch (id) {
-    case kOwnImageId:
-        return ownImageCheck;
-    case kRepeatOneId:
-        return repeatOneCheck;
-    case kRepeatAllId:
-        return repeatAllCheck;
-    case kRandomId:
-        return randomCheck;
-    default:
-        return nullptr;
-    }
+    return id == kOwnImageId ? checks.ownList : checks.Order(id);
 }
 
 CPictureButton* CCustomBackgroundDlg::Button(int id) const {
@@ -202,7 +187,7 @@ void CCustomBackgroundDlg::OnAddImage() {
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
     slideshow.AddPicture(chooser.selectedFiles().first().toStdString());
-    if (slideshow.pictureCount == 1 && ownImageCheck->GetCheck())
+    if (slideshow.pictureCount == 1 && checks.ownList->GetCheck())
         slideshow.StartSlideshow();
     UpdateList();
 }
@@ -246,10 +231,8 @@ void CCustomBackgroundDlg::OnTimer() {
 }
 
 void CCustomBackgroundDlg::UpdateControls() {
-    ownImageCheck->SetCheck(slideshow.ownImage);
-    repeatOneCheck->SetCheck(slideshow.playOrder == RepeatOne);
-    repeatAllCheck->SetCheck(slideshow.playOrder == RepeatAll);
-    randomCheck->SetCheck(slideshow.playOrder == RandomOrder);
+    checks.ownList->SetCheck(slideshow.ownImage);
+    checks.ShowOrder(slideshow.playOrder);
     const QString interval = QString::fromStdString(slideshow.intervalText);
     if (intervalBox->text() != interval)
         intervalBox->setText(interval);

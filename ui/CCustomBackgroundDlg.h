@@ -8,6 +8,7 @@
 #pragma once
 
 #include "settings/BackgroundSlideshow.h"
+#include "ui/PlayOrderChecks.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -22,7 +23,8 @@ class CCustomBackgroundDlg : public QDialog {
 
 public:
     // Control ids of the dialog template.
-    static constexpr int kOwnImageId = 1014, kRepeatOneId = 1023, kRepeatAllId = 1024, kRandomId = 1025;
+    static constexpr int kOwnImageId = 1014, kRepeatOneId = PlayOrderChecks::kRepeatOneId,
+                         kRepeatAllId = PlayOrderChecks::kRepeatAllId, kRandomId = PlayOrderChecks::kRandomId;
     static constexpr int kListId = 1015, kIntervalId = 1019;
     static constexpr int kAddImageId = 1008, kRemoveImageId = 1011, kRemoveAllId = 1012;
     static constexpr int kSlideshowPeriodMs = 200;
@@ -69,10 +71,7 @@ private:
     CPictureButton* removeAllButton = nullptr;
     CPictureButton* removeImageButton = nullptr;
     CPictureButton* addImageButton = nullptr;
-    CHoverCheck* randomCheck = nullptr;
-    CHoverCheck* repeatAllCheck = nullptr;
-    CHoverCheck* repeatOneCheck = nullptr;
-    CHoverCheck* ownImageCheck = nullptr;
+    PlayOrderChecks checks; // "Use your own image" and the three orders
     QTableWidget* list = nullptr;
     QLineEdit* intervalBox = nullptr;
     QTimer slideshowTimer;

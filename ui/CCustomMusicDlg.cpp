@@ -64,10 +64,10 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
     group("Use your own music", 10, 10, 79, 22);
     group("Play Modes", 95, 10, 212, 22);
     group("Volume", 270, 113, 38, 26);
-    check(onOff, "On/Off", 17, 19, 54, 12);
-    check(repeatOne, "Repeat One", 100, 20, 58, 8);
-    check(repeatAll, "Repeat All", 186, 20, 53, 8);
-    check(randomOrder, "Random ", 262, 20, 41, 8);
+    check(checks.ownList, "On/Off", 17, 19, 54, 12);
+    check(checks.repeatOne, "Repeat One", 100, 20, 58, 8);
+    check(checks.repeatAll, "Repeat All", 186, 20, 53, 8);
+    check(checks.random, "Random ", 262, 20, 41, 8);
     list = new CPlaylistList(this);
     du.Place(list, 15, 44, 250, 95);
     button(addMusic, "Add Music", 270, 44);
@@ -89,10 +89,8 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
     connect(removeAll, &QPushButton::clicked, this, &CCustomMusicDlg::OnRemoveAll);
     connect(play, &QPushButton::clicked, this, &CCustomMusicDlg::OnPlay);
     connect(stop, &QPushButton::clicked, this, &CCustomMusicDlg::OnStop);
-    connect(onOff, &CHoverCheck::clicked, this, &CCustomMusicDlg::OnOnOff);
-    connect(repeatOne, &CHoverCheck::clicked, this, [this] { OnPlayMode(RepeatOne); });
-    connect(repeatAll, &CHoverCheck::clicked, this, [this] { OnPlayMode(RepeatAll); });
-    connect(randomOrder, &CHoverCheck::clicked, this, [this] { OnPlayMode(RandomOrder); });
+    connect(checks.ownList, &CHoverCheck::clicked, this, &CCustomMusicDlg::OnOnOff);
+    checks.ConnectOrders(this, [this](int mode) { OnPlayMode(mode); });
     connect(list, &QTreeWidget::itemClicked, this, &CCustomMusicDlg::OnListClick);
     connect(volumeSlider, &QSlider::valueChanged, this, &CCustomMusicDlg::OnVolumeScroll);
     connect(&timer, &QTimer::timeout, this, &CCustomMusicDlg::OnTimer);
@@ -126,13 +124,9 @@ void CCustomMusicDlg::OnInitDialog() {
         QStringLiteral("QTreeView::item { border-bottom: 1px solid #a09070; }")); // grid lines
 
     // Check buttons: On/Off with its icon pair, the mode buttons green/black.
-    onOff->SetIcons(184, 183);
-    onOff->SetCheck(false);
-    for (CHoverCheck* mode : {randomOrder, repeatAll, repeatOne}) {
-        mode->SetColors(65280, 0);
-        mode->SetCheck(false);
-    }
-    repeatOne->SetCheck(true);
+    checks.SetLook();
+    checks.ownList->SetCheck(false);
+    checks.ShowOrder(RepeatOne);
     playlist.SetPlayMode(RepeatOne);
 
     // The player starts empty at the profile's volume.
@@ -152,34 +146,34 @@ void CCustomMusicDlg::OnInitDialog() {
 void CCustomMusicDlg::LoadPlaylist() {
     const IniFile ini(GetSettingsFilePath());
     list->clear();
-    randomOrder->SetCheck(IsOne(ini, "RandomMusic"));
-    repeatAll->SetCheck(IsOne(ini, "CycMusic"));
-    repeatOne->SetCheck(IsOne(ini, "RepeatMusic"));
-    onOff->SetCheck(IsOne(ini, "OwnMusic"));
+    checks.random->SetCheck(IsOne(ini, "RandomMusic"));
+    checks.repeatAll->SetCheck(IsOne(ini, "CycMusic"));
+    checks.repeatOne->SetCheck(IsOne(ini, "RepeatMusic"));
+    checks.ownList->SetCheck(IsOne(ini, "OwnMusic"));
     const int count = ProfileTextToInt(ini.Get(kSection, "MusicSum"));
     for (int row = 0; row < count; ++row)
         AddRow(QString::fromStdString(ini.Get(kSection, ListKey(row))));
 
-    if (!randomOrder->GetCheck() && !repeatAll->GetCheck() && !repeatOne->GetCheck())
-        repeatOne->SetCheck(true);
+    if (!checks.random->GetCheck() && !checks.repeatAll->GetCheck() && !checks.repeatOne->GetCheck())
+        checks.repeatOne->SetCheck(true);
     // Random wins over Repeat All, Repeat All over Repeat One.
-    if (randomOrder->GetCheck())
+    if (checks.random->GetCheck())
         OnPlayMode(RandomOrder);
-    if (repeatAll->GetCheck())
+    if (checks.repeatAll->GetCheck())
         OnPlayMode(RepeatAll);
-    if (repeatOne->GetCheck())
+    if (checks.repeatOne->GetCheck())
         OnPlayMode(RepeatOne);
 
-    if (count > 0 && onOff->GetCheck())
+    if (count > 0 && checks.ownList->GetCheck())
         OnPlay();
 }
 
 void CCustomMusicDlg::SavePlaylist() {
     IniFile ini(GetSettingsFilePath());
-    ini.Set(kSection, "RandomMusic", randomOrder->GetCheck() ? "1" : "0");
-    ini.Set(kSection, "CycMusic", repeatAll->GetCheck() ? "1" : "0");
-    ini.Set(kSection, "RepeatMusic", repeatOne->GetCheck() ? "1" : "0");
-    ini.Set(kSection, "OwnMusic", onOff->GetCheck() ? "1" : "0");
+    ini.Set(kSection, "RandomMusic", checks.random->GetCheck() ? "1" : "0");
+    ini.Set(kSection, "CycMusic", checks.repeatAll->GetCheck() ? "1" : "0");
+    ini.Set(kSection, "RepeatMusic", checks.repeatOne->GetCheck() ? "1" : "0");
+    ini.Set(kSection, "OwnMusic", checks.ownList->GetCheck() ? "1" : "0");
     const int count = RowCount();
     ini.Set(kSection, "MusicSum", std::to_string(count));
     for (int row = 0; row < count; ++row)
@@ -198,7 +192,7 @@ void CCustomMusicDlg::ShowCentred() {
 QWidget* CCustomMusicDlg::Control(int id) const {
     switch (id) {
     case IDC_ONOFF:
-        return onOff;
+        return checks.ownList;
     case IDC_MUSICLIST:
         return list;
     case IDC_ADDMUSIC:
@@ -211,12 +205,6 @@ QWidget* CCustomMusicDlg::Control(int id) const {
         return play;
     case IDC_STOP:
         return stop;
-    case IDC_REPEATONE:
-        return repeatOne;
-    case IDC_REPEATALL:
-        return repeatAll;
-    case IDC_RANDOM:
-        return randomOrder;
     case IDC_VOLUME:
         return volumeSlider;
     case IDC_TRACKPOS:
@@ -224,7 +212,7 @@ QWidget* CCustomMusicDlg::Control(int id) const {
     case IDC_MEDIAHOST:
         return mediaHost;
     default:
-        return nullptr;
+        return checks.Order(id);
     }
 }
 
@@ -269,7 +257,7 @@ void CCustomMusicDlg::OnStop() {
 }
 
 void CCustomMusicDlg::OnOnOff() {
-    if (onOff->GetCheck())
+    if (checks.ownList->GetCheck())
         OnPlay();
     else if (playlist.State() == MusicPlaying)
         playlist.StopPlayback();
@@ -277,9 +265,7 @@ void CCustomMusicDlg::OnOnOff() {
 
 // Exactly one mode button stays checked: the one clicked.
 void CCustomMusicDlg::OnPlayMode(int mode) {
-    repeatOne->SetCheck(mode == RepeatOne);
-    repeatAll->SetCheck(mode == RepeatAll);
-    randomOrder->SetCheck(mode == RandomOrder);
+    checks.ShowOrder(mode);
     playlist.SetPlayMode(mode);
 }
 
@@ -325,11 +311,11 @@ void CCustomMusicDlg::EnableEditing(bool enable) {
 }
 
 bool CCustomMusicDlg::OnOffChecked() const {
-    return onOff->GetCheck();
+    return checks.ownList->GetCheck();
 }
 
 void CCustomMusicDlg::SetOnOffChecked(bool checked) {
-    onOff->SetCheck(checked);
+    checks.ownList->SetCheck(checked);
 }
 
 void CCustomMusicDlg::SetTrackRange(int lengthMs) {

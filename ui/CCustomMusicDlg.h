@@ -11,6 +11,7 @@
 
 #include "audio/CMusicPlayer.h"
 #include "audio/MusicPlaylist.h"
+#include "ui/PlayOrderChecks.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -35,9 +36,9 @@ public:
         IDC_REMOVEALL = 1019,
         IDC_PLAY = 1021,
         IDC_STOP = 1022,
-        IDC_REPEATONE = 1023,
-        IDC_REPEATALL = 1024,
-        IDC_RANDOM = 1025,
+        IDC_REPEATONE = PlayOrderChecks::kRepeatOneId,
+        IDC_REPEATALL = PlayOrderChecks::kRepeatAllId,
+        IDC_RANDOM = PlayOrderChecks::kRandomId,
         IDC_VOLUME = 1007,
         IDC_TRACKPOS = 1006,
         IDC_MEDIAHOST = 1034,
@@ -96,10 +97,7 @@ private:
 
     // Children, owned by Qt parentage.
     QLabel* mediaHost = nullptr; // 1034, hidden
-    CHoverCheck* onOff = nullptr;
-    CHoverCheck* repeatAll = nullptr;
-    CHoverCheck* randomOrder = nullptr;
-    CHoverCheck* repeatOne = nullptr;
+    PlayOrderChecks checks;      // On/Off (1011) and the three play modes
     CPlaylistList* list = nullptr;
     QSlider* trackPosition = nullptr; // 1006, hidden
     CColorSlider* volumeSlider = nullptr;
