@@ -1,11 +1,11 @@
 // The sound player, the device-wide level and the ambient loop, heard through
-// SDL's disk audio driver: it writes the mixed output in real time, as raw
-// signed 16-bit stereo, to a file that the tests read back.
+// SDL's disk audio driver (DiskAudio.h).
 #include "audio/AmbientSound.h"
 #include "assets/AssetStore.h"
 #include "audio/AudioDevice.h"
 #include "audio/SoundPlayer.h"
 #include "settings/AquariumSettings.h"
+#include "tests/unit/DiskAudio.h"
 
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
@@ -21,7 +21,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using Samples = std::vector<std::int16_t>; // interleaved left, right
 
 namespace {
 
@@ -41,17 +40,6 @@ Samples RampSound() {
     return s;
 }
 
-void WriteWav(const fs::path& path, const Samples& samples) {
-    auto put32 = [](std::ofstream& f, std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [](std::ofstream& f, std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    const std::uint32_t bytes = std::uint32_t(samples.size() * 2);
-    std::ofstream f(path, std::ios::binary);
-    f.write("RIFF", 4), put32(f, 36 + bytes), f.write("WAVEfmt ", 8), put32(f, 16);
-    put16(f, 1), put16(f, 2), put32(f, kRate), put32(f, kRate * 4), put16(f, 4), put16(f, 16);
-    f.write("data", 4), put32(f, bytes);
-    f.write(reinterpret_cast<const char*>(samples.data()), bytes);
-}
-
 class SoundOutputTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -60,8 +48,7 @@ protected:
         fs::create_directories(home / "runtime");
         setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (home / "output.raw").c_str(), 1);
+        UseDiskAudio(home / "output.raw");
     }
     static void TearDownTestSuite() { fs::remove_all(home); }
 
@@ -105,23 +92,9 @@ protected:
     // The position in the output stream up to which sound has been mixed:
     // everything a call changes shows from here on.
     static size_t MixedFrames() { return size_t(AudioFramesMixed()); }
-    // Output frames in the file so far (stdio may hold a few blocks back).
-    static size_t OutputFrames() {
-        std::error_code error;
-        const auto bytes = fs::file_size(home / "output.raw", error);
-        return error ? 0 : bytes / 4;
-    }
+    static size_t OutputFrames() { return DiskAudioFrames(home / "output.raw"); }
     // Waits until at least frames frames of output exist, then returns all of it.
-    static Samples OutputAfter(size_t frames) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (OutputFrames() < frames && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream f(home / "output.raw", std::ios::binary);
-        Samples s(frames * 2);
-        f.read(reinterpret_cast<char*>(s.data()), std::streamsize(s.size() * 2));
-        s.resize(size_t(f.gcount()) / 2);
-        return s;
-    }
+    static Samples OutputAfter(size_t frames) { return DiskAudioUpTo(home / "output.raw", frames); }
 
     // First frame at or after `from` where the output starts the reference
     // from its beginning, scaled by gain (within one step of rounding); -1 if none.
@@ -157,7 +130,7 @@ protected:
 TEST_F(SoundOutputTest, PlayerLoopsFromMemoryAndStopsWithinOneTick) {
     const fs::path file = home / "loop.wav";
     const Samples ramp = RampSound();
-    WriteWav(file, ramp);
+    WriteWav(file, ramp, kRate);
     ASSERT_TRUE(PlaySoundFile(file.string(), true));
     fs::remove(file); // the player holds the sound itself
     const size_t loopFrames = ramp.size() / 2;

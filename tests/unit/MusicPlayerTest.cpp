@@ -1,6 +1,5 @@
 // The music player over the real back end, heard through SDL's disk audio
-// driver, which writes the mixed output in real time as raw signed 16-bit
-// stereo to a file the tests read back. The music files are made here with
+// driver (DiskAudio.h). The music files are made here with
 // the ffmpeg tool: a second each of a 440 Hz tone as wav, mp3 and an MPEG-1
 // program stream with a video track and MP2 sound.
 #include "audio/AmbientSound.h"
@@ -8,6 +7,7 @@
 #include "audio/CMusicPlayer.h"
 #include "audio/SoundPlayer.h"
 #include "settings/AquariumSettings.h"
+#include "tests/unit/DiskAudio.h"
 
 #include <chrono>
 #include <cmath>
@@ -22,24 +22,12 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using Samples = std::vector<std::int16_t>; // interleaved left, right
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBlockFrames = 2048; // the output lags the mixer by up to one block
-
-void WriteWav(const fs::path& path, const Samples& samples) {
-    auto put32 = [](std::ofstream& f, std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [](std::ofstream& f, std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    const std::uint32_t bytes = std::uint32_t(samples.size() * 2);
-    std::ofstream f(path, std::ios::binary);
-    f.write("RIFF", 4), put32(f, 36 + bytes), f.write("WAVEfmt ", 8), put32(f, 16);
-    put16(f, 1), put16(f, 2), put32(f, kRate), put32(f, kRate * 4), put16(f, 4), put16(f, 16);
-    f.write("data", 4), put32(f, bytes);
-    f.write(reinterpret_cast<const char*>(samples.data()), bytes);
-}
 
 // One second in which every frame's value is its own index minus 22050, so
 // any output sample tells where in the track it came from.
@@ -67,8 +55,7 @@ protected:
     static void SetUpTestSuite() {
         home = fs::temp_directory_path() / ("vornarium-music-" + std::to_string(getpid()));
         fs::create_directories(home);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (home / "output.raw").c_str(), 1);
+        UseDiskAudio(home / "output.raw");
         const std::string tone = " -f lavfi -i sine=frequency=440:duration=1 ";
         const std::string out = " \"" + home.string() + "/";
         made =
@@ -86,7 +73,7 @@ protected:
         if (made) // the header still says two seconds
             fs::resize_file(home / "cut.mp3", fs::file_size(home / "cut.mp3") / 2);
         std::ofstream(home / "text.mp3") << "These words are no music.\n";
-        WriteWav(home / "ramp.wav", IndexRamp());
+        WriteWav(home / "ramp.wav", IndexRamp(), kRate);
     }
     static void TearDownTestSuite() { fs::remove_all(home); }
 
@@ -102,20 +89,8 @@ protected:
 
     static std::string File(const char* name) { return (home / name).string(); }
 
-    static std::size_t OutputFrames() {
-        std::error_code error;
-        const auto bytes = fs::file_size(home / "output.raw", error);
-        return error ? 0 : bytes / 4;
-    }
     // Waits until at least frames frames of output exist, then returns them.
-    static Samples OutputUpTo(std::size_t frames) {
-        WaitFor([&] { return OutputFrames() >= frames; }, 10);
-        std::ifstream f(home / "output.raw", std::ios::binary);
-        Samples s(frames * 2);
-        f.read(reinterpret_cast<char*>(s.data()), std::streamsize(s.size() * 2));
-        s.resize(std::size_t(f.gcount()) / 2);
-        return s;
-    }
+    static Samples OutputUpTo(std::size_t frames) { return DiskAudioUpTo(home / "output.raw", frames); }
     static double Rms(const Samples& s, std::size_t fromFrame, std::size_t toFrame) {
         double sum = 0;
         std::size_t n = 0;
