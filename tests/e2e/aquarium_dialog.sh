@@ -39,14 +39,9 @@ wait_for_window VornaFishScr >/dev/null || fail "no window; log: $(cat "$SCRATCH
 wait_for_scene || fail "the aquarium drew nothing"
 
 # The second item of the popup menu is "  Aquarium Settings".
-xdotool mousemove 300 200 click 3
-read -r x y < <(wait_for_popup) || fail "no menu after a right click"
-xdotool mousemove $((x + 70)) $((y + 1 + 48 + 24))
-sleep 0.3
-xdotool click 1
+choose_menu_item 1 300 200 || fail "no menu after a right click"
 dialog=$(wait_for_window "Aquarium Settings - Vornarium 1.0" 20) || fail "no aquarium dialog"
-eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X:/{print "dx=" $4} /Absolute upper-left Y:/{print "dy=" $4}
-    /Width:/{print "dw=" $2} /Height:/{print "dh=" $2}')"
+read -r dx dy dw dh < <(window_geometry "$dialog")
 # Painted when the empty strip right of the hyperlink shows the dialog's
 # face. Only small crops are taken: a whole-screen PNG of the running tank
 # takes half a minute on a busy machine.

@@ -38,30 +38,17 @@ picture_fraction() {
         -fill black +opaque white -colorspace Gray -format '%[fx:mean]' info:
 }
 
+picture_covers() {
+    greater "$(picture_fraction "$1")" 0.8
+}
 # Waits up to 60 s until colour $1 covers most of the band.
 wait_for_picture() {
-    local tries
-    for tries in $(seq 120); do
-        greater "$(picture_fraction "$1")" 0.8 && return 0
-        sleep 0.5
-    done
-    return 1
-}
-
-# Opens the popup menu at 300,300 and chooses item $1 (0..4).
-choose_menu_item() {
-    local x y
-    xdotool mousemove 300 300 click 3
-    read -r x y < <(wait_for_popup) || fail "no popup menu"
-    xdotool mousemove $((x + 70)) $((y + 1 + $1 * 48 + 24))
-    sleep 0.3
-    xdotool click 1
+    poll 60 0.5 picture_covers "$1"
 }
 
 # Geometry of the dialog window $1: sets DX, DY (screen position) and DW, DH.
 dialog_geometry() {
-    read -r DX DY DW DH < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$4}
-        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+    read -r DX DY DW DH < <(window_geometry "$1")
 }
 
 # Screen position of the dialog-unit point $1,$2 of the dialog (248 x 135 units).
@@ -121,7 +108,7 @@ wait_for_picture 'rgb(220,40,120)' || fail "the saved picture does not show ($(p
 screenshot "$ARTIFACTS/custom_background_tank.png"
 
 # 2. "  Custom Background" shows the dialog centred, the shown row "ON".
-choose_menu_item 3
+choose_menu_item 3 || fail "no popup menu"
 dialog=$(wait_for_window "$DIALOG" 20) || fail "no dialog after the menu command"
 dialog_geometry "$dialog"
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
@@ -152,7 +139,7 @@ start_aquarium
 aquarium=$!
 wait_for_window VornaFishScr >/dev/null || fail "no window on the second start; log: $(cat "$SCRATCH/aquarium.log")"
 wait_for_scene || fail "no scene on the second start; log: $(cat "$SCRATCH/aquarium.log")"
-choose_menu_item 3
+choose_menu_item 3 || fail "no popup menu"
 dialog=$(wait_for_window "$DIALOG" 20) || fail "no dialog on the second start"
 dialog_geometry "$dialog"
 read -r x y < <(unit_point 32 122)
@@ -168,7 +155,7 @@ sleep 0.5
 xdotool type --delay 20 "$PICTURES/teal picture.png"
 press Return
 wait_for_picture 'rgb(30,190,170)' || fail "the added picture does not show"
-choose_menu_item 4 # Exit, with the dialog still shown
+choose_menu_item 4 || fail "no popup menu" # Exit, with the dialog still shown
 wait_until_ended "$aquarium" 20 || fail "Exit did not end the program"
 [ "$ENDED_CODE" = 0 ] || fail "Exit gave exit code $ENDED_CODE"
 grep -qx "ImageList0=$PICTURES/teal picture.png" "$STORAGE/VornaSet.ini" || fail "the added picture was not saved"

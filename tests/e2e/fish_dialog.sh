@@ -15,13 +15,12 @@ saved_counts() {
         END{for (k = 0; k < 15; k++) printf "%s ", c[k]; print ""}' "$STORAGE/VornaSet.ini"
 }
 
+counts_are() {
+    [ "$(saved_counts)" = "$1" ]
+}
+
 wait_for_counts() {
-    local tries
-    for tries in $(seq $((SAVE_BUDGET * 10))); do
-        [ "$(saved_counts)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
+    poll "$SAVE_BUDGET" 0.1 counts_are "$1"
 }
 
 start_aquarium
@@ -31,11 +30,7 @@ wait_for_file "$STORAGE/VornaSet.ini" || fail "no settings file"
 wait_for_scene || fail "the aquarium never drew"
 
 # The first item of the menu is the fish dialog.
-xdotool mousemove 700 300 click 3
-read -r x y < <(wait_for_popup) || fail "no menu after a right click"
-xdotool mousemove $((x + 70)) $((y + 1 + 24))
-sleep 0.3
-xdotool click 1
+choose_menu_item 0 700 300 || fail "no menu after a right click"
 dialog=$(wait_for_window "$CAPTION" 30) || fail "no fish dialog; log: $(cat "$SCRATCH/aquarium.log")"
 kill -0 "$aquarium" 2>/dev/null || fail "the program ended"
 sleep 0.5
@@ -51,7 +46,7 @@ done
 [ "$(saved_counts)" = "$zeros" ] || fail "C did not reach the settings file: $(saved_counts)"
 
 # A click on kind 7 and A twice: two fish of kind 7.
-read -r dx dy < <(xwininfo -id "$dialog" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}')
+read -r dx dy _ < <(window_geometry "$dialog")
 xdotool mousemove $((dx + 250)) $((dy + 135)) click 1
 press a
 press a

@@ -122,14 +122,9 @@ sleep 1 # the bubble sprite is loaded and the music poll has read the switch
 if read_only_storage; then
     # Music off with the music dialog's On/Off button (template 17,19 54x12),
     # so the ambient sound starts again and is extracted anew.
-    xdotool mousemove 800 400 click 3
-    read -r x y < <(wait_for_popup) || fail "later tick: no menu"
-    xdotool mousemove $((x + 70)) $((y + 1 + 2 * 48 + 24)) # "  Custom Music"
-    sleep 0.3
-    xdotool click 1
+    choose_menu_item 2 800 400 || fail "later tick: no menu" # "  Custom Music"
     dialog=$(wait_for_window "Custom Music - Vornarium 1.0" 20) || fail "later tick: no music dialog"
-    read -r dx dy dw dh < <(xwininfo -id "$dialog" | awk '/Absolute upper-left X:/{x=$4}
-        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+    read -r dx dy dw dh < <(window_geometry "$dialog")
     xdotool mousemove $((dx + 30 * dw / 317)) $((dy + 25 * dh / 151))
     sleep 0.3
     xdotool click 1

@@ -55,6 +55,24 @@ popup_closed() {
     [ -z "$(popup_position)" ]
 }
 
+# Opens the popup menu with a right click at $2,$3 (300,300 when not given)
+# and chooses its item $1: 0 fish, 1 aquarium settings, 2 music, 3 background
+# picture, 4 exit. Fails when no menu opens.
+choose_menu_item() {
+    local x y
+    xdotool mousemove "${2:-300}" "${3:-300}" click 3
+    read -r x y < <(wait_for_popup) || return 1
+    xdotool mousemove $((x + 70)) $((y + 1 + $1 * 48 + 24))
+    sleep 0.3
+    xdotool click 1
+}
+
+# Prints "X Y WIDTH HEIGHT" of window $1: its screen position and size.
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4}
+        /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
 # Fraction (0..1) of the pixels of image $1 in the box $4 x $5 at $2,$3 whose
 # colour is within 3% of $6 (an ImageMagick colour such as "rgb(1,2,3)").
 colour_fraction() {

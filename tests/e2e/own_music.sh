@@ -48,14 +48,12 @@ stretch() {
 seconds_recorded() {
     awk -v b="$(stat -c %s "$SDL_DISKAUDIOFILE")" 'BEGIN{printf "%.2f", b / 44100 / 4}'
 }
+recorded_past() {
+    greater "$(seconds_recorded)" "$1"
+}
 # Waits until $1 seconds of output exist (up to 90 s).
 wait_for_seconds() {
-    local tries
-    for tries in $(seq 900); do
-        greater "$(seconds_recorded)" "$1" && return 0
-        sleep 0.1
-    done
-    return 1
+    poll 90 0.1 recorded_past "$1"
 }
 
 start_aquarium
@@ -117,15 +115,10 @@ unknown=$(echo "$sequence" | tr -cd '?' | wc -c)
 
 # The dialog from the popup menu ("  Custom Music", the third item), with
 # the playing row in green.
-xdotool mousemove 800 400 click 3
-read -r x y < <(wait_for_popup) || fail "no menu"
-xdotool mousemove $((x + 70)) $((y + 1 + 2 * 48 + 24))
-sleep 0.3
-xdotool click 1
+choose_menu_item 2 800 400 || fail "no menu"
 dialog=$(wait_for_window "Custom Music - Vornarium 1.0" 20) || fail "the music dialog did not appear"
 sleep 1
-read -r dx dy dw dh < <(xwininfo -id "$dialog" |
-    awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+read -r dx dy dw dh < <(window_geometry "$dialog")
 screenshot "$ARTIFACTS/own_music_dialog.png"
 "$CONVERT" "$ARTIFACTS/own_music_dialog.png" -crop "${dw}x${dh}+$dx+$dy" +repage "$ARTIFACTS/own_music_dialog_crop.png"
 # The list's area (template 15,44 250x95) holds green text of the playing row.

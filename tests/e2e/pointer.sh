@@ -8,10 +8,8 @@ source "$(dirname "$0")/interaction.bash"
 # Chooses item $1 (0..4) of the menu opened by a right click at 700,300; the
 # dialog it opens (caption $2) is closed again, so the aquarium gets the mouse.
 choose() {
-    xdotool mousemove 700 300 click 3
-    local x y dialog
-    read -r x y < <(wait_for_popup) || fail "no menu"
-    xdotool mousemove $((x + 70)) $((y + 1 + 48 * $1 + 24)) click 1
+    local dialog
+    choose_menu_item "$1" 700 300 || fail "no menu"
     poll 10 0.1 popup_closed || fail "the menu stayed open after a choice"
     dialog=$(wait_for_window "$2" 30) || fail "no dialog \"$2\""
     press_until_closed Escape "$dialog" || fail "the dialog \"$2\" stayed open"
