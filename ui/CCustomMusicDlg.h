@@ -16,7 +16,6 @@
 #include <QDialog>
 #include <QTimer>
 
-class CHoverCheck;
 class CColorSlider;
 class CPlaylistList;
 class QLabel;
