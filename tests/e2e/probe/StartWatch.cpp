@@ -139,6 +139,8 @@ int main(int argc, char** argv) {
     }
     XSync(display, False);
     noteMaps();
+    if (pictureMs >= 0 && mappedMs > pictureMs)
+        mappedMs = pictureMs; // the map arrived after the sample that showed it
     std::printf("mapped %.0f picture %.0f black %d empty %d samples %d\n", mappedMs, pictureMs, blackSamples,
                 emptySamples, samples);
     if (!ended) {
