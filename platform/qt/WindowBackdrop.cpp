@@ -7,7 +7,11 @@
 
 namespace {
 
+// Qt's own connection, only where Qt's windows are X windows (the offscreen
+// platform may have one too, for its GL, without any).
 Display* QtDisplay() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->display() : nullptr;
 }
