@@ -34,6 +34,15 @@ void CMainFrame::ShowCoveringScreen() {
     // Without a window manager a full-screen request alone leaves the
     // window at its old size: give it the screen's geometry first.
     setGeometry(QGuiApplication::primaryScreen()->geometry());
+    // The view starts up and draws its first frame before anything is
+    // shown, in native windows that already have their final size: the
+    // frame then appears with the tank in it, never empty.
+    if (viewContainer) {
+        layout()->activate();
+        winId();
+        aquariumWnd.setGeometry(viewContainer->geometry());
+        aquariumWnd.Create();
+    }
     showFullScreen();
     raise();
     activateWindow();

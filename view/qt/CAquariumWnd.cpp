@@ -6,6 +6,7 @@
 #include "platform/qt/GlSurfaceFormat.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/Pointer.h"
+#include "platform/qt/WindowBackdrop.h"
 #include "ui/AquariumPopupMenu.h"
 #include "ui/CAquariumSettingsDlg.h"
 #include "ui/CCustomBackgroundDlg.h"
@@ -37,10 +38,14 @@ CAquariumWnd::~CAquariumWnd() {
     delete musicDlg; // the program ends: its music stops here
 }
 
-// The start-up sequence, once, when the window first has a surface to draw
-// on; the frame timer starts at its end, also when a step failed.
+// The start-up sequence, once; the frame timer starts at its end, also when
+// a step failed. Runs on the native window before it is shown: a GL context
+// can be made current on an unmapped window and draw into its back buffer.
 void CAquariumWnd::Create() {
+    if (created)
+        return;
     created = true;
+    create();
     if (CreateContext()) {
         const QScreen* primary = QGuiApplication::primaryScreen();
         const QSize screenSize = primary->size() * primary->devicePixelRatio();
@@ -48,6 +53,39 @@ void CAquariumWnd::Create() {
             CreateDialogs();
     }
     timer.Start(kFrameTimerId, kFramePeriodMs);
+    DrawFirstFrame();
+}
+
+// The first frame, drawn while the window is not shown and left in the back
+// buffer for the first expose to present. The same picture, read back, becomes
+// the window's X background, which the server paints the moment the window
+// is mapped: the window never appears empty, not even for the moment between
+// its mapping and the first swap.
+void CAquariumWnd::DrawFirstFrame() {
+    if (!context || !context->makeCurrent(this))
+        return;
+    scene.DrawFrame(); // ends with glFinish
+    firstFramePending = true;
+    firstFrameSize = size() * devicePixelRatio();
+    const int width = firstFrameSize.width(), height = firstFrameSize.height();
+    if (width <= 0 || height <= 0)
+        return;
+    // Not zeroed: glReadPixels fills every byte.
+    const std::unique_ptr<unsigned char[]> pixels(new unsigned char[static_cast<size_t>(width) * height * 4]);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels.get());
+    SetWindowBackdrop(*this, pixels.get(), width, height);
+}
+
+// The first expose shows the frame drawn before the window was: the back
+// buffer holds it unless the window's size changed since (then a new frame
+// is drawn). The X background goes back to none, which later exposures keep.
+void CAquariumWnd::PresentFirstFrame() {
+    firstFramePending = false;
+    if (size() * devicePixelRatio() == firstFrameSize && context && context->makeCurrent(this))
+        context->swapBuffers(this);
+    else
+        DrawFrame();
+    ClearWindowBackdrop(*this);
 }
 
 // The rendering context for this window, made current. A failure is
@@ -218,7 +256,10 @@ void CAquariumWnd::exposeEvent(QExposeEvent* event) {
     if (isExposed()) {
         if (!created)
             Create();
-        DrawFrame();
+        if (firstFramePending)
+            PresentFirstFrame();
+        else
+            DrawFrame();
     }
     QWindow::exposeEvent(event);
 }

@@ -1,9 +1,10 @@
 // The aquarium view: a native window with its own OpenGL context, the only
-// child of the main frame. It runs the start-up sequence when it is first
-// shown, then draws one frame on every tick of timer 1 (20 ms) and on every
-// expose. What a frame shows lives in the scene, which knows nothing of
-// windows; this class creates the context, forwards to the scene and owns
-// the loop.
+// child of the main frame. It runs the start-up sequence and draws the first
+// frame before it is first shown (or, shown without that, at its first
+// expose), presents that frame when it appears, then draws one frame on
+// every tick of timer 1 (20 ms) and on every later expose. What a frame
+// shows lives in the scene, which knows nothing of windows; this class
+// creates the context, forwards to the scene and owns the loop.
 #pragma once
 
 #include "platform/qt/FrameTimer.h"
@@ -27,6 +28,13 @@ public:
     CAquariumWnd();
     ~CAquariumWnd() override;
 
+    // The start-up sequence, once, and the first frame. The frame calls it
+    // before it shows itself, with the view already at its final size: the
+    // frame is drawn into the back buffer of the window, which is not mapped
+    // yet, and set as its X background too, so that the window appears
+    // with the tank in it instead of empty while start-up runs.
+    void Create();
+
     // A command of the popup menu.
     void OnCommand(int id);
 
@@ -44,8 +52,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void Create();
     bool CreateContext();
+    void DrawFirstFrame();
+    void PresentFirstFrame();
     void CreateDialogs();
     void OnTimer(int id);
     void DrawFrame();
@@ -73,4 +82,6 @@ private:
     std::unique_ptr<QOpenGLContext> context; // current on this window from start-up to teardown
     FrameTimer timer;
     bool created = false;
+    bool firstFramePending = false; // drawn by Create, not yet swapped to the screen
+    QSize firstFrameSize;           // the window's pixels when it was drawn
 };
