@@ -132,17 +132,6 @@ void DrawBackgroundQuad(float left, float right, float bottom, float top) {
 void AquariumScene::DrawFrame() {
     const int w = screenWidth, h = screenHeight;
 
-    // 0. Pictures that start-up left for later, once the first frame is out.
-    // The texture bound at the end of the last frame stays bound, so this
-    // frame starts from the state it would have had without them.
-    if (terrainTexturesPending && firstFrameDrawn) {
-        GLint bound = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        terrain.LoadTextures();
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
-        terrainTexturesPending = false;
-    }
-
     // 1. Projection from the screen size, so a window of any size shows the same framing.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -224,7 +213,6 @@ void AquariumScene::DrawFrame() {
     DropFlake();
     // 17. The picture is complete before the caller swaps it to the screen.
     glFinish();
-    firstFrameDrawn = true;
 }
 
 void AquariumScene::ChooseBackgroundFilter() {
