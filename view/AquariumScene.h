@@ -46,6 +46,9 @@ public:
     // Sets the bound built-in picture's minifying filter for the current
     // camera: plain linear where that samples the same texels as the mipmaps.
     void ChooseBackgroundFilter();
+    // True when the lit colour of a surface drawn now is white in every
+    // channel: full light and a white current colour.
+    bool LitColourIsWhite();
 
     // --- fish population and frame pass ------------------------------------
     void PlaceFish(); // first runs SetUpBubbles, then places the fish
