@@ -75,8 +75,10 @@ public:
 
     float tankLeft = -90, tankRight = 90, tankTop = 30, tankBottom = -22, tankBack = -50, tankFront = 0;
     unsigned int backgroundTexture = 0;
-    int backgroundSize[2] = {};  // its full-size level, read back on the first frame
-    int backgroundMinFilter = 0; // the minifying filter last set on it
+    int backgroundSize[2] = {};    // its full-size level, read back on the first frame
+    int backgroundMinFilter = 0;   // the minifying filter last set on it
+    int framesDrawn = 0;           // counted up to 2, the first memory trim
+    bool overlayWasVisible = true; // the overlay showed in the last frame
     unsigned int kindTextures[kKindCount] = {};
     int screenWidth = 1680, screenHeight = 1050;
     float cameraZoom = -5.0f;

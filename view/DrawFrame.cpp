@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <malloc.h>
 
 float cameraX = 0.0f;
 bool cameraXRising = true;
@@ -259,6 +260,15 @@ void AquariumScene::DrawFrame() {
     DropFlake();
     // 17. The picture is complete before the caller swaps it to the screen.
     glFinish();
+    // The renderer builds its shaders for the frame's states in the first
+    // frames and frees megabytes of working memory afterwards, as the
+    // overlay's glyphs do; the allocator would keep it for the whole run.
+    // It goes back to the system once after the second frame and whenever
+    // the overlay has just ended.
+    const bool overlayJustEnded = overlayWasVisible && !overlayVisible;
+    overlayWasVisible = overlayVisible;
+    if (frameCutsOn && ((framesDrawn < 2 && ++framesDrawn == 2) || overlayJustEnded))
+        malloc_trim(0);
 }
 
 void AquariumScene::ChooseBackgroundFilter() {
