@@ -6,9 +6,11 @@
 #include "assets/AssetKey.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +56,18 @@ bool WriteNewFile(const std::string& path, const std::uint8_t* bytes, std::size_
     return false;
 }
 
+// The entry's bytes live in the executable's read-only data and are read once,
+// to be written out; afterwards their pages would stay resident for the whole
+// run (about 10 MiB for the built-in pictures). They are file pages never
+// written, so the kernel may drop them: a later read fetches them again from
+// the executable.
+void ReleaseEntryPages(const std::uint8_t* bytes, std::size_t size) {
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(bytes) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(bytes) + size) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
 } // namespace
 
 const AssetEntry* FindAssetEntry(int id, const char* type) {
@@ -78,6 +92,7 @@ int ExtractAsset(int id, const std::string& directory, const std::string& name, 
         Fail(error, "cannot write", path, errno);
         return -1;
     }
+    ReleaseEntryPages(entry->bytes, entry->size);
     return UnscrambleAsset(directory, name, error) ? 1 : -1;
 }
 

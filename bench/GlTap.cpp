@@ -85,7 +85,16 @@ enum Op : std::uint32_t {
     kTexCoord2fv,
     kFinish,
     kFlush,
+    kPushClientAttrib,
+    kPopClientAttrib,
+    kInterleavedArrays,
+    kDrawArrays,
 };
+
+// The client array glInterleavedArrays last named while recording: a draw
+// copies the vertices it reads, since the array is rewritten for the next fish.
+const float* recordedArray = nullptr;
+int recordedStride = 0; // floats per vertex
 
 void Push(std::uint32_t op, std::uint32_t u0 = 0, std::uint32_t u1 = 0, std::uint32_t u2 = 0, float f0 = 0,
           float f1 = 0, float f2 = 0, float f3 = 0) {
@@ -249,6 +258,21 @@ TAP(glNormal3f, (GLfloat x, GLfloat y, GLfloat z), Push(kNormal3f, 0, 0, 0, x, y
 TAP(glNormal3fv, (const GLfloat* v), Push(kNormal3fv, 0, 0, 0, v[0], v[1], v[2]), (v))
 TAP(glTexCoord2f, (GLfloat s, GLfloat t), Push(kTexCoord2f, 0, 0, 0, s, t), (s, t))
 TAP(glTexCoord2fv, (const GLfloat* v), Push(kTexCoord2fv, 0, 0, 0, v[0], v[1]), (v))
+TAP(glPushClientAttrib, (GLbitfield mask), Push(kPushClientAttrib, mask), (mask))
+TAP(glPopClientAttrib, (void), Push(kPopClientAttrib), ())
+// Only the T2F_N3F_V3F layout without padding is recorded; it is the one the
+// fish use.
+TAP(glInterleavedArrays, (GLenum format, GLsizei stride, const void* pointer),
+    (recordedArray = static_cast<const float*>(pointer), recordedStride = format == GL_T2F_N3F_V3F ? 8 : 0),
+    (format, stride, pointer))
+TAP(glDrawArrays, (GLenum mode, GLint first, GLsizei count),
+    (Push(kDrawArrays, mode, static_cast<std::uint32_t>(count),
+          static_cast<std::uint32_t>(target->floats.size())),
+     recordedArray&& recordedStride
+         ? (void)target->floats.insert(target->floats.end(), recordedArray + first * recordedStride,
+                                       recordedArray + (first + count) * recordedStride)
+         : (void)0),
+    (mode, first, count))
 TAP(glFinish, (void), Push(kFinish), ())
 TAP(glFlush, (void), Push(kFlush), ())
 
@@ -268,12 +292,13 @@ void GlRecording::Clear() {
     doubles.clear();
     matrices.clear();
     bytes.clear();
+    floats.clear();
 }
 
 std::size_t GlRecording::vertices() const {
     std::size_t n = 0;
     for (const GlCommand& c : commands)
-        n += c.op == kVertex3f || c.op == kVertex3fv || c.op == kVertex2f;
+        n += c.op == kDrawArrays ? c.u[1] : c.op == kVertex3f || c.op == kVertex3fv || c.op == kVertex2f;
     return n;
 }
 
@@ -438,6 +463,18 @@ void GlRecording::Replay() const {
             break;
         case kFlush:
             real_glFlush();
+            break;
+        case kPushClientAttrib:
+            real_glPushClientAttrib(c.u[0]);
+            break;
+        case kPopClientAttrib:
+            real_glPopClientAttrib();
+            break;
+        case kInterleavedArrays:
+            break;
+        case kDrawArrays:
+            real_glInterleavedArrays(GL_T2F_N3F_V3F, 0, floats.data() + c.u[2]);
+            real_glDrawArrays(c.u[0], 0, static_cast<GLsizei>(c.u[1]));
             break;
         }
     }

@@ -32,6 +32,7 @@ public:
     std::vector<double> doubles;     // frustum, look-at, rotations in double, 4-int calls
     std::vector<float> matrices;     // 16 floats each
     std::vector<std::uint8_t> bytes; // glCallLists names
+    std::vector<float> floats;       // the vertices each glDrawArrays read, interleaved
 };
 
 // Calls are recorded into recording while tapMode is Record.

@@ -10,7 +10,8 @@
 // glGetError once per frame. Before all that it sets the frame's cheaper
 // paths against the plain path: CPU and wall time per frame, alternating
 // frame by frame, and, in fresh processes, the time to the first frame and
-// the memory held.
+// the memory held, each with its goal and the reference figures it is held
+// against.
 //
 //   vornarium-bench [--frames N] [--soak N] [--soak-size WxH] [--runs N]
 //   vornarium-bench --probe WxH N [--plain]   (one fresh-process run, used by the above)
@@ -41,6 +42,14 @@ using Clock = std::chrono::steady_clock;
 // 50 fish over all 15 kinds (4 of each of the first five, 3 of the others).
 constexpr std::int32_t kBenchCounts[kKindCount] = {4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
 constexpr int kWarmUpFrames = 120; // past the overlay's 100 frames and the first flake drop
+
+// The figures the frame, the start-up and the memory are held against: a
+// comparable OpenGL program measured side by side with ours on one X server
+// at 1920x1080 (CPU per shown frame, start to first picture, resident).
+struct Reference {
+    double cpuLowMs, cpuHighMs, firstPictureMs, residentMiB;
+};
+constexpr Reference kReference = {29, 34, 180, 104};
 
 struct Options {
     int frames = 100;
@@ -311,9 +320,14 @@ int main(int argc, char** argv) {
                 "settings)\n");
     for (const auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}})
         TimeCuts(w, h, options.frames);
-    std::printf("Goal: wall time under 20 ms per frame at both sizes.\n");
+    std::printf("Goals: wall time under 20 ms per frame at both sizes; CPU per frame at 1920x1080 at most "
+                "the reference's %.0f-%.0f ms.\n",
+                kReference.cpuLowMs, kReference.cpuHighMs);
     if (options.runs > 0)
         CompareProbes(1920, 1080, 100, options.runs);
+    std::printf("Reference at 1920x1080: %.0f-%.0f ms CPU per frame, %.0f ms to the first picture, %.0f MiB "
+                "resident.\n",
+                kReference.cpuLowMs, kReference.cpuHighMs, kReference.firstPictureMs, kReference.residentMiB);
 
     GlRecording recording;
     recording.commands.reserve(1 << 20);

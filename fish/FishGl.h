@@ -16,3 +16,9 @@ extern FishGl fishGl;
 
 // The OpenGL entry points themselves, for putting the table back.
 extern const FishGl kOpenGlFishCalls;
+
+// The same calls gathered into a client vertex array and drawn by
+// FlushFishBatch (fish/FishBatch.cpp): the same pixels for far fewer calls.
+extern const FishGl kBatchedFishCalls;
+// Draws and forgets what kBatchedFishCalls gathered; nothing when empty.
+void FlushFishBatch();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "fish/CFish.h"
+#include "fish/FishGl.h"
 #include "platform/Random.h"
 
 namespace {
@@ -59,6 +60,7 @@ void CFish::Draw(int k) {
     DrawTailFin(bend, tailWave);
     DrawLeftEye(bend);
     DrawRightEye(bend);
+    FlushFishBatch(); // the fish's strips, when they were gathered
 
     Move();
     UpdateSnoutBox();

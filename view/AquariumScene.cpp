@@ -37,10 +37,10 @@ bool AquariumScene::Startup(int screenW, int screenH) {
     LoadAquariumSettings(); // the population and the bubbles read the block while being built
 
     terrain.BuildFloorGrid(static_cast<int>(tankRight - tankLeft), static_cast<int>(-tankBack), 1);
-    // Nothing draws the floor's three pictures; with the cheaper paths on they
-    // load on the second frame, so the first picture comes sooner.
-    terrainTexturesPending = frameCutsOn;
-    if (!terrainTexturesPending)
+    // Nothing draws the floor's three pictures: with the cheaper paths on
+    // they are never loaded, which spares the start-up their decoding and
+    // the run about 11 MiB of texture memory.
+    if (!frameCutsOn)
         terrain.LoadTextures();
     PlaceFish();
     for (CFoodFlake& flake : flakes)

@@ -46,6 +46,9 @@ public:
     // Sets the bound built-in picture's minifying filter for the current
     // camera: plain linear where that samples the same texels as the mipmaps.
     void ChooseBackgroundFilter();
+    // True when the lit colour of a surface drawn now is white in every
+    // channel: full light and a white current colour.
+    bool LitColourIsWhite();
 
     // --- fish population and frame pass ------------------------------------
     void PlaceFish(); // first runs SetUpBubbles, then places the fish
@@ -72,10 +75,10 @@ public:
 
     float tankLeft = -90, tankRight = 90, tankTop = 30, tankBottom = -22, tankBack = -50, tankFront = 0;
     unsigned int backgroundTexture = 0;
-    int backgroundSize[2] = {};          // its full-size level, read back on the first frame
-    int backgroundMinFilter = 0;         // the minifying filter last set on it
-    bool terrainTexturesPending = false; // the floor's pictures load on the second frame
-    bool firstFrameDrawn = false;
+    int backgroundSize[2] = {};    // its full-size level, read back on the first frame
+    int backgroundMinFilter = 0;   // the minifying filter last set on it
+    int framesDrawn = 0;           // counted up to 2, the first memory trim
+    bool overlayWasVisible = true; // the overlay showed in the last frame
     unsigned int kindTextures[kKindCount] = {};
     int screenWidth = 1680, screenHeight = 1050;
     float cameraZoom = -5.0f;

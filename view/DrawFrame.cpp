@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <malloc.h>
 
 float cameraX = 0.0f;
 bool cameraXRising = true;
@@ -105,6 +106,41 @@ double TexelsPerPixel(int screenW, int screenH, float eyeX, float eyeZ, float le
     return texelsPerUnit / pixelsPerUnit;
 }
 
+// True when the built-in picture's quad, with its mirrored sides, covers
+// every pixel of the screen: then each pixel gets its colour this frame from
+// the quad or from what stands in front of it, and clearing the colour first
+// changes nothing. The four corner rays of the view must meet the plane
+// z = -95 in front of the eye, inside the near and far planes and a margin
+// inside the quad; the quad and the screen's preimage on its plane are both
+// convex, so the corners decide.
+bool BackdropCoversScreen(int screenW, int screenH, float eyeX, float eyeZ, float left, float right,
+                          float bottom, float top) {
+    constexpr double kMargin = 0.5; // world units, a few pixels at the quad's distance
+    const double fx = -eyeX, fz = -500.0 - eyeZ, fl = std::sqrt(fx * fx + fz * fz);
+    const double f[3] = {fx / fl, 0, fz / fl};
+    const double s[3] = {-f[2], 0, f[0]}; // f x up, up = +y
+    const double u[3] = {0, 1, 0};        // s x f
+    const double halfW = screenW > screenH ? 0.4 * screenW / screenH : 0.4;
+    const double halfH = screenW > screenH ? 0.4 : 0.4 * screenH / screenW;
+    const double width = right - left;
+    for (const double cx : {-halfW, halfW})
+        for (const double cy : {-halfH, halfH}) {
+            double d[3];
+            for (int i = 0; i < 3; ++i)
+                d[i] = f[i] + cx * s[i] + cy * u[i];
+            if (d[2] >= 0)
+                return false;
+            const double t = (-95.0 - eyeZ) / d[2]; // also the depth: d is one unit along f
+            if (!(t > 1 + kMargin && t < 1000 - kMargin))
+                return false;
+            const double x = eyeX + t * d[0], y = t * d[1];
+            if (!(x > left - width + kMargin && x < right + width - kMargin && y > bottom + kMargin &&
+                  y < top - kMargin))
+                return false;
+        }
+    return true;
+}
+
 // One textured quad standing at the back of the tank. At the ends of the
 // camera sweep the view reaches a little past its left or right side, so
 // the picture goes on beyond each side as its own mirror image (one picture
@@ -132,17 +168,6 @@ void DrawBackgroundQuad(float left, float right, float bottom, float top) {
 void AquariumScene::DrawFrame() {
     const int w = screenWidth, h = screenHeight;
 
-    // 0. Pictures that start-up left for later, once the first frame is out.
-    // The texture bound at the end of the last frame stays bound, so this
-    // frame starts from the state it would have had without them.
-    if (terrainTexturesPending && firstFrameDrawn) {
-        GLint bound = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        terrain.LoadTextures();
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
-        terrainTexturesPending = false;
-    }
-
     // 1. Projection from the screen size, so a window of any size shows the same framing.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -159,8 +184,14 @@ void AquariumScene::DrawFrame() {
     gluLookAt(cameraX, 0, cameraZoom - 3, 0, 0, -500, 0, 1, 0);
     // 5. The whole screen, whatever the window's own size.
     glViewport(0, 0, w, h);
-    // 6. A fresh picture every frame.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // 6. A fresh picture every frame. Where the built-in picture will cover
+    // the whole screen, only the depth needs clearing.
+    const bool builtInBackdrop =
+        AquariumSettings.BACKGROUND == 0 && AquariumSettings.Show_Terra != 0 && !customBackgroundOn;
+    const bool colourCovered =
+        frameCutsOn && builtInBackdrop &&
+        BackdropCoversScreen(w, h, cameraX, cameraZoom - 3, tankLeft, tankRight, -40, 40);
+    glClear(colourCovered ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // 7. The overlay comes first, while last frame's fog and light are still off.
     DrawOverlay();
     // 8. Light level: 0 is full light, 100 is black.
@@ -189,12 +220,17 @@ void AquariumScene::DrawFrame() {
     // 11. Every fish on screen: drawn, moved, steered towards food and away from others.
     DrawFishPass();
     // 12. The built-in picture, only when no picture of the user's is shown.
-    if (AquariumSettings.BACKGROUND == 0 && AquariumSettings.Show_Terra != 0 && !customBackgroundOn) {
+    if (builtInBackdrop) {
         glPushMatrix();
         ApplyColourEffect();
         glBindTexture(GL_TEXTURE_2D, backgroundTexture);
         ChooseBackgroundFilter();
+        const bool replace = frameCutsOn && LitColourIsWhite();
+        if (replace)
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
         DrawBackgroundQuad(tankLeft, tankRight, -40, 40);
+        if (replace)
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         glPopMatrix();
     }
     // 13. Bubbles glow additively over everything, unfogged and without depth test.
@@ -224,7 +260,15 @@ void AquariumScene::DrawFrame() {
     DropFlake();
     // 17. The picture is complete before the caller swaps it to the screen.
     glFinish();
-    firstFrameDrawn = true;
+    // The renderer builds its shaders for the frame's states in the first
+    // frames and frees megabytes of working memory afterwards, as the
+    // overlay's glyphs do; the allocator would keep it for the whole run.
+    // It goes back to the system once after the second frame and whenever
+    // the overlay has just ended.
+    const bool overlayJustEnded = overlayWasVisible && !overlayVisible;
+    overlayWasVisible = overlayVisible;
+    if (frameCutsOn && ((framesDrawn < 2 && ++framesDrawn == 2) || overlayJustEnded))
+        malloc_trim(0);
 }
 
 void AquariumScene::ChooseBackgroundFilter() {
@@ -248,6 +292,19 @@ void AquariumScene::ChooseBackgroundFilter() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         backgroundMinFilter = filter;
     }
+}
+
+bool AquariumScene::LitColourIsWhite() {
+    // Full light: the light's ambient part alone (1) plus the scene's ambient
+    // (0.2) on a white material already reach 1 in every channel, so lighting
+    // clamps to white whatever the normal, and modulating the picture by
+    // white leaves every texel as it is. Drawing the texels as they are
+    // spares the renderer the colour of every pixel.
+    if (AquariumSettings.LIGHTQIANGDU > 0)
+        return false;
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    return colour[0] == 1 && colour[1] == 1 && colour[2] == 1 && colour[3] == 1;
 }
 
 void AquariumScene::DropFlake() {

@@ -6,6 +6,7 @@
 #include "effects/BubbleSetup.h"
 #include "fish/Avoidance.h"
 #include "fish/Feeding.h"
+#include "fish/FishGl.h"
 
 #include <GL/gl.h>
 
@@ -27,6 +28,10 @@ void AquariumScene::SetUpBubbles() {
 void AquariumScene::DrawFishPass() {
     KindRange ranges[kKindCount];
     const int total = LayOutKinds(AquariumSettings.Fish, ranges);
+    // Each fish's strips go to GL as client arrays with the cheaper paths on.
+    // A table put in by a test (a recorder) is left alone.
+    if (fishGl.Vertex == kOpenGlFishCalls.Vertex || fishGl.Vertex == kBatchedFishCalls.Vertex)
+        fishGl = frameCutsOn ? kBatchedFishCalls : kOpenGlFishCalls;
 
     for (int i = 0; i < total; ++i) {
         CFish& f = fish[i];

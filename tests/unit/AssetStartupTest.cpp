@@ -51,7 +51,6 @@ TEST(AssetStartup, LeavesNoAssetFilesAndGivesEveryTextureItsPicture) {
     auto scene = std::make_unique<AquariumScene>();
     ASSERT_TRUE(scene->Startup(640, 480));
     EXPECT_GT(Width(scene->backgroundTexture), 0);
-    EXPECT_EQ(Width(scene->terrain.groundTexture), 0); // the floor's pictures wait for the second frame
     // At 640 x 480 the first frame shows the background smaller than it is,
     // so it makes the colour-keyed picture's mipmaps.
     scene->DrawFrame();
@@ -61,9 +60,11 @@ TEST(AssetStartup, LeavesNoAssetFilesAndGivesEveryTextureItsPicture) {
     EXPECT_GT(Width(scene->backgroundTexture, 1), 0);
     for (int kind = 0; kind < kKindCount; ++kind)
         EXPECT_EQ(Width(scene->kindTextures[kind]), 256) << "kind " << kind;
-    EXPECT_GT(Width(scene->terrain.groundTexture), 0);
-    EXPECT_GT(Width(scene->terrain.waterTexture), 0);
-    EXPECT_GT(Width(scene->terrain.lightTexture), 0);
+    // Nothing draws the floor's pictures: with the cheaper paths on they are
+    // never loaded.
+    EXPECT_EQ(scene->terrain.groundTexture, 0u);
+    EXPECT_EQ(scene->terrain.waterTexture, 0u);
+    EXPECT_EQ(scene->terrain.lightTexture, 0u);
     EXPECT_GT(Width(scene->particles.spriteTexture), 0);
 
     scene->Shutdown();

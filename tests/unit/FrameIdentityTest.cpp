@@ -2,7 +2,8 @@
 // the same frames with them on and with --plain, and the two pictures must be
 // the same file, byte for byte. The cases cover the default tank, fog, dim
 // light, a fixed tint, and views where the background is shown smaller than
-// it is (its mipmaps are then made on the first frame that needs them).
+// it is (its mipmaps are then made on the first frame that needs them), and a
+// tank without the built-in picture, whose clear colour shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -83,5 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"colourCycle", 1280, 720, 3, "FRONT GUDING=0\nFRONT AUTOJIANBIAN=1\n"},
         IdentityCase{"farView720", 1280, 720, 3, "CHECK VIEWS=0\nVIEWSNEARFAR=0\nVIEWSLEFTRIGHT=0\n"},
         IdentityCase{"nearView720", 1280, 720, 3, "CHECK VIEWS=0\nVIEWSNEARFAR=2000\nVIEWSLEFTRIGHT=7000\n"},
-        IdentityCase{"minified360", 640, 360, 3, ""}),
+        IdentityCase{"minified360", 640, 360, 3, ""},
+        IdentityCase{"otherBackdrop720", 1280, 720, 3, "BACKGROUND=1\n"}),
     [](const ::testing::TestParamInfo<IdentityCase>& info) { return std::string(info.param.name); });

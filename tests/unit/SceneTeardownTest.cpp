@@ -1,6 +1,7 @@
 // Teardown releases every texture and display list the scene made: the
-// built-in pictures, the three floor textures, the bubble sprite, the
-// flakes' discs and the font's glyph lists.
+// built-in pictures, the three floor textures (made on the plain path only:
+// nothing draws them), the bubble sprite, the flakes' discs and the font's
+// glyph lists.
 #include "DrawFrameSupport.h"
 
 #include <GL/gl.h>
@@ -21,20 +22,28 @@ bool Exists(const GlName& n) {
     return n.list ? glIsList(n.name) == GL_TRUE : glIsTexture(n.name) == GL_TRUE;
 }
 
-TEST(SceneTeardown, ReleasesEveryTextureAndListThroughItsOwner) {
+class SceneTeardown : public ::testing::TestWithParam<bool> {
+protected:
+    void TearDown() override { frameCutsOn = true; }
+};
+
+TEST_P(SceneTeardown, ReleasesEveryTextureAndListThroughItsOwner) {
     ResetFrameGlobals();
+    frameCutsOn = GetParam();
     OffscreenContext context(64, 48);
     ASSERT_TRUE(context.ok());
     auto scene = std::make_unique<AquariumScene>();
     ASSERT_TRUE(scene->Startup(64, 48));
     scene->DrawFrame(); // the first frame drops a flake: its disc is recompiled
-    scene->DrawFrame(); // the second loads the floor's pictures
+    scene->DrawFrame();
 
     std::vector<GlName> names = {{"background", scene->backgroundTexture, false},
-                                 {"ground", scene->terrain.groundTexture, false},
-                                 {"water", scene->terrain.waterTexture, false},
-                                 {"light rays", scene->terrain.lightTexture, false},
                                  {"bubble sprite", scene->particles.spriteTexture, false}};
+    if (!frameCutsOn) {
+        names.push_back({"ground", scene->terrain.groundTexture, false});
+        names.push_back({"water", scene->terrain.waterTexture, false});
+        names.push_back({"light rays", scene->terrain.lightTexture, false});
+    }
     for (int k = 0; k < kKindCount; ++k)
         names.push_back({"kind " + std::to_string(k), scene->kindTextures[k], false});
     for (int i = 0; i < 10; ++i)
@@ -52,5 +61,10 @@ TEST(SceneTeardown, ReleasesEveryTextureAndListThroughItsOwner) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     ResetFrameGlobals();
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, SceneTeardown, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "cheaper" : "plain");
+                         });
 
 } // namespace
