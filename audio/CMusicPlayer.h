@@ -1,6 +1,7 @@
-// The music player over FFmpeg: libavformat reads the file (".mp3", ".wav",
-// the sound of MPEG program streams, ogg, flac, ...), libavcodec decodes its
-// first audio stream and libswresample turns it into the output's format. A
+// The music player over the decoder module (audio/MusicDecoderAbi.h), which
+// reads the file with FFmpeg (".mp3", ".wav", the sound of MPEG program
+// streams, ogg, flac, ...), decodes its first audio stream and turns it into
+// the output's format; the module is loaded when music is first opened. A
 // worker thread decodes into a ring buffer of about a second; SDL_mixer's
 // music hook drains it on the audio thread, so the music shares the one
 // output with the ambient sound. Video tracks are skipped, never decoded.
@@ -50,7 +51,7 @@ public:
     bool Ended() const override;
 
 private:
-    struct Decoder; // the FFmpeg objects, touched only by the worker once it runs
+    struct Decoder; // the open track, touched only by the worker once it runs
 
     static void Hook(void* self, std::uint8_t* stream, int bytes);
     void Drain(std::int16_t* out, int frames);

@@ -1,11 +1,13 @@
 # What `cmake --install` puts where, and the Debian package made from it.
-# Only the program and its desktop integration are installed: the tools,
-# the benchmark and the tests stay in the build tree.
+# Only the program, its music decoder module and its desktop integration are
+# installed: the tools, the benchmark and the tests stay in the build tree.
 include(GNUInstallDirs)
 
 set(PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 
 install(TARGETS vornarium RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The music decoder module, loaded by the program through its run path.
+install(TARGETS vornarium-ffmpeg LIBRARY DESTINATION ${VORNARIUM_MODULE_DIR})
 
 # The menu entry, and the entry that screen-saver front ends list.
 install(FILES ${PACKAGING_DIR}/vornarium.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -32,8 +34,9 @@ add_custom_target(vornarium_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/vornarium.6.g
 install(FILES ${CMAKE_BINARY_DIR}/vornarium.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # cpack -G DEB in the build folder: vornarium_VERSION_amd64.deb. The shared
-# libraries the program links come from dpkg-shlibdeps; the font the overlay
-# text asks fontconfig for is data, so it is named here.
+# libraries the program and its music decoder module link (FFmpeg's among
+# them) come from dpkg-shlibdeps; the font the overlay text asks fontconfig
+# for is data, so it is named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vornarium)
 set(CPACK_PACKAGE_VENDOR "Vornarium")

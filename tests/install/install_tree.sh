@@ -14,7 +14,11 @@ fail() {
     exit 1
 }
 
+# The music decoder module goes to the configured library folder.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$BUILD/CMakeCache.txt")
+module="usr/${libdir:-lib}/vornarium/vornarium-ffmpeg.so"
 expected="usr/bin/vornarium
+$module
 usr/share/applications/screensavers/vornarium.desktop
 usr/share/applications/vornarium.desktop
 usr/share/icons/hicolor/128x128/apps/vornarium.png
@@ -33,8 +37,15 @@ usr/share/xscreensaver/config/vornarium.xml"
 root="$SCRATCH/root"
 cmake --install "$BUILD" --prefix "$root/usr" >/dev/null
 actual=$(cd "$root" && find . -type f | sed 's#^\./##' | LC_ALL=C sort)
+expected=$(LC_ALL=C sort <<<"$expected")
 [ "$actual" = "$expected" ] || fail "installed files differ: $(diff <(echo "$expected") <(echo "$actual"))"
 "$root/usr/bin/vornarium" --version | grep -q '^vornarium ' || fail "the installed program does not answer --version"
+# The installed program finds the module through the first folder of its run
+# path, and loads no FFmpeg library before that.
+runpath=$(readelf -d "$root/usr/bin/vornarium" | sed -n 's/.*(RUNPATH).*\[\([^]:]*\).*/\1/p')
+[ -f "${runpath/\$ORIGIN/$root/usr/bin}/vornarium-ffmpeg.so" ] ||
+    fail "the installed program's run path ($runpath) does not lead to $module"
+! ldd "$root/usr/bin/vornarium" | grep -q libavformat || fail "the installed program loads FFmpeg at start"
 for size in 16 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/vornarium.png")" = "${size}x$size" ] ||
         fail "the ${size}px icon has another size"
@@ -78,7 +89,8 @@ deb=$(ls "$SCRATCH"/package/vornarium_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's#^\./##' | LC_ALL=C sort)
 [ "$contents" = "$expected" ] || fail "package contents differ: $(diff <(echo "$expected") <(echo "$contents"))"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libsdl2-mixer libftgl2 libsoil1 libglu1-mesa libx11-6 fonts-dejavu-core; do
+for library in libqt6widgets6 libqt6gui6 libsdl2-mixer libftgl2 libsoil1 libglu1-mesa libx11-6 libavformat libavcodec \
+    libswresample fonts-dejavu-core; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 for tool in gtest gmock xvfb xdotool imagemagick pulseaudio sox osmesa clang; do

@@ -5,10 +5,12 @@
 #include "audio/AmbientSound.h"
 #include "audio/AudioDevice.h"
 #include "audio/CMusicPlayer.h"
+#include "audio/MusicDecoderLoader.h"
 #include "audio/SoundPlayer.h"
 #include "settings/AquariumSettings.h"
 #include "tests/unit/DiskAudio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -123,6 +125,38 @@ TEST_F(MusicPlayerTest, AnswersCanPlayAndLengthPerFile) {
         player.Play(); // an unplayable file stays silent and never ends
         EXPECT_FALSE(player.Ended());
     }
+}
+
+// Without its decoder module (missing, or of another version) the player
+// finds every file unplayable, as it finds an unreadable one, and says why
+// on stderr once; with the module back, music plays again.
+TEST_F(MusicPlayerTest, WithoutTheDecoderModuleNothingPlays) {
+    const std::string otherVersion =
+        "version " + std::to_string(kMusicDecoderVersion + 1) + ", this program needs version ";
+    const struct {
+        const char* module;
+        std::string why;
+    } cases[] = {{"/nonexistent/vornarium-ffmpeg.so", "cannot open shared object file"},
+                 {VORNARIUM_OTHER_DECODER, otherVersion}};
+    CMusicPlayer player;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        UseMusicDecoderModule(c.module);
+        testing::internal::CaptureStderr();
+        for (const char* name : {"tone.wav", "tone.mp3"}) {
+            player.SetFileName(File(name));
+            EXPECT_FALSE(player.Open());
+            EXPECT_FALSE(player.CanPlay());
+            EXPECT_EQ(player.GetLength(), 0);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.rfind("vornarium: music decoding unavailable: ", 0), 0u) << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+    UseMusicDecoderModule(kMusicDecoderModule);
+    player.SetFileName(File("tone.wav"));
+    EXPECT_TRUE(player.Open());
 }
 
 // Each format plays whole and is heard; the end is signalled once the sound
