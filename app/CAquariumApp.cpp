@@ -109,7 +109,7 @@ bool CAquariumApp::InitInstance() {
             RemoveStaleLeftovers(storage, prefix);
         // The background picture is read while Qt starts and the window
         // and its rendering context are made.
-        StartBackgroundPrefetch(storage);
+        StartBackgroundPrefetch(storage, FindCacheDirectory());
     }
 
     qtApp = std::make_unique<QApplication>(argc, argv);

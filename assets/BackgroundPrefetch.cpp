@@ -7,46 +7,51 @@
 #include <future>
 
 namespace {
-struct Prefetched {
+struct Outcome {
     bool ok = false;
-    std::vector<std::uint8_t> rgba;
-    BitmapInfoHeader info{};
+    PrefetchedBackground picture;
 };
 
-std::future<Prefetched> prefetch;
+std::future<Outcome> prefetch;
 
-Prefetched ReadBackground(const std::string& storage) noexcept {
-    Prefetched result;
+Outcome ReadBackground(const std::string& storage, const std::string& cacheDirectory) noexcept {
+    Outcome result;
     try {
+        PrefetchedBackground& picture = result.picture;
+        if (!cacheDirectory.empty() &&
+            ReadBackgroundCache(cacheDirectory, BackgroundCacheKey(), picture.level)) {
+            picture.fromCache = true;
+            result.ok = true;
+            return result;
+        }
         std::string error;
         const bool extracted = UseAssetIn(
             storage, kAssetBackground, "BackGround0",
-            [&](const std::string& path) { result.rgba = ReadBitmapRGBA(path, result.info); }, &error);
-        result.ok = extracted && !result.rgba.empty();
+            [&](const std::string& path) { picture.rgba = ReadBitmapRGBA(path, picture.info); }, &error);
+        result.ok = extracted && !picture.rgba.empty();
     } catch (const std::exception&) {
-        result = Prefetched{}; // out of memory: start-up tries again itself
+        result = Outcome{}; // out of memory: start-up tries again itself
     }
     return result;
 }
 } // namespace
 
-void StartBackgroundPrefetch(const std::string& storage) {
+void StartBackgroundPrefetch(const std::string& storage, const std::string& cacheDirectory) {
     if (prefetch.valid() || storage.empty())
         return;
     try {
-        prefetch = std::async(std::launch::async, ReadBackground, storage);
+        prefetch = std::async(std::launch::async, ReadBackground, storage, cacheDirectory);
     } catch (const std::system_error&) {
         // No thread to be had: start-up reads the picture itself.
     }
 }
 
-bool TakePrefetchedBackground(std::vector<std::uint8_t>& rgba, BitmapInfoHeader& info) {
+bool TakePrefetchedBackground(PrefetchedBackground& out) {
     if (!prefetch.valid())
         return false;
-    Prefetched result = prefetch.get();
+    Outcome result = prefetch.get();
     if (!result.ok)
         return false;
-    rgba = std::move(result.rgba);
-    info = result.info;
+    out = std::move(result.picture);
     return true;
 }

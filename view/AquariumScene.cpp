@@ -7,8 +7,6 @@
 #include "assets/AssetFile.h"
 #include "assets/AssetStore.h"
 #include "assets/AssetTexture.h"
-#include "assets/BackgroundPrefetch.h"
-#include "assets/TextureLoader.h"
 #include "platform/MessageBox.h"
 #include "platform/TempPath.h"
 
@@ -70,20 +68,6 @@ void AquariumScene::SetInitialGlState() {
     glEnable(GL_COLOR_MATERIAL);
     glColor4f(1, 1, 1, 1);
     glEnable(GL_BLEND);
-}
-
-bool AquariumScene::LoadBackgroundTexture() {
-    // Read ahead on a worker in the windowed program: only the upload is left.
-    std::vector<std::uint8_t> rgba;
-    BitmapInfoHeader info;
-    if (TakePrefetchedBackground(rgba, info)) {
-        UploadColorKeyedTexture(rgba, info, &backgroundTexture,
-                                frameCutsOn ? MipmapChain::Later : MipmapChain::Now);
-        return true;
-    }
-    // The smaller levels wait until a frame shows the picture smaller than it is.
-    const AssetLoader loader = frameCutsOn ? AssetLoader::ColorKeyedLevelZero : AssetLoader::ColorKeyed;
-    return LoadAssetTexture(kAssetBackground, "BackGround0", loader, &backgroundTexture);
 }
 
 bool AquariumScene::LoadKindTextures() {
