@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/ScreenSaver.h"
 #include "assets/AssetFile.h"
+#include "assets/BackgroundPrefetch.h"
 #include "platform/Leftovers.h"
 #include "platform/NamedLock.h"
 #include "platform/StoragePaths.h"
@@ -106,6 +107,9 @@ bool CAquariumApp::InitInstance() {
     if (!storage.empty()) {
         for (const char* prefix : {".VornaSet.ini.", ".VornaProfile.ini.", kAssetFolderPrefix})
             RemoveStaleLeftovers(storage, prefix);
+        // The background picture is read while Qt starts and the window
+        // and its rendering context are made.
+        StartBackgroundPrefetch(storage, FindCacheDirectory());
     }
 
     qtApp = std::make_unique<QApplication>(argc, argv);

@@ -27,25 +27,34 @@ bool Report(const std::string& message) {
 
 } // namespace
 
-bool UseAsset(int id, const std::string& name, const std::function<void(const std::string& path)>& use) {
-    const std::string storage = extractionBase.empty() ? GetStorageDirectory() : extractionBase;
+bool UseAssetIn(const std::string& storage, int id, const std::string& name,
+                const std::function<void(const std::string& path)>& use, std::string* error) {
     std::string folder = (storage.empty() ? std::string("./") : storage) + kAssetFolderPrefix + "XXXXXX";
-    if (mkdtemp(folder.data()) == nullptr) // mode 0700, a new name that no one else holds
-        return Report("cannot extract \"" + name + "\": cannot create a folder in " +
-                      (storage.empty() ? std::string("the current folder") : storage) + ": " +
-                      std::strerror(errno));
+    if (mkdtemp(folder.data()) == nullptr) { // mode 0700, a new name that no one else holds
+        *error = "cannot extract \"" + name + "\": cannot create a folder in " +
+                 (storage.empty() ? std::string("the current folder") : storage) + ": " +
+                 std::strerror(errno);
+        return false;
+    }
     folder += '/';
-
-    std::string error;
-    const int extracted = ExtractAsset(id, folder, name, &error);
+    std::string reason;
+    const int extracted = ExtractAsset(id, folder, name, &reason);
     if (extracted >= 0)
         use(AssetOutputPath(folder, name));
     DeleteAssetFile(folder + name + ".ad");
     DeleteAssetFile(AssetOutputPath(folder, name));
     ::rmdir(folder.c_str());
-    if (extracted < 0)
-        return Report("cannot extract \"" + name + "\": " + error);
+    if (extracted < 0) {
+        *error = "cannot extract \"" + name + "\": " + reason;
+        return false;
+    }
     return true;
+}
+
+bool UseAsset(int id, const std::string& name, const std::function<void(const std::string& path)>& use) {
+    const std::string storage = extractionBase.empty() ? GetStorageDirectory() : extractionBase;
+    std::string error;
+    return UseAssetIn(storage, id, name, use, &error) || Report(error);
 }
 
 void SetAssetExtractionBase(const std::string& directory) {

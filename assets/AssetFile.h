@@ -16,6 +16,12 @@
 // go to standard error, the failure handler runs and the result is false.
 bool UseAsset(int id, const std::string& name, const std::function<void(const std::string& path)>& use);
 
+// The same in the given storage directory ("" for the current folder),
+// without reporting: on failure the reason goes to *error and nothing else
+// happens. Safe on any thread; use runs on the calling one.
+bool UseAssetIn(const std::string& storage, int id, const std::string& name,
+                const std::function<void(const std::string& path)>& use, std::string* error);
+
 // Where the private folders go: "" (the default) for the storage directory,
 // or another folder ending in "/" for a tool that must not touch the
 // user's files (the fish-kind sheet made at build time).

@@ -61,7 +61,7 @@ bool WriteNewFile(const std::string& path, const std::uint8_t* bytes, std::size_
 // run (about 10 MiB for the built-in pictures). They are file pages never
 // written, so the kernel may drop them: a later read fetches them again from
 // the executable.
-void ReleaseEntryPages(const std::uint8_t* bytes, std::size_t size) {
+void ReleasePages(const std::uint8_t* bytes, std::size_t size) {
     const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(bytes) + page - 1) & ~(page - 1);
     const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(bytes) + size) & ~(page - 1);
@@ -69,6 +69,10 @@ void ReleaseEntryPages(const std::uint8_t* bytes, std::size_t size) {
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 } // namespace
+
+void ReleaseAssetEntryPages(const AssetEntry& entry) {
+    ReleasePages(entry.bytes, entry.size);
+}
 
 const AssetEntry* FindAssetEntry(int id, const char* type) {
     for (std::size_t i = 0; i < kAssetEntryCount; ++i) {
@@ -92,7 +96,7 @@ int ExtractAsset(int id, const std::string& directory, const std::string& name, 
         Fail(error, "cannot write", path, errno);
         return -1;
     }
-    ReleaseEntryPages(entry->bytes, entry->size);
+    ReleaseAssetEntryPages(*entry);
     return UnscrambleAsset(directory, name, error) ? 1 : -1;
 }
 

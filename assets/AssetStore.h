@@ -27,6 +27,10 @@ struct AssetEntry {
 // The entry with this type and id, or nullptr when the store has none.
 const AssetEntry* FindAssetEntry(int id, const char* type = "RCAD");
 
+// Lets the kernel drop the entry's pages from memory once they have been
+// read (they are file pages of the executable, fetched again if needed).
+void ReleaseAssetEntryPages(const AssetEntry& entry);
+
 // The unscrambled file of an asset: directory + name + ".bmp", or ".wav"
 // when name is exactly "Music".
 std::string AssetOutputPath(const std::string& directory, const std::string& name);

@@ -124,10 +124,15 @@ void LoadBitmapTexture(const std::string& path, unsigned int* texture) {
 }
 
 void LoadColorKeyedTexture(const std::string& path, unsigned int* texture, MipmapChain chain) {
-    glGenTextures(1, texture);
-    glBindTexture(GL_TEXTURE_2D, *texture);
     BitmapInfoHeader info;
     const std::vector<std::uint8_t> rgba = ReadBitmapRGBA(path, info);
+    UploadColorKeyedTexture(rgba, info, texture, chain);
+}
+
+void UploadColorKeyedTexture(const std::vector<std::uint8_t>& rgba, const BitmapInfoHeader& info,
+                             unsigned int* texture, MipmapChain chain) {
+    glGenTextures(1, texture);
+    glBindTexture(GL_TEXTURE_2D, *texture);
     if (rgba.empty())
         return;
     GLint maxSize = 0;

@@ -23,6 +23,10 @@ enum class MipmapChain {
 // always gets its chain at load.
 void LoadColorKeyedTexture(const std::string& path, unsigned int* texture,
                            MipmapChain chain = MipmapChain::Now);
+// The same for a picture already read with ReadBitmapRGBA (an empty one
+// leaves the texture without an image).
+void UploadColorKeyedTexture(const std::vector<std::uint8_t>& rgba, const BitmapInfoHeader& info,
+                             unsigned int* texture, MipmapChain chain = MipmapChain::Now);
 // Gives the bound texture the mipmap chain it was loaded without, built from
 // its full-size level exactly as LoadColorKeyedTexture builds it at load.
 // Does nothing when the chain exists.

@@ -1,4 +1,6 @@
 #include "bench/Probe.h"
+#include "assets/BackgroundPrefetch.h"
+#include "platform/StoragePaths.h"
 
 #include "platform/headless/OffscreenContext.h"
 #include "view/AquariumScene.h"
@@ -62,6 +64,10 @@ double Median(std::vector<double> v) {
 int RunProbe(int w, int h, int frames, bool plain) {
     frameCutsOn = !plain;
     const double wall0 = WallMilliseconds(), cpu0 = CpuMilliseconds();
+    // As the windowed program does: the background is read while the
+    // context is made.
+    if (!plain)
+        StartBackgroundPrefetch(FindStorageDirectory(), FindCacheDirectory());
     OffscreenContext context(w, h);
     auto scene = std::make_unique<AquariumScene>();
     if (!context.ok() || !scene->Startup(w, h))
@@ -81,6 +87,15 @@ void CompareProbes(int w, int h, int frames, int runs) {
         return;
     self[n] = 0;
     std::vector<double> figures[2][4];
+    // A first start keeps the background's resampled level, as the first
+    // run of the real program does; the figures are those of later starts.
+    ProbeFigures first;
+    const std::string prime =
+        std::string(self) + " --probe " + std::to_string(w) + "x" + std::to_string(h) + " 1";
+    if (!ReadProbe(prime, &first)) {
+        std::fprintf(stderr, "vornarium-bench: probe failed: %s\n", prime.c_str());
+        return;
+    }
     for (int run = 0; run < runs; ++run)
         for (int plain = 0; plain < 2; ++plain) {
             const int side = run % 2 == 0 ? plain : 1 - plain; // alternate which side goes first
@@ -100,6 +115,8 @@ void CompareProbes(int w, int h, int frames, int runs) {
     std::printf("\nStart-up to the first frame and memory, %dx%d, %d runs per side, medians\n", w, h, runs);
     std::printf("  (context, start-up and frame 1 in a fresh process; memory after %d more frames)\n",
                 frames);
+    std::printf("  first start of all, cheaper paths (keeps the resampled background): %.1f ms wall\n",
+                first.wallMs);
     std::printf("  %-14s %10s %10s %14s %10s\n", "", "wall ms", "CPU ms", "resident MiB", "peak MiB");
     const char* names[2] = {"cheaper paths", "plain path"};
     for (int side = 0; side < 2; ++side)

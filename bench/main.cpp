@@ -81,14 +81,19 @@ double ResidentMiB() {
 }
 
 // A storage directory of our own, so the benchmark never touches the user's
-// settings; the start-up writes its defaults there.
+// settings; the start-up writes its defaults there. The benchmark's own
+// process also gets a cache directory of its own, which its start-up probes
+// share: like the real program, they find the background level an earlier
+// run kept.
 class TemporaryStorage {
 public:
-    TemporaryStorage() {
+    explicit TemporaryStorage(bool ownCache) {
         char pattern[] = "/tmp/vornarium-bench-XXXXXX";
         if (mkdtemp(pattern)) {
             root_ = pattern;
             setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+            if (ownCache)
+                setenv("XDG_CACHE_HOME", (root_ + "/cache").c_str(), 1);
             std::filesystem::create_directories(root_ + "/vornarium");
             std::filesystem::permissions(root_ + "/vornarium", std::filesystem::perms::owner_all);
             std::ofstream ini(root_ + "/vornarium/VornaSet.ini");
@@ -298,7 +303,7 @@ int main(int argc, char** argv) {
     if (argc >= 4 && std::strcmp(argv[1], "--probe") == 0) {
         int w = 0, h = 0;
         const bool plain = argc >= 5 && std::strcmp(argv[4], "--plain") == 0;
-        TemporaryStorage storage;
+        TemporaryStorage storage(false);
         return storage.ok() && ParseSize(argv[2], &w, &h) ? RunProbe(w, h, std::atoi(argv[3]), plain) : 2;
     }
     Options options;
@@ -306,7 +311,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: vornarium-bench [--frames N] [--soak N] [--soak-size WxH] [--runs N]\n");
         return 2;
     }
-    TemporaryStorage storage;
+    TemporaryStorage storage(true);
     if (!storage.ok()) {
         std::fprintf(stderr, "vornarium-bench: cannot create a temporary storage directory\n");
         return 1;

@@ -68,6 +68,17 @@ std::string FindStorageDirectory() {
     return ProgramDirectoryUnder(configHome);
 }
 
+std::string FindCacheDirectory() {
+    std::string cacheHome = AbsoluteFromEnvironment("XDG_CACHE_HOME");
+    if (cacheHome.empty()) {
+        const std::string home = HomeDirectory();
+        if (home.empty())
+            return {};
+        cacheHome = home + "/.cache";
+    }
+    return ProgramDirectoryUnder(cacheHome);
+}
+
 std::string FindLockDirectory() {
     std::string directory = ProgramDirectoryUnder(AbsoluteFromEnvironment("XDG_RUNTIME_DIR"));
     if (directory.empty() || access(directory.c_str(), W_OK | X_OK) != 0)

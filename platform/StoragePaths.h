@@ -13,6 +13,10 @@
 // or created.
 std::string FindStorageDirectory();
 
+// $XDG_CACHE_HOME/vornarium/, or $HOME/.cache/vornarium/, made as the
+// storage directory is: for files the program can always make again.
+std::string FindCacheDirectory();
+
 // $XDG_RUNTIME_DIR/vornarium/ (created 0700), or the storage directory when
 // that variable is unset or unusable. Ends in "/"; "" when neither works.
 std::string FindLockDirectory();

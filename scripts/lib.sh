@@ -70,8 +70,8 @@ use_private_xdg_directories() {
     local root
     root=$(mktemp -d)
     SCRATCH_DIRS+=("$root")
-    mkdir -m 0700 "$root/runtime" "$root/config"
-    export XDG_RUNTIME_DIR="$root/runtime" XDG_CONFIG_HOME="$root/config"
+    mkdir -m 0700 "$root/runtime" "$root/config" "$root/cache"
+    export XDG_RUNTIME_DIR="$root/runtime" XDG_CONFIG_HOME="$root/config" XDG_CACHE_HOME="$root/cache"
 }
 
 # Starts a PulseAudio server with a null sink unless one answers already;

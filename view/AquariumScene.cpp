@@ -70,12 +70,6 @@ void AquariumScene::SetInitialGlState() {
     glEnable(GL_BLEND);
 }
 
-bool AquariumScene::LoadBackgroundTexture() {
-    // The smaller levels wait until a frame shows the picture smaller than it is.
-    const AssetLoader loader = frameCutsOn ? AssetLoader::ColorKeyedLevelZero : AssetLoader::ColorKeyed;
-    return LoadAssetTexture(kAssetBackground, "BackGround0", loader, &backgroundTexture);
-}
-
 bool AquariumScene::LoadKindTextures() {
     for (int k = 0; k < kKindCount; ++k) {
         if (!LoadAssetTexture(kAssetFishBase + k, "fish" + std::to_string(k), AssetLoader::Bitmap,

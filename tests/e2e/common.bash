@@ -8,8 +8,8 @@ PROGRAM="$BUILD/vornarium"
 [ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set" >&2; exit 1; }
 
 SCRATCH=$(mktemp -d)
-mkdir -m 0700 "$SCRATCH/runtime" "$SCRATCH/config"
-export XDG_RUNTIME_DIR="$SCRATCH/runtime" XDG_CONFIG_HOME="$SCRATCH/config"
+mkdir -m 0700 "$SCRATCH/runtime" "$SCRATCH/config" "$SCRATCH/cache"
+export XDG_RUNTIME_DIR="$SCRATCH/runtime" XDG_CONFIG_HOME="$SCRATCH/config" XDG_CACHE_HOME="$SCRATCH/cache"
 STORAGE="$XDG_CONFIG_HOME/vornarium"
 LOCKS="$XDG_RUNTIME_DIR/vornarium"
 

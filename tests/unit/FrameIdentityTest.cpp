@@ -47,12 +47,14 @@ protected:
     }
 
     // One run of the tool in a storage folder of its own; the picture's bytes.
+    // Runs of one side share a cache folder.
     std::string Draw(const IdentityCase& c, bool plain) {
         const fs::path storage = root_ / (plain ? "plain" : "cut");
         fs::create_directories(storage / "vornarium");
         std::ofstream(storage / "vornarium" / "VornaSet.ini") << "[Aquarium Settings]\n" << c.settings;
         const fs::path picture = storage / "frame.png";
-        const std::string command = "XDG_CONFIG_HOME='" + storage.string() + "' '" + SnapshotTool().string() +
+        const std::string command = "XDG_CONFIG_HOME='" + storage.string() + "' XDG_CACHE_HOME='" +
+                                    (storage / "cache").string() + "' '" + SnapshotTool().string() +
                                     "' --frames " + std::to_string(c.frames) + " --width " +
                                     std::to_string(c.width) + " --height " + std::to_string(c.height) +
                                     " --out '" + picture.string() + "'" + (plain ? " --plain" : "");
@@ -64,11 +66,18 @@ protected:
 };
 } // namespace
 
+// The first run with the cheaper paths keeps the background's resampled
+// level; the second starts from it, as every later start of the program does.
 TEST_P(FrameIdentity, CheaperPathsDrawThePlainPicture) {
     const IdentityCase& c = GetParam();
-    const std::string cut = Draw(c, false), plain = Draw(c, true);
+    const std::string first = Draw(c, false), plain = Draw(c, true);
     ASSERT_GT(plain.size(), 1000u) << "no picture from the plain path";
-    EXPECT_TRUE(cut == plain) << c.name << ": the pictures differ";
+    EXPECT_TRUE(first == plain) << c.name << ": the pictures differ";
+    if (!fs::exists(root_ / "cut" / "cache" / "vornarium" / "background-level0.rgba"))
+        return; // a tank without the built-in picture keeps nothing
+    EXPECT_FALSE(fs::exists(root_ / "plain" / "cache" / "vornarium")) << "the plain path kept something";
+    const std::string later = Draw(c, false);
+    EXPECT_TRUE(later == plain) << c.name << ": the pictures differ when started from the kept level";
 }
 
 // Three frames show the start-up overlay and the second frame's late

@@ -77,6 +77,7 @@ public:
     PrivateXdgDirectories() {
         std::filesystem::create_directory(root_ / "config");
         std::filesystem::create_directory(root_ / "runtime");
+        std::filesystem::create_directory(root_ / "cache");
         std::filesystem::permissions(root_ / "runtime", std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::replace);
     }
@@ -85,4 +86,5 @@ private:
     ScratchDirectory root_;
     ScopedEnvironment config_{"XDG_CONFIG_HOME", root_ / "config"};
     ScopedEnvironment runtime_{"XDG_RUNTIME_DIR", root_ / "runtime"};
+    ScopedEnvironment cache_{"XDG_CACHE_HOME", root_ / "cache"};
 };

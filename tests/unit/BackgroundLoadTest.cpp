@@ -1,0 +1,138 @@
+// How start-up gets the background picture: read ahead on a worker, or
+// from the level kept by an earlier run, it must become exactly the
+// texture that reading and resampling the picture makes; a kept file that
+// does not match in every respect is ignored and made again, and a failed
+// read-ahead costs nothing but the time.
+#include "assets/AssetFile.h"
+#include "assets/BackgroundCache.h"
+#include "assets/BackgroundPrefetch.h"
+#include "platform/StoragePaths.h"
+#include "platform/headless/OffscreenContext.h"
+#include "view/AquariumScene.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Level {
+    GLint width = 0, height = 0, smaller = 0; // smaller: width of level 1, 0 when not made
+    std::vector<unsigned char> pixels;
+};
+
+class BackgroundLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vornarium-background-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        home = pattern;
+        for (const char* folder : {"config", "runtime", "cache"})
+            fs::create_directories(home / folder);
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+        ASSERT_TRUE(context.ok());
+        cacheFile = FindCacheDirectory() + "background-level0.rgba";
+    }
+    void TearDown() override { fs::remove_all(home); }
+
+    // The background's full-size level as start-up leaves it.
+    Level StartUp() {
+        auto scene = std::make_unique<AquariumScene>();
+        EXPECT_TRUE(scene->Startup(640, 480));
+        glBindTexture(GL_TEXTURE_2D, scene->backgroundTexture);
+        Level level;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &level.width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &level.height);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &level.smaller);
+        level.pixels.resize(static_cast<size_t>(level.width) * level.height * 4);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+        scene->Shutdown();
+        return level;
+    }
+
+    fs::path home;
+    std::string cacheFile;
+    OffscreenContext context{64, 48};
+};
+
+TEST_F(BackgroundLoadTest, TheKeptLevelIsWhatResamplingMadeAndSparesTheSmallerLevels) {
+    const Level resampled = StartUp(); // no file yet: GLU makes every level, the full-size one is kept
+    ASSERT_EQ(resampled.width, 2048);
+    ASSERT_EQ(resampled.height, 1024);
+    EXPECT_GT(resampled.smaller, 0);
+    ASSERT_TRUE(fs::exists(cacheFile));
+    EXPECT_EQ(fs::file_size(cacheFile), 32u + 2048u * 1024u * 4u);
+
+    const Level kept = StartUp();
+    EXPECT_TRUE(kept.pixels == resampled.pixels);
+    EXPECT_EQ(kept.smaller, 0) << "the smaller levels wait for a frame that needs them";
+}
+
+TEST_F(BackgroundLoadTest, AFileThatDoesNotMatchIsIgnoredAndMadeAgain) {
+    const Level resampled = StartUp();
+    std::vector<char> good(fs::file_size(cacheFile));
+    std::ifstream(cacheFile, std::ios::binary).read(good.data(), static_cast<std::streamsize>(good.size()));
+
+    struct Damage {
+        const char* name;
+        std::function<void(std::vector<char>&)> apply;
+    };
+    const Damage damages[] = {
+        {"truncated", [](std::vector<char>& b) { b.resize(b.size() - 1); }},
+        {"only a header", [](std::vector<char>& b) { b.resize(32); }},
+        {"another format", [](std::vector<char>& b) { b[7] ^= 1; }},
+        {"another picture or GLU", [](std::vector<char>& b) { b[8] ^= 1; }},
+        {"another renderer limit", [](std::vector<char>& b) { b[16] ^= 1; }},
+        {"sides not powers of two", [](std::vector<char>& b) { b[20] = 1, b[21] = 8; }}, // 2049
+        {"empty", [](std::vector<char>& b) { b.clear(); }},
+    };
+    for (const Damage& damage : damages) {
+        std::vector<char> bytes = good;
+        damage.apply(bytes);
+        std::ofstream(cacheFile, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        const Level level = StartUp();
+        EXPECT_TRUE(level.pixels == resampled.pixels) << damage.name;
+        EXPECT_GT(level.smaller, 0) << damage.name << ": the file was used";
+        EXPECT_EQ(fs::file_size(cacheFile), good.size()) << damage.name << ": not made again";
+    }
+}
+
+TEST_F(BackgroundLoadTest, APrefetchGivesTheSamePictureFromThePictureOrTheKeptLevel) {
+    const std::string storage = GetStorageDirectory();
+    const std::string cacheDirectory = FindCacheDirectory();
+    StartBackgroundPrefetch(storage, cacheDirectory); // nothing kept yet: reads the picture
+    const Level first = StartUp();
+    ASSERT_TRUE(fs::exists(cacheFile));
+
+    StartBackgroundPrefetch(storage, cacheDirectory); // reads the kept level
+    const Level second = StartUp();
+    EXPECT_TRUE(second.pixels == first.pixels);
+    EXPECT_EQ(second.smaller, 0);
+
+    PrefetchedBackground nothing;
+    EXPECT_FALSE(TakePrefetchedBackground(nothing)) << "taken twice";
+    for (const auto& entry : fs::directory_iterator(storage))
+        EXPECT_EQ(entry.path().filename().string().rfind(kAssetFolderPrefix, 0), std::string::npos)
+            << entry.path() << " left behind";
+}
+
+TEST_F(BackgroundLoadTest, AFailedPrefetchIsQuietAndStartUpReadsThePictureItself) {
+    const Level expected = StartUp();
+    fs::remove(cacheFile);
+    const int failuresBefore = AssetFailures();
+    StartBackgroundPrefetch((home / "missing/").string(), ""); // no folder can be made there
+    EXPECT_TRUE(StartUp().pixels == expected.pixels);
+    EXPECT_EQ(AssetFailures(), failuresBefore);
+}
+
+} // namespace
