@@ -28,6 +28,11 @@ CMainFrame::CMainFrame() {
     layout->setSpacing(0);
     layout->addWidget(viewContainer);
     aquariumWnd.installEventFilter(this);
+    // The view covers the whole frame, so the frame never paints itself:
+    // its full-screen back buffer (8 MiB at 1920x1080) is then never filled.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CMainFrame::ShowCoveringScreen() {
