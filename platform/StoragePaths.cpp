@@ -55,28 +55,27 @@ std::string ProgramDirectoryUnder(const std::string& base) {
     return directory + '/';
 }
 
+// base/vornarium/ where base is the XDG variable's value, or the home
+// directory's folder that stands in for it when the variable is not usable.
+std::string ProgramDirectoryUnderXdg(const char* variable, const char* homeFolder) {
+    std::string base = AbsoluteFromEnvironment(variable);
+    if (base.empty()) {
+        const std::string home = HomeDirectory();
+        if (home.empty())
+            return {};
+        base = home + homeFolder;
+    }
+    return ProgramDirectoryUnder(base);
+}
+
 } // namespace
 
 std::string FindStorageDirectory() {
-    std::string configHome = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
-    if (configHome.empty()) {
-        const std::string home = HomeDirectory();
-        if (home.empty())
-            return {};
-        configHome = home + "/.config";
-    }
-    return ProgramDirectoryUnder(configHome);
+    return ProgramDirectoryUnderXdg("XDG_CONFIG_HOME", "/.config");
 }
 
 std::string FindCacheDirectory() {
-    std::string cacheHome = AbsoluteFromEnvironment("XDG_CACHE_HOME");
-    if (cacheHome.empty()) {
-        const std::string home = HomeDirectory();
-        if (home.empty())
-            return {};
-        cacheHome = home + "/.cache";
-    }
-    return ProgramDirectoryUnder(cacheHome);
+    return ProgramDirectoryUnderXdg("XDG_CACHE_HOME", "/.cache");
 }
 
 std::string FindLockDirectory() {

@@ -14,34 +14,45 @@
 
 namespace {
 
+// The storage directory and the cache directory follow the same rules,
+// each with its own variable and folder in the home directory.
 TEST(StoragePaths, FollowTheXdgRules) {
     ScratchDirectory dir;
     const std::string home = dir / "home";
     std::filesystem::create_directory(home);
     WriteWholeFile(dir / "file", "");
+    struct Directory {
+        const char* variable;
+        std::string (*find)();
+        std::string inHome;
+    };
     struct Case {
         const char* name;
-        std::optional<std::string> configHome;
-        std::string expected;
+        std::optional<std::string> value;
+        std::string expected; // "~" stands for the folder in the home directory
     };
+    const Directory directories[] = {{"XDG_CONFIG_HOME", FindStorageDirectory, home + "/.config/vornarium/"},
+                                     {"XDG_CACHE_HOME", FindCacheDirectory, home + "/.cache/vornarium/"}};
     const Case cases[] = {
-        {"XDG_CONFIG_HOME", dir / "cfg", dir / "cfg/vornarium/"},
-        {"trailing slash", dir / "cfg2/", dir / "cfg2/vornarium/"},
-        {"unset", std::nullopt, home + "/.config/vornarium/"},
-        {"empty", "", home + "/.config/vornarium/"},
-        {"relative is ignored", "relative/cfg", home + "/.config/vornarium/"},
-        {"cannot be created", dir / "file/cfg", ""},
+        {"set", dir / "xdg", dir / "xdg/vornarium/"},
+        {"trailing slash", dir / "xdg2/", dir / "xdg2/vornarium/"},
+        {"unset", std::nullopt, "~"},
+        {"empty", "", "~"},
+        {"relative is ignored", "relative/xdg", "~"},
+        {"cannot be created", dir / "file/xdg", ""},
     };
     ScopedEnvironment homeVariable("HOME", home);
-    for (const Case& c : cases) {
-        ScopedEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
-        EXPECT_EQ(FindStorageDirectory(), c.expected) << c.name;
-        if (c.expected.empty())
-            continue;
-        struct stat info {};
-        ASSERT_EQ(stat(c.expected.c_str(), &info), 0) << c.name;
-        EXPECT_EQ(info.st_mode & 0777, 0700u) << c.name;
-    }
+    for (const Directory& d : directories)
+        for (const Case& c : cases) {
+            ScopedEnvironment value(d.variable, c.value);
+            const std::string expected = c.expected == "~" ? d.inHome : c.expected;
+            EXPECT_EQ(d.find(), expected) << d.variable << " " << c.name;
+            if (expected.empty())
+                continue;
+            struct stat info {};
+            ASSERT_EQ(stat(expected.c_str(), &info), 0) << d.variable << " " << c.name;
+            EXPECT_EQ(info.st_mode & 0777, 0700u) << d.variable << " " << c.name;
+        }
 }
 
 TEST(StoragePaths, LocksLiveInTheRuntimeDirectoryElseInStorage) {
