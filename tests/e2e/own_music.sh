@@ -81,7 +81,9 @@ done
 # counted. Prints the names and the count.
 analyse() {
     local from
-    from=$(awk -v s="$start" 'BEGIN{printf "%d", (s > 0.5 ? s - 0.5 : 0) * 44100 * 4}')
+    # Whole frames first: a byte offset rounded on its own could fall inside a
+    # frame, and every sample read after it would be garbage.
+    from=$(($(awk -v s="$start" 'BEGIN{printf "%d", (s > 0.5 ? s - 0.5 : 0) * 44100 + 0.5}') * FRAME_BYTES))
     # At most 30 s, the left channel only, at a quarter of the rate.
     dd if="$SDL_DISKAUDIOFILE" of="$SCRATCH/music.raw" iflag=skip_bytes,count_bytes skip="$from" \
         count=$((30 * RATE * FRAME_BYTES)) status=none
