@@ -4,7 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/ScreenSaver.h"
 #include "assets/AssetFile.h"
-#include "assets/BackgroundPrefetch.h"
+#include "assets/PicturePrefetch.h"
 #include "platform/Leftovers.h"
 #include "platform/NamedLock.h"
 #include "platform/StoragePaths.h"
@@ -107,9 +107,9 @@ bool CAquariumApp::InitInstance() {
     if (!storage.empty()) {
         for (const char* prefix : {".VornaSet.ini.", ".VornaProfile.ini.", kAssetFolderPrefix})
             RemoveStaleLeftovers(storage, prefix);
-        // The background picture is read while Qt starts and the window
-        // and its rendering context are made.
-        StartBackgroundPrefetch(storage, FindCacheDirectory());
+        // The first pictures are read while Qt starts and the window and
+        // its rendering context are made.
+        StartPicturePrefetch(storage, FindCacheDirectory());
     }
 
     qtApp = std::make_unique<QApplication>(argc, argv);

@@ -104,8 +104,18 @@ bool ScaleToPowerOfTwo(const BitmapImage& image, TextureImage& out) {
 
 void UploadBitmapFile(const std::string& path) {
     BitmapImage image;
-    if (!ReadBitmapFile(path, image))
-        return; // the bound texture stays without an image
+    if (ReadBitmapFile(path, image))
+        UploadBitmapImage(image);
+    // else the bound texture stays without an image
+}
+
+void LoadBitmapImageTexture(const BitmapImage& image, unsigned int* texture) {
+    glGenTextures(1, texture);
+    glBindTexture(GL_TEXTURE_2D, *texture);
+    UploadBitmapImage(image);
+}
+
+void UploadBitmapImage(const BitmapImage& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     TextureImage texture;

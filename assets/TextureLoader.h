@@ -36,6 +36,9 @@ void EnsureMipmapChain();
 void LoadBitmapTexture(const std::string& path, unsigned int* texture);
 // Fills the bound texture from a BMP file as LoadBitmapTexture does.
 void UploadBitmapFile(const std::string& path);
+// The same two for a picture already read with ReadBitmapFile.
+void LoadBitmapImageTexture(const BitmapImage& image, unsigned int* texture);
+void UploadBitmapImage(const BitmapImage& image);
 
 // A picture ready for glTexImage2D.
 struct TextureImage {

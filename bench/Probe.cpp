@@ -1,5 +1,5 @@
 #include "bench/Probe.h"
-#include "assets/BackgroundPrefetch.h"
+#include "assets/PicturePrefetch.h"
 #include "platform/StoragePaths.h"
 
 #include "platform/headless/OffscreenContext.h"
@@ -64,10 +64,10 @@ double Median(std::vector<double> v) {
 int RunProbe(int w, int h, int frames, bool plain) {
     frameCutsOn = !plain;
     const double wall0 = WallMilliseconds(), cpu0 = CpuMilliseconds();
-    // As the windowed program does: the background is read while the
+    // As the windowed program does: the first pictures are read while the
     // context is made.
     if (!plain)
-        StartBackgroundPrefetch(FindStorageDirectory(), FindCacheDirectory());
+        StartPicturePrefetch(FindStorageDirectory(), FindCacheDirectory());
     OffscreenContext context(w, h);
     auto scene = std::make_unique<AquariumScene>();
     if (!context.ok() || !scene->Startup(w, h))

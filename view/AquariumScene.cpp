@@ -7,6 +7,8 @@
 #include "assets/AssetFile.h"
 #include "assets/AssetStore.h"
 #include "assets/AssetTexture.h"
+#include "assets/PicturePrefetch.h"
+#include "assets/TextureLoader.h"
 #include "platform/MessageBox.h"
 #include "platform/TempPath.h"
 
@@ -72,6 +74,11 @@ void AquariumScene::SetInitialGlState() {
 
 bool AquariumScene::LoadKindTextures() {
     for (int k = 0; k < kKindCount; ++k) {
+        BitmapImage picture;
+        if (TakePrefetchedKindPicture(k, picture)) { // read ahead on a worker in the windowed program
+            LoadBitmapImageTexture(picture, &kindTextures[k]);
+            continue;
+        }
         if (!LoadAssetTexture(kAssetFishBase + k, "fish" + std::to_string(k), AssetLoader::Bitmap,
                               &kindTextures[k]))
             return false;

@@ -9,7 +9,7 @@
 #include "assets/AssetStore.h"
 #include "assets/AssetTexture.h"
 #include "assets/BackgroundCache.h"
-#include "assets/BackgroundPrefetch.h"
+#include "assets/PicturePrefetch.h"
 #include "assets/TextureLoader.h"
 #include "platform/StoragePaths.h"
 

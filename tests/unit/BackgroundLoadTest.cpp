@@ -1,11 +1,11 @@
-// How start-up gets the background picture: read ahead on a worker, or
-// from the level kept by an earlier run, it must become exactly the
-// texture that reading and resampling the picture makes; a kept file that
-// does not match in every respect is ignored and made again, and a failed
-// read-ahead costs nothing but the time.
+// How start-up gets the background and fish pictures: read ahead on a
+// worker, or (the background) from the level kept by an earlier run, each
+// must become exactly the texture that reading it, and resampling the
+// background, makes; a kept file that does not match in every respect is
+// ignored and made again, and a failed read-ahead costs nothing but the time.
 #include "assets/AssetFile.h"
 #include "assets/BackgroundCache.h"
-#include "assets/BackgroundPrefetch.h"
+#include "assets/PicturePrefetch.h"
 #include "platform/StoragePaths.h"
 #include "platform/headless/OffscreenContext.h"
 #include "view/AquariumScene.h"
@@ -28,6 +28,17 @@ struct Level {
     std::vector<unsigned char> pixels;
 };
 
+// The full-size level of the bound texture.
+Level BoundLevel() {
+    Level level;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &level.width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &level.height);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &level.smaller);
+    level.pixels.resize(static_cast<size_t>(level.width) * level.height * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+    return level;
+}
+
 class BackgroundLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,17 +55,17 @@ protected:
     }
     void TearDown() override { fs::remove_all(home); }
 
-    // The background's full-size level as start-up leaves it.
-    Level StartUp() {
+    // The background's full-size level as start-up leaves it; with kinds,
+    // also the fish pictures' textures.
+    Level StartUp(std::vector<std::vector<unsigned char>>* kinds = nullptr) {
         auto scene = std::make_unique<AquariumScene>();
         EXPECT_TRUE(scene->Startup(640, 480));
+        for (int kind = 0; kinds != nullptr && kind < kKindCount; ++kind) {
+            glBindTexture(GL_TEXTURE_2D, scene->kindTextures[kind]);
+            kinds->push_back(BoundLevel().pixels);
+        }
         glBindTexture(GL_TEXTURE_2D, scene->backgroundTexture);
-        Level level;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &level.width);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &level.height);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &level.smaller);
-        level.pixels.resize(static_cast<size_t>(level.width) * level.height * 4);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+        const Level level = BoundLevel();
         scene->Shutdown();
         return level;
     }
@@ -107,31 +118,43 @@ TEST_F(BackgroundLoadTest, AFileThatDoesNotMatchIsIgnoredAndMadeAgain) {
     }
 }
 
-TEST_F(BackgroundLoadTest, APrefetchGivesTheSamePictureFromThePictureOrTheKeptLevel) {
+TEST_F(BackgroundLoadTest, APrefetchGivesTheSamePicturesFromThePicturesOrTheKeptLevel) {
+    std::vector<std::vector<unsigned char>> kinds, prefetchedKinds;
+    const Level read = StartUp(&kinds);
+    ASSERT_EQ(kinds.size(), static_cast<size_t>(kKindCount));
+    fs::remove(cacheFile);
+
     const std::string storage = GetStorageDirectory();
     const std::string cacheDirectory = FindCacheDirectory();
-    StartBackgroundPrefetch(storage, cacheDirectory); // nothing kept yet: reads the picture
-    const Level first = StartUp();
+    StartPicturePrefetch(storage, cacheDirectory); // nothing kept: reads every picture
+    const Level first = StartUp(&prefetchedKinds);
+    EXPECT_TRUE(first.pixels == read.pixels);
+    for (int kind = 0; kind < kKindCount; ++kind)
+        EXPECT_TRUE(prefetchedKinds[kind] == kinds[kind]) << "kind " << kind;
     ASSERT_TRUE(fs::exists(cacheFile));
 
-    StartBackgroundPrefetch(storage, cacheDirectory); // reads the kept level
+    StartPicturePrefetch(storage, cacheDirectory); // reads the kept level
     const Level second = StartUp();
     EXPECT_TRUE(second.pixels == first.pixels);
     EXPECT_EQ(second.smaller, 0);
 
     PrefetchedBackground nothing;
+    BitmapImage noFish;
     EXPECT_FALSE(TakePrefetchedBackground(nothing)) << "taken twice";
+    EXPECT_FALSE(TakePrefetchedKindPicture(0, noFish)) << "taken twice";
     for (const auto& entry : fs::directory_iterator(storage))
         EXPECT_EQ(entry.path().filename().string().rfind(kAssetFolderPrefix, 0), std::string::npos)
             << entry.path() << " left behind";
 }
 
-TEST_F(BackgroundLoadTest, AFailedPrefetchIsQuietAndStartUpReadsThePictureItself) {
-    const Level expected = StartUp();
+TEST_F(BackgroundLoadTest, AFailedPrefetchIsQuietAndStartUpReadsThePicturesItself) {
+    std::vector<std::vector<unsigned char>> kinds, afterFailure;
+    const Level expected = StartUp(&kinds);
     fs::remove(cacheFile);
     const int failuresBefore = AssetFailures();
-    StartBackgroundPrefetch((home / "missing/").string(), ""); // no folder can be made there
-    EXPECT_TRUE(StartUp().pixels == expected.pixels);
+    StartPicturePrefetch((home / "missing/").string(), ""); // no folder can be made there
+    EXPECT_TRUE(StartUp(&afterFailure).pixels == expected.pixels);
+    EXPECT_TRUE(afterFailure == kinds);
     EXPECT_EQ(AssetFailures(), failuresBefore);
 }
 
