@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -87,13 +88,20 @@ void CompareProbes(int w, int h, int frames, int runs) {
         return;
     self[n] = 0;
     std::vector<double> figures[2][4];
-    // A first start keeps the background's resampled level, as the first
-    // run of the real program does; the figures are those of later starts.
-    ProbeFigures first;
-    const std::string prime =
-        std::string(self) + " --probe " + std::to_string(w) + "x" + std::to_string(h) + " 1";
-    if (!ReadProbe(prime, &first)) {
-        std::fprintf(stderr, "vornarium-bench: probe failed: %s\n", prime.c_str());
+    // The very first start, with an empty cache folder of its own, and then
+    // one that keeps the background's resampled level in the benchmark's
+    // cache folder, as the first run of the real program does: the figures
+    // below are those of later starts.
+    const std::string probe = std::string(self) + " --probe " + std::to_string(w) + "x" + std::to_string(h);
+    char emptyCache[] = "/tmp/vornarium-bench-cache-XXXXXX";
+    ProbeFigures first, primed;
+    const bool made = mkdtemp(emptyCache) != nullptr;
+    const bool firstRan =
+        made && ReadProbe("XDG_CACHE_HOME=" + std::string(emptyCache) + " " + probe + " 1", &first);
+    if (made)
+        std::filesystem::remove_all(emptyCache);
+    if (!firstRan || !ReadProbe(probe + " 1", &primed)) {
+        std::fprintf(stderr, "vornarium-bench: probe failed: %s\n", probe.c_str());
         return;
     }
     for (int run = 0; run < runs; ++run)
@@ -115,8 +123,9 @@ void CompareProbes(int w, int h, int frames, int runs) {
     std::printf("\nStart-up to the first frame and memory, %dx%d, %d runs per side, medians\n", w, h, runs);
     std::printf("  (context, start-up and frame 1 in a fresh process; memory after %d more frames)\n",
                 frames);
-    std::printf("  first start of all, cheaper paths (keeps the resampled background): %.1f ms wall\n",
-                first.wallMs);
+    std::printf("  first start with an empty cache folder (no kept background, no compiled shaders): %.1f ms "
+                "wall, %.1f ms CPU\n",
+                first.wallMs, first.cpuMs);
     std::printf("  %-14s %10s %10s %14s %10s\n", "", "wall ms", "CPU ms", "resident MiB", "peak MiB");
     const char* names[2] = {"cheaper paths", "plain path"};
     for (int side = 0; side < 2; ++side)
