@@ -1,10 +1,12 @@
 // Finds the music decoder module (audio/MusicDecoderAbi.h) when music is
 // first opened, so that FFmpeg's libraries stay out of the program's start.
 //
-// The module is loaded by its bare name, kMusicDecoderModule, which the
-// dynamic loader looks up in the program's own run path: the build folder
-// beside the executables, or <libdir>/vornarium/ once installed. It is never
-// looked up in the current folder nor at a path from the settings.
+// The module, kMusicDecoderModule, is loaded from the folder it is installed
+// in, <libdir>/vornarium/, found from the running executable's own folder,
+// or else from that folder itself, where it sits in the build tree. The
+// full path is worked out here rather than left to the dynamic loader's run
+// path, which does not apply when a sanitizer's runtime makes the call. It
+// is never looked up in the current folder nor at a path from the settings.
 //
 // When it cannot be loaded (missing, not a module, another version) music is
 // not played, and one line saying why goes to stderr, once.
