@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 set(PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 
 install(TARGETS vornarium RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The music decoder module, loaded by the program through its run path.
+# The music decoder module, which the program loads from this folder.
 install(TARGETS vornarium-ffmpeg LIBRARY DESTINATION ${VORNARIUM_MODULE_DIR})
 
 # The menu entry, and the entry that screen-saver front ends list.
