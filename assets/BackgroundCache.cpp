@@ -2,10 +2,10 @@
 #include "assets/BackgroundCache.h"
 
 #include "assets/AssetStore.h"
+#include "platform/AtomicFile.h"
 
 #include <GL/glu.h>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -51,19 +51,6 @@ bool ReadExactly(int fd, void* data, std::size_t size) {
     return true;
 }
 
-bool WriteExactly(int fd, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 } // namespace
 
 std::uint64_t BackgroundCacheKey() {
@@ -128,14 +115,14 @@ void WriteBackgroundCache(const std::string& directory, const CachedBackground& 
     header.maxTextureSize = level.maxTextureSize;
     header.width = level.width;
     header.height = level.height;
-    const std::string path = directory + kFileName;
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC); // mode 0600
-    if (fd < 0)
+    std::string contents;
+    try {
+        contents.reserve(sizeof header + level.rgba.size());
+    } catch (const std::bad_alloc&) {
         return;
-    const bool written =
-        WriteExactly(fd, &header, sizeof header) && WriteExactly(fd, level.rgba.data(), level.rgba.size());
-    if (::close(fd) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return;
-    ::unlink(temporary.c_str());
+    }
+    contents.append(reinterpret_cast<const char*>(&header), sizeof header);
+    contents.append(reinterpret_cast<const char*>(level.rgba.data()), level.rgba.size());
+    std::string error; // a failure only means a slower next start
+    ReplaceFileAtomically(directory + kFileName, contents, error);
 }

@@ -28,6 +28,6 @@ std::uint64_t BackgroundCacheKey();
 // with this key is there. No GL needed: safe on a worker thread.
 bool ReadBackgroundCache(const std::string& directory, std::uint64_t key, CachedBackground& out);
 
-// Stores the level under a new name and renames it into place, so that a
-// reader never sees half a file. Failures only mean a slower next start.
+// Stores the level, replacing the file atomically, so that a reader never
+// sees half a file. Failures only mean a slower next start.
 void WriteBackgroundCache(const std::string& directory, const CachedBackground& level);
