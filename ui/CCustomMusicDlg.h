@@ -20,6 +20,7 @@ class CColorSlider;
 class CPlaylistList;
 class QLabel;
 class QPushButton;
+class QScreen;
 class QSlider;
 
 class CCustomMusicDlg : public QDialog, private PlaylistView {
@@ -48,8 +49,8 @@ public:
     explicit CCustomMusicDlg(QWidget* parent = nullptr);
     ~CCustomMusicDlg() override;
 
-    // Command 1050 of the aquarium window: centred on the screen, shown.
-    void ShowCentred();
+    // Command 1050: centred on the screen (null: the primary one), shown.
+    void ShowCentred(const QScreen* screen = nullptr);
 
     void LoadPlaylist();
     void SavePlaylist();
