@@ -81,6 +81,7 @@ public:
     bool overlayWasVisible = true; // the overlay showed in the last frame
     unsigned int kindTextures[kKindCount] = {};
     int screenWidth = 1680, screenHeight = 1050;
+    int viewportX = 0, viewportY = 0; // where the frame's pixels start in the drawable (from its bottom left)
     float cameraZoom = -5.0f;
     float emitterX = 0, emitterY = 0, emitterZ = 0;
     FishSnapshotRecord fishSnapshot[kFishSlots] = {};
