@@ -10,6 +10,7 @@ RUN_PACKAGES=(
     cmake g++ pkg-config ccache
     qt6-base-dev libqt6opengl6-dev
     libgl-dev libglu1-mesa-dev libosmesa6-dev libx11-dev
+    libxrandr-dev # the screen-saver mode's monitors on the root window
     libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
     libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev
 )
@@ -21,6 +22,7 @@ TEST_PACKAGES=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
     xvfb xauth xdotool x11-utils libxfixes-dev imagemagick
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils # an X server with two monitors (xrandr)
     pulseaudio pulseaudio-utils sox
     desktop-file-utils appstream man-db dpkg-dev file
     ffmpeg # makes the music files the player tests play
