@@ -11,6 +11,15 @@
 
 CMainFrame::CMainFrame(QScreen* screen)
     : tankScreen(screen != nullptr ? screen : QGuiApplication::primaryScreen()) {
+    SetUp();
+}
+
+CMainFrame::CMainFrame(QScreen* screen, std::uint32_t seed)
+    : aquariumWnd(seed), tankScreen(screen != nullptr ? screen : QGuiApplication::primaryScreen()) {
+    SetUp();
+}
+
+void CMainFrame::SetUp() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle("VornaFishScr");
     QPalette black = palette();
@@ -42,7 +51,7 @@ void CMainFrame::CoverScreen() {
         setGeometry(tankScreen->geometry());
 }
 
-void CMainFrame::ShowCoveringScreen(QOpenGLContext* share) {
+void CMainFrame::ShowCoveringScreen(CAquariumWnd* shareWith) {
     // Without a window manager a full-screen request alone leaves the
     // window at its old size: give it the screen's geometry first. The
     // screen is named too, for platforms that place windows themselves.
@@ -55,7 +64,7 @@ void CMainFrame::ShowCoveringScreen(QOpenGLContext* share) {
         layout()->activate();
         winId();
         aquariumWnd.setGeometry(viewContainer->geometry());
-        aquariumWnd.SetShareContext(share);
+        aquariumWnd.ShareWith(shareWith);
         aquariumWnd.Create(tankScreen->size() * tankScreen->devicePixelRatio());
     }
     showFullScreen();

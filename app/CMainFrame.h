@@ -7,6 +7,7 @@
 #include "view/qt/CAquariumWnd.h"
 
 #include <QWidget>
+#include <cstdint>
 
 class QScreen;
 
@@ -16,12 +17,15 @@ class CMainFrame : public QWidget {
 public:
     // Creates the frame for the screen (null: the primary screen) and, when
     // the temporary-directory probe succeeds, the aquarium view inside it.
+    // The first tank's scene draws from the process's generator, a further
+    // tank's from a generator of its own started at seed.
     explicit CMainFrame(QScreen* screen = nullptr);
+    CMainFrame(QScreen* screen, std::uint32_t seed);
 
     // Shows the frame over its whole screen, with or without a window
-    // manager, and gives the view the focus. The view starts up first, its
-    // context sharing pictures with share (null: a context of its own).
-    void ShowCoveringScreen(QOpenGLContext* share = nullptr);
+    // manager, and gives the view the focus. The view starts up first,
+    // sharing pictures with the started view shareWith (null: none).
+    void ShowCoveringScreen(CAquariumWnd* shareWith = nullptr);
     // Follows the screen's geometry after a change of its size or place.
     void CoverScreen();
 
@@ -38,6 +42,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void SetUp();
     bool PreTranslateMessage(QEvent* event);
 
     // Declared first so that it is destroyed after the frame's own members

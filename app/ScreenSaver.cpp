@@ -6,6 +6,7 @@
 // monitor's rectangle, all in one window and one context.
 #include "app/ScreenSaver.h"
 
+#include "app/TankSeed.h"
 #include "platform/IniFile.h"
 #include "platform/Leftovers.h"
 #include "platform/StoragePaths.h"
@@ -297,10 +298,15 @@ int RunScreenSaver(unsigned long target) {
     pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
     bool started = true;
     for (const Area& area : areas) {
-        tanks.push_back({std::make_unique<AquariumScene>(), area});
+        // The first tank draws from the process's generator, the others
+        // from generators of their own, and they use its pictures.
+        const bool first = tanks.empty();
+        tanks.push_back({first ? std::make_unique<AquariumScene>()
+                               : std::make_unique<AquariumScene>(FurtherTankSeed(tanks.size() + 1)),
+                         area});
         AquariumScene& scene = *tanks.back().scene;
         scene.overlayVisible = false; // its hints (right click, Escape) do nothing here
-        if (!scene.Startup(area.width, area.height)) {
+        if (!scene.Startup(area.width, area.height, first ? nullptr : tanks.front().scene.get())) {
             started = false;
             break;
         }

@@ -1,5 +1,6 @@
 #include "app/TankSet.h"
 
+#include "app/TankSeed.h"
 #include "audio/AmbientSound.h"
 #include "platform/qt/MessageBoxDialog.h"
 
@@ -32,14 +33,17 @@ void TankSet::Start() {
 }
 
 CMainFrame* TankSet::AddTank(QScreen* screen) {
-    QOpenGLContext* share = nullptr;
+    CAquariumWnd* shareWith = nullptr;
     for (const auto& tank : tanks)
-        if (CAquariumWnd* view = tank->AquariumWnd(); view != nullptr && view->HasContext()) {
-            share = view->Context();
+        if (CAquariumWnd* view = tank->AquariumWnd(); view != nullptr && view->StartedUp()) {
+            shareWith = view;
             break;
         }
-    const bool first = tanks.empty() && retired.empty();
-    tanks.push_back(std::make_unique<CMainFrame>(screen));
+    // The first tank ever draws from the process's generator, as a single
+    // tank always did; each later one from a generator with a seed of its own.
+    const bool first = tanksMade++ == 0;
+    tanks.push_back(first ? std::make_unique<CMainFrame>(screen)
+                          : std::make_unique<CMainFrame>(screen, FurtherTankSeed(tanksMade)));
     CMainFrame* frame = tanks.back().get();
     connect(frame, &CMainFrame::endRequested, this, &TankSet::endRequested);
     connect(screen, &QScreen::geometryChanged, frame, &CMainFrame::CoverScreen);
@@ -57,7 +61,7 @@ CMainFrame* TankSet::AddTank(QScreen* screen) {
                 QTimer::singleShot(0, this, &TankSet::DeleteRetiredTanks);
         });
     }
-    frame->ShowCoveringScreen(share);
+    frame->ShowCoveringScreen(shareWith);
     return frame;
 }
 

@@ -68,6 +68,7 @@ private:
     // Tanks whose screen went while a handler of theirs may still be on the
     // stack (the popup menu runs inside one): deleted from the event loop.
     std::vector<std::unique_ptr<CMainFrame>> retired;
+    int tanksMade = 0;
     int menusOpen = 0;
     int mode = ModeIdle;
     FrameTimer timer;

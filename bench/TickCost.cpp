@@ -29,8 +29,10 @@ double MedianTickMs(int w, int h, const std::vector<Rect>& rects, int ticks) {
     OffscreenContext context(w, h);
     std::vector<std::unique_ptr<AquariumScene>> scenes;
     for (const Rect& r : rects) {
-        scenes.push_back(std::make_unique<AquariumScene>());
-        if (!context.ok() || !scenes.back()->Startup(r.width, r.height))
+        const bool first = scenes.empty();
+        scenes.push_back(first ? std::make_unique<AquariumScene>() : std::make_unique<AquariumScene>(2u));
+        if (!context.ok() ||
+            !scenes.back()->Startup(r.width, r.height, first ? nullptr : scenes.front().get()))
             return -1;
         scenes.back()->viewportX = r.x;
         scenes.back()->viewportY = r.y;

@@ -54,18 +54,23 @@ tank_geometries() {
 }
 tanks_are() { [ "$(tank_geometries | tr '\n' ' ')" = "$* " ]; }
 
-# Succeeds when rectangle $1 (WxH+X+Y) of the screen shows a picture, not
-# one flat colour, and changes within half a second.
+# Succeeds when every rectangle given (WxH+X+Y) shows a picture, not one
+# flat colour, that changes within half a second; otherwise names the first
+# one that does not in $STILL. Screenshots as PPM: PNG is slow to write.
 moving() {
-    import -window root -crop "$1" +repage "$SCRATCH/a.png" 2>/dev/null || return 1
+    import -window root "$SCRATCH/a.ppm" 2>/dev/null || return 1
     sleep 0.5
-    import -window root -crop "$1" +repage "$SCRATCH/b.png" 2>/dev/null || return 1
-    local spread differing
-    spread=$(convert "$SCRATCH/a.png" -format '%[fx:int(1000*standard_deviation)]' info:)
-    differing=$(compare -metric AE "$SCRATCH/a.png" "$SCRATCH/b.png" null: 2>&1 >/dev/null || true)
-    # compare prints the count of differing pixels, possibly as 1.2e+06
-    ((spread > 20)) && awk -v n="${differing%% *}" 'BEGIN { exit !(n + 0 > 1000) }'
-
+    import -window root "$SCRATCH/b.ppm" 2>/dev/null || return 1
+    local rect spread differing
+    for rect in "$@"; do
+        STILL=$rect
+        convert "$SCRATCH/a.ppm" -crop "$rect" +repage -scale 25% "$SCRATCH/ra.ppm"
+        convert "$SCRATCH/b.ppm" -crop "$rect" +repage -scale 25% "$SCRATCH/rb.ppm"
+        spread=$(convert "$SCRATCH/ra.ppm" -format '%[fx:int(1000*standard_deviation)]' info:)
+        # compare prints the count of differing pixels, possibly as 1.2e+04
+        differing=$(compare -metric AE "$SCRATCH/ra.ppm" "$SCRATCH/rb.ppm" null: 2>&1 >/dev/null || true)
+        ((spread > 20)) && awk -v n="${differing%% *}" 'BEGIN { exit !(n + 0 > 100) }' || return 1
+    done
 }
 
 "$PROGRAM" >>"$SCRATCH/aquarium.log" 2>&1 &
@@ -73,21 +78,20 @@ aquarium=$!
 STARTED+=("$aquarium")
 poll 60 0.2 tanks_are "$RIGHT" "$LEFT" ||
     fail "tanks at $(tank_geometries | tr '\n' ' '); log: $(cat "$SCRATCH/aquarium.log")"
-poll 30 0.2 moving "$LEFT" || fail "the left tank does not move"
-poll 30 0.2 moving "$RIGHT" || fail "the right tank does not move"
+poll 60 0.2 moving "$LEFT" "$RIGHT" || fail "the tank at $STILL does not move"
 [ -n "${TWO_MONITOR_SHOTS:-}" ] && import -window root "$TWO_MONITOR_SHOTS/two-tanks.png"
 
 # The right monitor goes: its tank closes, the program goes on.
 xrandr --delmonitor RIGHT
 poll 20 0.2 tanks_are "$LEFT" || fail "after delmonitor: tanks at $(tank_geometries | tr '\n' ' ')"
 kill -0 "$aquarium" 2>/dev/null || fail "the program ended with the monitor; log: $(cat "$SCRATCH/aquarium.log")"
-poll 30 0.2 moving "$LEFT" || fail "the left tank stopped with the right monitor gone"
+poll 60 0.2 moving "$LEFT" || fail "the left tank stopped with the right monitor gone"
 [ -n "${TWO_MONITOR_SHOTS:-}" ] && import -window root "$TWO_MONITOR_SHOTS/after-delmonitor.png"
 
 # Back again: a tank within a second (here: within the budget of a busy machine).
 add_right_monitor
 poll 20 0.2 tanks_are "$RIGHT" "$LEFT" || fail "after setmonitor: tanks at $(tank_geometries | tr '\n' ' ')"
-poll 30 0.2 moving "$RIGHT" || fail "the new right tank does not move"
+poll 60 0.2 moving "$RIGHT" || fail "the new right tank does not move"
 
 # Escape in a tank ends the program normally.
 press_until_closed Escape "$(first_window VornaFishScr)" || fail "Escape left the tank open"
@@ -99,8 +103,8 @@ before=$(ls -lR --time-style=full-iso "$STORAGE")
 "$PROGRAM" --root >>"$SCRATCH/root.log" 2>&1 &
 saver=$!
 STARTED+=("$saver")
-poll 60 0.2 moving "$LEFT" || fail "--root: the left rectangle does not move; log: $(cat "$SCRATCH/root.log")"
-poll 30 0.2 moving "$RIGHT" || fail "--root: the right rectangle does not move"
+poll 60 0.2 moving "$LEFT" "$RIGHT" ||
+    fail "--root: the rectangle $STILL does not move; log: $(cat "$SCRATCH/root.log")"
 [ -n "${TWO_MONITOR_SHOTS:-}" ] && import -window root "$TWO_MONITOR_SHOTS/root.png"
 kill -TERM "$saver"
 wait_until_ended "$saver" || fail "--root did not end on SIGTERM"

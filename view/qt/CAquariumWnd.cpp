@@ -15,7 +15,11 @@
 #include <QScreen>
 #include <algorithm>
 
-CAquariumWnd::CAquariumWnd() {
+CAquariumWnd::CAquariumWnd() : CAquariumWnd(std::make_unique<AquariumScene>()) {}
+
+CAquariumWnd::CAquariumWnd(std::uint32_t seed) : CAquariumWnd(std::make_unique<AquariumScene>(seed)) {}
+
+CAquariumWnd::CAquariumWnd(std::unique_ptr<AquariumScene> ownScene) : scene(std::move(ownScene)) {
     setSurfaceType(QSurface::OpenGLSurface);
     setFormat(AquariumSurfaceFormat());
     HidePointer(*this);
@@ -33,8 +37,15 @@ void CAquariumWnd::Create(QSize screenPixels) {
         return;
     created = true;
     create();
-    if (CreateContext() && scene.Startup(screenPixels.width(), screenPixels.height()))
-        emit startedUp();
+    if (CreateContext()) {
+        // The shared textures and lists exist in this context only when the
+        // platform made it share them.
+        const AquariumScene* shared =
+            shareWith != nullptr && context->shareContext() != nullptr ? shareWith->scene.get() : nullptr;
+        startedUpOk = scene->Startup(screenPixels.width(), screenPixels.height(), shared);
+        if (startedUpOk)
+            emit startedUp();
+    }
     DrawFirstFrame();
 }
 
@@ -46,7 +57,7 @@ void CAquariumWnd::Create(QSize screenPixels) {
 void CAquariumWnd::DrawFirstFrame() {
     if (!MakeCurrent())
         return;
-    scene.DrawFrame(); // ends with glFinish
+    scene->DrawFrame(); // ends with glFinish
     firstFramePending = true;
     firstFrameSize = size() * devicePixelRatio();
     const int width = firstFrameSize.width(), height = firstFrameSize.height();
@@ -76,8 +87,8 @@ void CAquariumWnd::PresentFirstFrame() {
 bool CAquariumWnd::CreateContext() {
     auto candidate = std::make_unique<QOpenGLContext>();
     candidate->setFormat(requestedFormat());
-    if (shareContext != nullptr)
-        candidate->setShareContext(shareContext);
+    if (shareWith != nullptr && shareWith->HasContext())
+        candidate->setShareContext(shareWith->Context());
     if (!candidate->create()) {
         ShowMessageBox("ChoosePixelFormat failed");
         return false;
@@ -103,7 +114,7 @@ void CAquariumWnd::Tick() {
 void CAquariumWnd::DrawFrame() {
     if (!MakeCurrent())
         return;
-    scene.DrawFrame();
+    scene->DrawFrame();
     if (isExposed())
         context->swapBuffers(this);
 }
@@ -130,7 +141,7 @@ void CAquariumWnd::Teardown() {
     if (!context)
         return;
     if (context->makeCurrent(this)) {
-        scene.Shutdown();
+        scene->Shutdown();
         context->doneCurrent();
     }
     context.reset();

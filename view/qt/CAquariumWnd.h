@@ -13,6 +13,7 @@
 #include "view/AquariumScene.h"
 
 #include <QWindow>
+#include <cstdint>
 #include <memory>
 
 class QOpenGLContext;
@@ -23,12 +24,16 @@ class CAquariumWnd : public QWindow {
 public:
     static constexpr int kFramePeriodMs = 20;
 
+    // The first tank: its scene draws from the process's generator.
     CAquariumWnd();
+    // A further tank: its scene draws from a generator of its own.
+    explicit CAquariumWnd(std::uint32_t seed);
     ~CAquariumWnd() override;
 
-    // The context to share textures and display lists with; set before
-    // Create. Null (the first tank) makes a context of its own.
-    void SetShareContext(QOpenGLContext* share) { shareContext = share; }
+    // The started tank to share textures and display lists with; set before
+    // Create. Null (the first tank) makes them of its own, and so does a
+    // tank whose context the platform could not share.
+    void ShareWith(CAquariumWnd* tank) { shareWith = tank; }
 
     // The start-up sequence, once, for a screen of the given pixels, and the
     // first frame. The frame calls it before it shows itself, with the view
@@ -49,8 +54,9 @@ public:
     void SetMode(int command) { mode = command; }
     void UpdatePointer();
 
-    AquariumScene& Scene() { return scene; }
+    AquariumScene& Scene() { return *scene; }
     bool HasContext() const { return context != nullptr; }
+    bool StartedUp() const { return startedUpOk; } // the scene's start-up succeeded
     QOpenGLContext* Context() const { return context.get(); }
     // Makes the context current on this window; false without one.
     bool MakeCurrent();
@@ -73,6 +79,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    explicit CAquariumWnd(std::unique_ptr<AquariumScene> ownScene);
     bool CreateContext();
     void DrawFirstFrame();
     void PresentFirstFrame();
@@ -81,11 +88,12 @@ private:
 
     // Fish, bubbles, flakes, textures, tank bounds, screen size, camera zoom,
     // emitter position, fish snapshot and the overlay switch.
-    AquariumScene scene;
+    std::unique_ptr<AquariumScene> scene;
     int mode = ModeIdle;
-    QOpenGLContext* shareContext = nullptr;
+    CAquariumWnd* shareWith = nullptr;
     std::unique_ptr<QOpenGLContext> context; // current on this window from start-up to teardown
     bool created = false;
+    bool startedUpOk = false;
     bool firstFramePending = false; // drawn by Create, not yet swapped to the screen
     QSize firstFrameSize;           // the window's pixels when it was drawn
     QSize startupScreen;            // the screen size Create was given
