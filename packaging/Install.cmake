@@ -60,9 +60,9 @@ rising bubbles, fog and a tint that can cycle through colours. A right click\n\
 opens its settings; it can also run as a screen saver module.")
 # Section x11, where the screen-saver modules are. The music decoder module
 # is a plug-in in a private folder, not a shared library in the library
-# path: no ldconfig call in the maintainer scripts.
+# path: the maintainer scripts call no ldconfig (CPack adds the call only
+# for libraries directly in lib/ or one folder below it).
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_LDCONFIG OFF)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vornarium.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

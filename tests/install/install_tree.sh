@@ -16,7 +16,7 @@ fail() {
 
 # The music decoder module goes to the configured library folder.
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$BUILD/CMakeCache.txt")
-module="usr/${libdir:-lib}/vornarium/vornarium-ffmpeg.so"
+module="usr/${libdir:-lib}/vornarium/modules/vornarium-ffmpeg.so"
 expected="usr/bin/vornarium
 $module
 usr/share/applications/screensavers/vornarium.desktop
@@ -115,7 +115,10 @@ done
 # Debian's own checks: no error and no warning (notes and hints are
 # allowed). Without lintian the package is not judged.
 if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning "$deb" >"$SCRATCH/lintian" 2>&1 || fail "lintian: $(cat "$SCRATCH/lintian")"
+    # (lintian warns on stderr when run as root, as CI does; that is not a finding.)
+    lintian --fail-on error,warning "$deb" >"$SCRATCH/lintian" 2>"$SCRATCH/lintian.err" ||
+        fail "lintian: $(cat "$SCRATCH/lintian" "$SCRATCH/lintian.err")"
+    echo "lintian: $(wc -l <"$SCRATCH/lintian") findings, none an error or a warning"
     cat "$SCRATCH/lintian"
 else
     echo "SKIP: lintian is not installed"
