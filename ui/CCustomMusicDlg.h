@@ -19,6 +19,7 @@
 class CColorSlider;
 class CPlaylistList;
 class QLabel;
+class QGroupBox;
 class QPushButton;
 class QSlider;
 
@@ -65,6 +66,7 @@ protected:
 
 private:
     void OnInitDialog();
+    void WidenButtonColumn();
     // The message map.
     void OnAddMusic();
     void OnRemove();
@@ -100,6 +102,7 @@ private:
     CPlaylistList* list = nullptr;
     QSlider* trackPosition = nullptr; // 1006, hidden
     CColorSlider* volumeSlider = nullptr;
+    QGroupBox* volumeBox = nullptr;
     QPushButton* addMusic = nullptr;
     QPushButton* remove = nullptr;
     QPushButton* removeAll = nullptr;
