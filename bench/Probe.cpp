@@ -63,7 +63,6 @@ double Median(std::vector<double> v) {
 } // namespace
 
 int RunProbe(int w, int h, int frames, bool plain) {
-    frameCutsOn = !plain;
     const double wall0 = WallMilliseconds(), cpu0 = CpuMilliseconds();
     // As the windowed program does: the first pictures are read while the
     // context is made.
@@ -71,6 +70,7 @@ int RunProbe(int w, int h, int frames, bool plain) {
         StartPicturePrefetch(FindStorageDirectory(), FindCacheDirectory());
     OffscreenContext context(w, h);
     auto scene = std::make_unique<AquariumScene>();
+    scene->frameCutsOn = !plain;
     if (!context.ok() || !scene->Startup(w, h))
         return 1;
     scene->DrawFrame();

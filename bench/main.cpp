@@ -17,6 +17,7 @@
 //   vornarium-bench --probe WxH N [--plain]   (one fresh-process run, used by the above)
 #include "bench/GlTap.h"
 #include "bench/HeapCounter.h"
+#include "bench/ListBench.h"
 #include "bench/Probe.h"
 #include "platform/headless/OffscreenContext.h"
 #include "view/AquariumScene.h"
@@ -256,7 +257,7 @@ void TimeCuts(int w, int h, int frames) {
     std::vector<double> cpu[2], wall[2];
     for (int i = 0; i < 2 * frames; ++i) {
         const int plain = (i / 2 + i) % 2; // on, off, off, on, ...: neither side always goes first
-        frameCutsOn = plain == 0;
+        bench.scene->frameCutsOn = plain == 0;
         const double c0 = CpuMilliseconds();
         const auto t0 = Clock::now();
         bench.scene->DrawFrame();
@@ -264,7 +265,7 @@ void TimeCuts(int w, int h, int frames) {
         cpu[plain].push_back(CpuMilliseconds() - c0);
         wall[plain].push_back(Milliseconds(t0, t1));
     }
-    frameCutsOn = true;
+    bench.scene->frameCutsOn = true;
     const Figures cutCpu = Summarise(cpu[0]), plainCpu = Summarise(cpu[1]);
     const Figures cutWall = Summarise(wall[0]), plainWall = Summarise(wall[1]);
     std::printf("%4dx%-4d  CPU %7.2f ms against %7.2f (%+.0f %%)   wall %7.2f ms against %7.2f (%+.0f %%)\n",
@@ -350,6 +351,7 @@ int main(int argc, char** argv) {
 
     TimeOwnWork(options.frames);
     std::printf("Goal: fish pass under 1 ms.\n");
+    TimeLongLists();
     if (options.soakFrames > 0)
         Soak(options.soakFrames, options.soakW, options.soakH);
     return 0;

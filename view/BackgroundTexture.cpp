@@ -70,6 +70,7 @@ bool UploadCachedLevel(PrefetchedBackground* ahead, const std::string& cacheDire
 } // namespace
 
 bool AquariumScene::LoadBackgroundTexture() {
+    unsigned int& backgroundTexture = glObjects->backgroundTexture;
     PrefetchedBackground ahead;
     const bool prefetched = TakePrefetchedBackground(ahead);
     const std::string cacheDirectory = frameCutsOn ? FindCacheDirectory() : std::string();

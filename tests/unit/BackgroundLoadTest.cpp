@@ -61,10 +61,10 @@ protected:
         auto scene = std::make_unique<AquariumScene>();
         EXPECT_TRUE(scene->Startup(640, 480));
         for (int kind = 0; kinds != nullptr && kind < kKindCount; ++kind) {
-            glBindTexture(GL_TEXTURE_2D, scene->kindTextures[kind]);
+            glBindTexture(GL_TEXTURE_2D, scene->glObjects->kindTextures[kind]);
             kinds->push_back(BoundLevel().pixels);
         }
-        glBindTexture(GL_TEXTURE_2D, scene->backgroundTexture);
+        glBindTexture(GL_TEXTURE_2D, scene->glObjects->backgroundTexture);
         const Level level = BoundLevel();
         scene->Shutdown();
         return level;
