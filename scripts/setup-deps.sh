@@ -13,7 +13,7 @@ RUN_PACKAGES=(
     qt6-base-dev libqt6opengl6-dev qt6-wayland
     libgl-dev libglu1-mesa-dev libosmesa6-dev libx11-dev
     libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
-    libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev
+    libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 zlib1g-dev
 )
 
 # Running without a display: the virtual X server, the key presses that end
