@@ -5,6 +5,7 @@
 #include "app/ScreenSaver.h"
 
 #include "platform/IniFile.h"
+#include "platform/Leftovers.h"
 #include "platform/StoragePaths.h"
 #include "platform/TickSchedule.h"
 #include "settings/AquariumSettings.h"
@@ -35,6 +36,9 @@ constexpr std::int64_t kFramePeriodMs = 20;
 // kept open so that a signal handler can empty and remove it.
 int scratchFd = -1;
 char scratchPath[4096] = "";
+// Holds the folder's lock for the whole run (platform/Leftovers.h), so that
+// later runs sweep the folder only once this process is gone.
+int scratchLockFd = -1;
 
 // Async-signal-safe: empties the folder open as fd, and the folders in it
 // to the given depth (the asset extraction makes one of its own inside).
@@ -83,8 +87,12 @@ void EndOnSignal(int number) {
 }
 
 bool CreateScratchFolder() {
-    const std::string base = FindLockDirectory();
-    const std::string pattern = (base.empty() ? std::string("/tmp/") : base) + "saver-XXXXXX";
+    std::string base = FindLockDirectory();
+    if (base.empty())
+        base = "/tmp/";
+    // What savers killed during their start-up left behind.
+    RemoveStaleSaverFolders(base);
+    const std::string pattern = base + kSaverFolderPrefix + "XXXXXX";
     if (pattern.size() >= sizeof scratchPath)
         return false;
     std::strcpy(scratchPath, pattern.c_str());
@@ -95,6 +103,7 @@ bool CreateScratchFolder() {
         rmdir(scratchPath);
         return false;
     }
+    scratchLockFd = HoldSaverFolderLock(scratchFd);
     return true;
 }
 

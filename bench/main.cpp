@@ -17,6 +17,7 @@
 //   vornarium-bench --probe WxH N [--plain]   (one fresh-process run, used by the above)
 #include "bench/GlTap.h"
 #include "bench/HeapCounter.h"
+#include "bench/ListBench.h"
 #include "bench/Probe.h"
 #include "platform/headless/OffscreenContext.h"
 #include "view/AquariumScene.h"
@@ -350,6 +351,7 @@ int main(int argc, char** argv) {
 
     TimeOwnWork(options.frames);
     std::printf("Goal: fish pass under 1 ms.\n");
+    TimeLongLists();
     if (options.soakFrames > 0)
         Soak(options.soakFrames, options.soakW, options.soakH);
     return 0;

@@ -5,53 +5,44 @@
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "settings/AquariumSettings.h"
+#include "settings/ListSection.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
-constexpr int kTickMs = 200;
+constexpr std::size_t kMaxNamedFailures = 10; // in the one message of a load
 
-std::string PictureKey(int row) {
-    return "ImageList" + std::to_string(row);
+std::string LoadingError(const std::string& path) {
+    return "(" + path + ")" + "image loading error.";
 }
 
-// The settings file trims blanks around a value and drops one pair of quotes
-// around it. A path that would lose something that way is stored inside a
-// pair of double quotes, which the read takes off again.
-std::string StorablePath(const std::string& path) {
-    constexpr std::string_view kBlanks = " \t\v\f";
-    const bool blankAtEnd = !path.empty() && (kBlanks.find(path.front()) != std::string_view::npos ||
-                                              kBlanks.find(path.back()) != std::string_view::npos);
-    const bool quoted =
-        path.size() >= 2 && (path.front() == '"' || path.front() == '\'') && path.back() == path.front();
-    return blankAtEnd || quoted ? '"' + path + '"' : path;
-}
-
-// A line break cannot be kept in the settings file, so such a path could
-// not come back at the next start.
-bool StorableOnOneLine(const std::string& path) {
-    return path.find_first_of("\r\n") == std::string::npos;
+std::string MaximumMessage(int count) {
+    return "The maximum number of background is: " + std::to_string(count);
 }
 
 } // namespace
 
-void BackgroundSlideshow::AddPicture(const std::string& path) {
+std::string BackgroundSlideshow::TryAddPicture(const std::string& path) {
     const int n = static_cast<int>(rows.size());
-    if (n >= kMaxPictures) {
-        ShowMessageBox("The maximum number of background is: " + std::to_string(n));
-        return;
-    }
-    const unsigned int texture = StorableOnOneLine(path) && textures.load ? textures.load(path) : 0;
+    if (n >= kMaxPictures)
+        return MaximumMessage(n);
+    const unsigned int texture = EntryFitsOnOneLine(path) && textures.load ? textures.load(path) : 0;
     pictureTextures[n] = texture;
-    if (texture != 0) {
-        rows.push_back({path, false});
-        pictureCount = static_cast<int>(rows.size());
-        return;
+    if (texture == 0) {
+        StopSlideshow();
+        return LoadingError(path);
     }
-    ShowMessageBox("(" + path + ")" + "image loading error.");
-    StopSlideshow();
+    rows.push_back({path, false});
+    pictureCount = static_cast<int>(rows.size());
+    return {};
+}
+
+void BackgroundSlideshow::AddPicture(const std::string& path) {
+    const std::string failure = TryAddPicture(path);
+    if (!failure.empty())
+        ShowMessageBox(failure);
 }
 
 void BackgroundSlideshow::RemoveSelectedPicture() {
@@ -123,10 +114,10 @@ void BackgroundSlideshow::OnSlideshowTimer() {
     if (!slideshowRunning)
         return;
     tickCount += 1;
-    // Seconds from the digits of the box, 0 when empty; 64 bits, so that a
-    // long interval waits long instead of overflowing.
-    const std::int64_t seconds = ProfileTextToInt(intervalText);
-    if (tickCount != 0 && std::int64_t{tickCount} * kTickMs < seconds * 1000)
+    // Seconds from the digits of the box, at least the minimum; 64 bits, so
+    // that a long interval waits long instead of overflowing.
+    const std::int64_t seconds = std::max(ProfileTextToInt(intervalText), kMinimumIntervalSeconds);
+    if (tickCount != 0 && std::int64_t{tickCount} * kSlideshowTickMs < seconds * 1000)
         return;
     currentPicture = ChoosePicture(0, false);
     tickCount = 0;
@@ -154,49 +145,71 @@ void BackgroundSlideshow::LoadBackgroundSettings() {
     const std::string interval = file.Get(kCustomImagesSection, "ImageTime");
     intervalText = interval.empty() ? "5" : interval;
 
-    const int n = ProfileTextToInt(file.Get(kCustomImagesSection, "ImageSum"));
-    for (int i = 0; i < n; ++i) {
-        // Once the list is full, one maximum message stands for every
-        // further entry, however large the count in the file.
-        const bool full = pictureCount >= kMaxPictures;
-        AddPicture(file.Get(kCustomImagesSection, PictureKey(i)));
-        if (full)
+    const std::vector<std::string> paths = ReadListSection(file, kPictureListKeys);
+    // One message for the whole load, however many entries fail: the
+    // first failures by name, then how many more; once the list is full,
+    // one maximum message stands for every further entry.
+    std::vector<std::string> failures;
+    std::string full;
+    for (const std::string& path : paths) {
+        if (pictureCount >= kMaxPictures) {
+            full = MaximumMessage(pictureCount);
             break;
+        }
+        std::string failure = TryAddPicture(path);
+        if (!failure.empty())
+            failures.push_back(std::move(failure));
     }
+    std::string report;
+    for (std::size_t i = 0; i < failures.size() && i < kMaxNamedFailures; ++i)
+        report += (report.empty() ? "" : "\n") + failures[i];
+    if (failures.size() > kMaxNamedFailures)
+        report += "\n... and " + std::to_string(failures.size() - kMaxNamedFailures) + " more.";
+    if (!full.empty())
+        report += (report.empty() ? "" : "\n") + full;
+    if (!report.empty())
+        ShowMessageBox(report);
+    const int n = static_cast<int>(paths.size());
     // Random wins over Repeat All, and Repeat All over Repeat One, which is
     // also the order when none is checked.
     playOrder = random ? RandomOrder : repeatAll ? RepeatAll : RepeatOne;
     if (n > 0 && ownImage)
         StartSlideshow();
     lastSaved = SectionValues();
+    lastSavedPaths = Paths();
 }
 
 std::vector<std::pair<std::string, std::string>> BackgroundSlideshow::SectionValues() const {
     auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
-    std::vector<std::pair<std::string, std::string>> values = {
+    return {
         {"RandomImage", flag(playOrder == RandomOrder)},
         {"CycImage", flag(playOrder == RepeatAll)},
         {"RepeatImage", flag(playOrder == RepeatOne)},
         {"OwnImage", flag(ownImage)},
         {"ImageTime", intervalText},
-        {"ImageSum", std::to_string(pictureCount)},
     };
-    for (int i = 0; i < pictureCount; ++i)
-        values.emplace_back(PictureKey(i), StorablePath(rows[i].path));
-    return values;
+}
+
+std::vector<std::string> BackgroundSlideshow::Paths() const {
+    std::vector<std::string> paths;
+    for (const PictureRow& row : rows)
+        paths.push_back(row.path);
+    return paths;
 }
 
 void BackgroundSlideshow::SaveBackgroundSettings() {
     IniFile file(GetSettingsFilePath());
     const auto values = SectionValues();
-    for (const auto& [key, value] : values)
-        file.Set(kCustomImagesSection, key, value);
+    const auto paths = Paths();
+    file.SetMany(kCustomImagesSection, values);
+    WriteListSection(file, kPictureListKeys, paths);
     file.Save();
     lastSaved = values;
+    lastSavedPaths = paths;
 }
 
 void BackgroundSlideshow::SaveIfChanged() {
-    if (SectionValues() != lastSaved)
+    if (SectionValues() != lastSaved || Paths() != lastSavedPaths)
         SaveBackgroundSettings();
 }
 

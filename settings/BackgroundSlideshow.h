@@ -20,6 +20,12 @@
 
 inline constexpr const char* kCustomImagesSection = "Custom Images";
 inline constexpr int kMaxPictures = 10;
+// The slideshow's tick, and the shortest time a picture stays: an interval
+// of 0, a negative one or text (from a hand-edited file; the dialog's box
+// takes digits only) would change full-screen pictures on every tick, a
+// flashing that can cause seizures.
+inline constexpr int kSlideshowTickMs = 200;
+inline constexpr int kMinimumIntervalSeconds = 1;
 
 // How the slideshow makes a texture from a picture file (0 when it cannot)
 // and gives one back. The window that owns the GL context supplies them.
@@ -29,7 +35,7 @@ struct PictureTextureFunctions {
 };
 
 struct PictureRow {
-    std::string path; // as chosen, in UTF-8
+    std::string path; // as chosen: the file system's bytes
     bool on = false;  // the "State" column: "ON" for the picture shown, else "OFF"
 };
 
@@ -41,7 +47,8 @@ public:
 
     // Loads the picture and appends a row, or shows why not: the maximum
     // message when 10 rows exist, the loading-error message (which also
-    // stops the slideshow) when no texture can be made of it.
+    // stops the slideshow) when no texture can be made of it or its name
+    // holds a line break (the settings file could not keep it).
     void AddPicture(const std::string& path);
     // Removes selectedRow, if any, releasing its texture; then makes row 0
     // current (running) or no picture current (stopped).
@@ -59,8 +66,9 @@ public:
     void OnSlideshowTimer();
 
     // Section "Custom Images" of the settings file: the load at start-up,
-    // which adds every saved picture again, and the save when the dialog is
-    // hidden. SaveIfChanged saves only when the section would differ from
+    // which adds every saved picture again and reports the ones that fail
+    // in one message (the first ten by name, then how many more), and the
+    // save when the dialog is hidden. SaveIfChanged saves only when the section would differ from
     // the last load or save (at program end).
     void LoadBackgroundSettings();
     void SaveBackgroundSettings();
@@ -80,10 +88,14 @@ public:
     std::string intervalText = "5"; // seconds, digits only, as typed
 
 private:
-    // The section as SaveBackgroundSettings writes it, key by key.
+    // The keys SaveBackgroundSettings writes before the list, and the list.
     std::vector<std::pair<std::string, std::string>> SectionValues() const;
+    std::vector<std::string> Paths() const;
+    // AddPicture without its messages: the reason it failed, "" when added.
+    std::string TryAddPicture(const std::string& path);
     void ReleaseTexture(unsigned int texture);
 
     PictureTextureFunctions textures;
     std::vector<std::pair<std::string, std::string>> lastSaved;
+    std::vector<std::string> lastSavedPaths;
 };

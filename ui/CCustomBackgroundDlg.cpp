@@ -2,6 +2,7 @@
 // the dialog template puts it, in dialog units.
 #include "ui/CCustomBackgroundDlg.h"
 
+#include "platform/qt/FileNameText.h"
 #include "settings/AquariumSettings.h"
 #include "ui/CHoverCheck.h"
 #include "ui/CPictureButton.h"
@@ -141,7 +142,7 @@ void CCustomBackgroundDlg::OnInitDialog() {
 
     slideshow.LoadBackgroundSettings();
     UpdateControls();
-    slideshowTimer.start(kSlideshowPeriodMs);
+    slideshowTimer.start(kSlideshowTickMs);
 }
 
 void CCustomBackgroundDlg::ShowCentred() {
@@ -186,7 +187,7 @@ void CCustomBackgroundDlg::OnAddImage() {
     chooser.setNameFilter("(*.jpg;*.bmp;*.png) (*.jpg *.bmp *.png)");
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
-    slideshow.AddPicture(chooser.selectedFiles().first().toStdString());
+    slideshow.AddPicture(FileNameFromChosenText(chooser.selectedFiles().first()));
     if (slideshow.pictureCount == 1 && checks.ownList->GetCheck())
         slideshow.StartSlideshow();
     UpdateList();
@@ -249,7 +250,7 @@ void CCustomBackgroundDlg::UpdateList() {
     if (list->rowCount() != rows)
         list->setRowCount(rows);
     for (int i = 0; i < rows; ++i) {
-        const QString path = QString::fromStdString(slideshow.rows[i].path);
+        const QString path = FileNameText(slideshow.rows[i].path);
         const QString state = slideshow.rows[i].on ? "ON" : "OFF";
         QTableWidgetItem* pathItem = list->item(i, 0);
         if (!pathItem)

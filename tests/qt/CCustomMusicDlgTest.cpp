@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         std::filesystem::remove(GetSettingsFilePath());
         std::filesystem::remove(ProfileFilePath());
-        PlayingRow = -1;
     }
     void TearDown() override { CloseAudioDevice(); }
 

@@ -145,10 +145,10 @@ TEST(PlaylistList, PlayingRowIsGreen) {
             }
         return count;
     };
-    PlayingRow = 1;
+    list.SetPlayingRow(1);
     EXPECT_EQ(greenIn(0), 0);
     EXPECT_GT(greenIn(1), 5);
-    PlayingRow = -1;
+    list.SetPlayingRow(-1);
     EXPECT_EQ(greenIn(1), 0);
 }
 
