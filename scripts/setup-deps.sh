@@ -11,7 +11,7 @@ RUN_PACKAGES=(
     qt6-base-dev libqt6opengl6-dev
     libgl-dev libglu1-mesa-dev libosmesa6-dev libx11-dev
     libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
-    libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev
+    libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 zlib1g-dev
 )
 
 # The test suite: sanitizer runtime, GoogleTest, X server and tools, sound

@@ -21,6 +21,7 @@
 class CColorSlider;
 class CPlaylistList;
 class QLabel;
+class QGroupBox;
 class QPushButton;
 class QSlider;
 
@@ -67,6 +68,7 @@ protected:
 
 private:
     void OnInitDialog();
+    void WidenButtonColumn();
     // The message map.
     void OnAddMusic();
     void OnRemove();
@@ -96,6 +98,7 @@ private:
     CPlaylistList* list = nullptr;
     QSlider* trackPosition = nullptr; // 1006, hidden
     CColorSlider* volumeSlider = nullptr;
+    QGroupBox* volumeBox = nullptr;
     QPushButton* addMusic = nullptr;
     QPushButton* remove = nullptr;
     QPushButton* removeAll = nullptr;

@@ -90,7 +90,7 @@ contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's#^\./##' | L
 [ "$contents" = "$expected" ] || fail "package contents differ: $(diff <(echo "$expected") <(echo "$contents"))"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libsdl2-mixer libftgl2 libsoil1 libglu1-mesa libx11-6 libavformat libavcodec \
-    libswresample fonts-dejavu-core; do
+    libswresample fonts-dejavu-core fonts-liberation2; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 for tool in gtest gmock xvfb xdotool imagemagick pulseaudio sox osmesa clang; do
