@@ -85,16 +85,25 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         std::fprintf(stderr, "vornarium: %s (try --help)\n", line.error.c_str());
         return 2;
     case CommandLine::Action::RunScreenSaver:
-        return RunScreenSaver(line.targetWindow);
+        return RunScreenSaver(line.targetWindow, line.showFps, line.delayUs);
     case CommandLine::Action::RunWindowed:
         break;
     }
+    // A Wayland session without an X server: Qt draws on Wayland (its own
+    // choice would be X unless the session type says otherwise).
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((platform == nullptr || *platform == '\0') && (x11 == nullptr || *x11 == '\0') &&
+        wayland != nullptr && *wayland != '\0')
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
     if (XDisplayMissing()) {
         std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
         return 1;
     }
 
-    const int exitCode = InitInstance() ? qtApp->exec() : 0;
+    const int exitCode = InitInstance(line) ? qtApp->exec() : 0;
+    StopPicturePrefetch(); // normally long done: start-up took every picture
     // The program ends, by Escape, possibly while the music or the background
     // dialog is shown: what was changed in them is saved. The background
     // dialog's pictures go while the tanks' contexts still hold them; the
@@ -108,7 +117,7 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
     return exitCode;
 }
 
-bool CAquariumApp::InitInstance() {
+bool CAquariumApp::InitInstance(const CommandLine& line) {
     // Another copy holds the first name: end at once, before Qt even opens
     // the display.
     if (AcquireNamedLock("TarnelScr") == NamedLockResult::HeldElsewhere)
@@ -144,6 +153,8 @@ bool CAquariumApp::InitInstance() {
     QObject::connect(tanks.get(), &TankSet::menuRequested,
                      [this](QScreen* screen, QPoint position) { RunMenu(screen, position); });
     QObject::connect(tanks.get(), &TankSet::endRequested, [] { QCoreApplication::exit(0); });
+    // Whole milliseconds: the frame timer's unit.
+    tanks->SetFrameOptions(line.showFps, (line.delayUs + 500) / 1000);
     tanks->Start();
     return true;
 }
@@ -165,8 +176,9 @@ void CentreOn(QWidget& dialog, const QScreen* screen) {
 // The music and background dialogs, created hidden and kept for the run.
 // The music dialog starts the saved playlist when the own music is on, and
 // reports the switch every 200 ms. The background dialog loads the saved
-// pictures as it is created; its textures are made and released with a
-// tank's context current, and every tank's context shares them.
+// pictures as it is created: they are decoded on a worker thread, and their
+// textures are made and released with a tank's context current; every
+// tank's context shares them.
 void CAquariumApp::CreateDialogs() {
     musicDlg = std::make_unique<CCustomMusicDlg>();
     backgroundDlg = std::make_unique<CCustomBackgroundDlg>(PictureTextureFunctions{
@@ -176,6 +188,10 @@ void CAquariumApp::CreateDialogs() {
         [this](unsigned int texture) {
             if (tanks && tanks->MakeSharedContextCurrent())
                 ReleaseUserPictureTexture(texture);
+        },
+        DecodeWithInstalledDecoder,
+        [this](const DecodedPicture& picture) {
+            return tanks && tanks->MakeSharedContextCurrent() ? CreateUserPictureTexture(picture) : 0u;
         }});
 }
 

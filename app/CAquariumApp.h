@@ -13,6 +13,7 @@
 class CCustomBackgroundDlg;
 class CCustomMusicDlg;
 class TankSet;
+struct CommandLine;
 
 class CAquariumApp {
 public:
@@ -24,7 +25,7 @@ public:
 
 private:
     // False to end at once without a window.
-    bool InitInstance();
+    bool InitInstance(const CommandLine& line);
     void CreateDialogs();
     // What changed in the modeless dialogs is saved; the program ends.
     void SaveDialogs();

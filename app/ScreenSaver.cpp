@@ -1,5 +1,6 @@
 // Plain Xlib and GLX: the window is not ours, so no toolkit sits between
-// the scene and it. A 20 ms tick on a fixed grid draws one frame, skipping
+// the scene and it. A tick on a fixed grid (20 ms unless --delay gives
+// another period) draws one frame, skipping
 // ticks that fell due during a slow frame; nothing is drawn while the window
 // is unmapped or fully covered. The root window of a server with several
 // monitors gets one tank per monitor, each a scene of its own drawn into its
@@ -7,12 +8,13 @@
 #include "app/ScreenSaver.h"
 
 #include "app/TankSeed.h"
-#include "platform/IniFile.h"
 #include "platform/Leftovers.h"
+#include "platform/ReadOnlyRun.h"
 #include "platform/StoragePaths.h"
 #include "platform/TickSchedule.h"
 #include "settings/AquariumSettings.h"
 #include "view/AquariumScene.h"
+#include "view/FpsMeter.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -34,8 +36,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::int64_t kFramePeriodMs = 20;
 
 // The private folder the built-in assets are extracted into during start-up,
 // kept open so that a signal handler can empty and remove it.
@@ -123,9 +123,9 @@ int EndOnLostDisplay(Display*) {
     _exit(0);
 }
 
-std::int64_t NowMs() {
+std::int64_t NowUs() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 // A rectangle of the target window in X's coordinates (from its top left).
@@ -181,11 +181,19 @@ std::vector<Area> UncoveredParts(const std::vector<Area>& areas, int width, int 
     return parts;
 }
 
-// One tank: its scene and where it stands in the window.
+// One tank: its scene, where it stands in the window, and its frame-rate
+// display (--fps).
 struct Tank {
     std::unique_ptr<AquariumScene> scene;
     Area area;
+    std::unique_ptr<FpsMeter> fpsMeter;
 };
+
+void DrawFpsMeter(Tank& tank) {
+    if (tank.fpsMeter)
+        tank.fpsMeter->DrawOver(tank.scene->screenWidth, tank.scene->screenHeight, tank.scene->viewportX,
+                                tank.scene->viewportY);
+}
 
 // Sets OpenGL's pixel rectangle (from the bottom left) for an area of a
 // window windowHeight pixels high.
@@ -198,6 +206,7 @@ void Scissor(const Area& a, int windowHeight) {
 void DrawTanks(std::vector<Tank>& tanks, const std::vector<Area>& uncovered, int windowHeight) {
     if (tanks.size() == 1 && uncovered.empty()) {
         tanks.front().scene->DrawFrame(); // ends with glFinish
+        DrawFpsMeter(tanks.front());
         return;
     }
     glEnable(GL_SCISSOR_TEST);
@@ -214,6 +223,7 @@ void DrawTanks(std::vector<Tank>& tanks, const std::vector<Area>& uncovered, int
         tank.scene->viewportY = windowHeight - tank.area.y - tank.area.height;
         Scissor(tank.area, windowHeight);
         tank.scene->DrawFrame();
+        DrawFpsMeter(tank);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -229,8 +239,8 @@ const char* DisplayNameForMessages() {
     return name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)";
 }
 
-int RunScreenSaver(unsigned long target) {
-    profileWritesDisabled = true; // the user's settings are read, never written
+int RunScreenSaver(unsigned long target, bool showFps, int delayUs) {
+    readOnlyRun = true; // the user's settings and kept background are read, never written
     // The ending signals stay blocked until start-up begins, so that the
     // threads the GL driver starts inherit them blocked: the handler then
     // always runs on this thread, never beside its own file writes.
@@ -320,7 +330,10 @@ int RunScreenSaver(unsigned long target) {
 
     bool mapped = attributes.map_state != IsUnmapped;
     bool covered = false;
-    const std::int64_t origin = NowMs();
+    if (showFps) // one meter in the corner of every tank
+        for (Tank& tank : tanks)
+            tank.fpsMeter = std::make_unique<FpsMeter>();
+    const std::int64_t origin = NowUs();
     while (!windowLost) {
         while (XPending(dpy) > 0) {
             XEvent event;
@@ -351,10 +364,12 @@ int RunScreenSaver(unsigned long target) {
                 glXSwapBuffers(dpy, window);
             XSync(dpy, False); // surfaces an error about a vanished window now
         }
-        const std::int64_t now = NowMs();
-        const std::int64_t wait = NextTickTime(origin, kFramePeriodMs, now) - now;
+        const std::int64_t now = NowUs();
+        const std::int64_t waitUs = NextTickTime(origin, delayUs, now) - now;
         pollfd connection{ConnectionNumber(dpy), POLLIN, 0};
-        poll(&connection, 1, static_cast<int>(wait));
+        const timespec wait{static_cast<time_t>(waitUs / 1000000),
+                            static_cast<long>(waitUs % 1000000) * 1000};
+        ppoll(&connection, 1, &wait, nullptr);
     }
     // The window is gone. Releasing the context now would make the driver
     // ask the server for the size of a window that no longer exists, and

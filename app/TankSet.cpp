@@ -19,6 +19,11 @@ TankSet::~TankSet() {
         tanks.pop_back();
 }
 
+void TankSet::SetFrameOptions(bool show, int periodMs) {
+    showFps = show;
+    framePeriodMs = std::max(periodMs, 1);
+}
+
 void TankSet::Start() {
     // A screen added gets its tank from the event loop, once Qt has set the
     // screen up; a screen removed loses its tank before Qt moves the tank's
@@ -27,7 +32,7 @@ void TankSet::Start() {
             [this] { QTimer::singleShot(0, this, &TankSet::AddMissingTanks); });
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TankSet::RemoveTank);
     AddTank(QGuiApplication::primaryScreen());
-    timer.Start(kFrameTimerId, CAquariumWnd::kFramePeriodMs);
+    timer.Start(kFrameTimerId, framePeriodMs);
     // The other screens once the first tank is on its way to the screen.
     QTimer::singleShot(0, this, &TankSet::AddMissingTanks);
 }
@@ -49,6 +54,7 @@ CMainFrame* TankSet::AddTank(QScreen* screen) {
     connect(screen, &QScreen::geometryChanged, frame, &CMainFrame::CoverScreen);
     if (CAquariumWnd* view = frame->AquariumWnd()) {
         view->SetMode(mode);
+        view->ShowFps(showFps);
         if (first)
             connect(view, &CAquariumWnd::startedUp, this, &TankSet::firstSceneStarted);
         connect(view, &CAquariumWnd::overlayToggleRequested, this, [this, view] { ToggleOverlays(view); });
@@ -119,7 +125,7 @@ void TankSet::SetMode(int command, bool updateNow) {
 }
 
 void TankSet::RestartTimer() {
-    timer.Start(kFrameTimerId, CAquariumWnd::kFramePeriodMs);
+    timer.Start(kFrameTimerId, framePeriodMs);
 }
 
 void TankSet::TeardownAll() {
@@ -129,8 +135,8 @@ void TankSet::TeardownAll() {
             view->Teardown();
 }
 
-// Timer 1: one frame in every tank on screen, then the ambient sound follows
-// the music switch.
+// Timer 1 (every 20 ms unless --delay gives another period): one frame in
+// every tank on screen, then the ambient sound follows the music switch.
 void TankSet::OnTick(int id) {
     if (id != kFrameTimerId)
         return;

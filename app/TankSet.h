@@ -27,6 +27,10 @@ public:
     TankSet();
     ~TankSet() override; // every tank torn down, the first last
 
+    // --fps and --delay: whether every tank draws its frame rate over its
+    // frames, and the frame timer's period. Set before Start.
+    void SetFrameOptions(bool showFps, int periodMs);
+
     // The primary screen's tank the way a single tank starts (start-up and
     // first frame before it is shown), then the timer, then, from the event
     // loop, a tank for every other screen.
@@ -71,5 +75,7 @@ private:
     int tanksMade = 0;
     int menusOpen = 0;
     int mode = ModeIdle;
+    bool showFps = false;
+    int framePeriodMs = CAquariumWnd::kFramePeriodMs;
     FrameTimer timer;
 };

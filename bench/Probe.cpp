@@ -71,7 +71,9 @@ int RunProbe(int w, int h, int frames, bool plain) {
     OffscreenContext context(w, h);
     auto scene = std::make_unique<AquariumScene>();
     scene->frameCutsOn = !plain;
-    if (!context.ok() || !scene->Startup(w, h))
+    const bool started = context.ok() && scene->Startup(w, h);
+    StopPicturePrefetch();
+    if (!started)
         return 1;
     scene->DrawFrame();
     const double wall1 = WallMilliseconds(), cpu1 = CpuMilliseconds();

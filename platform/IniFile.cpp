@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/ReadOnlyRun.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -372,10 +373,8 @@ bool IniFile::SetMany(std::string_view section,
     return true;
 }
 
-bool profileWritesDisabled = false;
-
 bool IniFile::Save() {
-    if (profileWritesDisabled)
+    if (readOnlyRun) // nothing is written, and the caller carries on as if it were
         return true;
     if (readFailed_)
         return false; // the read said so, and that the file is left as it is

@@ -62,11 +62,6 @@ private:
     bool changed_ = false;
 };
 
-// When set, no profile file is ever written: Save and WriteProfileString
-// keep their changes in memory and report success. The screen-saver mode
-// sets it, because it shows the user's tank and must never change it.
-extern bool profileWritesDisabled;
-
 // The one-call forms of the Windows interface: each reads the file afresh.
 std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key);
 // Sets one key and saves at once; false when it was not stored.

@@ -19,12 +19,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
 constexpr ColorRef kListBackground = 0x82B8CF; // sand
 constexpr ColorRef kListText = 0xFF0000;       // blue
-constexpr int kColumnWidth = 500;              // pixels
+constexpr int kButtonPadding = 4;              // pixels between a push button's caption and each side
 
 } // namespace
 
@@ -55,7 +56,8 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
     };
     group("Use your own music", 10, 10, 79, 22);
     group("Play Modes", 95, 10, 212, 22);
-    group("Volume", 270, 113, 38, 26);
+    volumeBox = new QGroupBox(QStringLiteral("Volume"), this);
+    du.Place(volumeBox, 270, 113, 38, 26);
     check(checks.ownList, "On/Off", 17, 19, 54, 12);
     check(checks.repeatOne, "Repeat One", 100, 20, 58, 8);
     check(checks.repeatAll, "Repeat All", 186, 20, 53, 8);
@@ -69,12 +71,15 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
     button(stop, "Stop", 270, 97);
     volumeSlider = new CColorSlider(Qt::Horizontal, this);
     du.Place(volumeSlider, 271, 122, 33, 13);
+    WidenButtonColumn();
     trackPosition = new QSlider(Qt::Horizontal, this);
     du.Place(trackPosition, 227, 7, 36, 8);
     trackPosition->hide();
     mediaHost = new QLabel(QStringLiteral("Static"), this);
     du.Place(mediaHost, 196, 7, 24, 8);
     mediaHost->hide();
+    volumeSlider->setAccessibleName(QStringLiteral("Volume"));
+    list->setAccessibleName(QStringLiteral("Music List"));
 
     connect(addMusic, &QPushButton::clicked, this, &CCustomMusicDlg::OnAddMusic);
     connect(remove, &QPushButton::clicked, this, &CCustomMusicDlg::OnRemove);
@@ -89,6 +94,26 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
     connect(&timer, &QTimer::timeout, this, &CCustomMusicDlg::OnTimer);
 
     OnInitDialog();
+}
+
+// The buttons right of the list grow to the right, all alike, where the
+// widest caption needs more room than the template gives (the desktop's
+// font may be wider than the one the template was drawn for); the volume
+// box below them grows with them, and all stay inside the dialog.
+void CCustomMusicDlg::WidenButtonColumn() {
+    const QList<QPushButton*> column = {addMusic, remove, removeAll, play, stop};
+    int needed = 0;
+    for (const QPushButton* button : column)
+        needed =
+            std::max(needed, button->fontMetrics().horizontalAdvance(button->text()) + 2 * kButtonPadding);
+    const int grow =
+        std::min(needed - addMusic->width(), width() - kButtonPadding - addMusic->geometry().right() - 1);
+    if (grow <= 0)
+        return;
+    for (QPushButton* button : column)
+        button->resize(button->width() + grow, button->height());
+    for (QWidget* below : {static_cast<QWidget*>(volumeBox), static_cast<QWidget*>(volumeSlider)})
+        below->resize(below->width() + grow, below->height());
 }
 
 // Stops the music before the player goes: the program is ending.
@@ -110,9 +135,11 @@ void CCustomMusicDlg::OnInitDialog() {
     list->setColumnCount(1);
     list->setHeaderLabels({QStringLiteral("Music List")});
     list->headerItem()->setTextAlignment(0, Qt::AlignCenter);
-    list->header()->setStretchLastSection(false);
+    // The column spans the whole list, and a long path is shortened in the
+    // middle, where it differs least from its neighbours.
+    list->header()->setStretchLastSection(true);
     list->header()->setSectionsMovable(false);
-    list->setColumnWidth(0, kColumnWidth);
+    list->setTextElideMode(Qt::ElideMiddle);
     list->setStyleSheet(
         QStringLiteral("QTreeView::item { border-bottom: 1px solid #a09070; }")); // grid lines
 

@@ -21,6 +21,7 @@
 class CColorSlider;
 class CPlaylistList;
 class QLabel;
+class QGroupBox;
 class QPushButton;
 class QScreen;
 class QSlider;
@@ -68,6 +69,7 @@ protected:
 
 private:
     void OnInitDialog();
+    void WidenButtonColumn();
     // The message map.
     void OnAddMusic();
     void OnRemove();
@@ -97,6 +99,7 @@ private:
     CPlaylistList* list = nullptr;
     QSlider* trackPosition = nullptr; // 1006, hidden
     CColorSlider* volumeSlider = nullptr;
+    QGroupBox* volumeBox = nullptr;
     QPushButton* addMusic = nullptr;
     QPushButton* remove = nullptr;
     QPushButton* removeAll = nullptr;

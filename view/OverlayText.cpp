@@ -8,6 +8,7 @@
 // advance, so a string is drawn by calling the lists of its bytes one after
 // another. Bytes are read as Windows-1252, the single-byte code page the
 // texts were written in; code 255 and the control codes have empty lists.
+#include "platform/FontFile.h"
 #include "settings/MakerInfo.h"
 #include "view/AquariumScene.h"
 
@@ -17,7 +18,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <fontconfig/fontconfig.h>
 #include <memory>
 #include <string>
 
@@ -43,26 +43,6 @@ wchar_t CharacterOf(int code) {
     if (code >= 0x80 && code < 0xA0)
         return kCp1252High[code - 0x80];
     return static_cast<wchar_t>(code);
-}
-
-// Path of the bold sans-serif outline font fontconfig prefers, or "".
-std::string FindBoldSansFont() {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans:bold"));
-    if (!pattern)
-        return {};
-    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string path;
-    FcChar8* file = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-        path = reinterpret_cast<const char*>(file);
-    if (match)
-        FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return path;
 }
 
 } // namespace
@@ -124,7 +104,7 @@ void AquariumScene::BuildOutlineFont() {
     if (font.listBase == 0)
         return;
 
-    const std::string path = FindBoldSansFont();
+    const std::string path = FindOutlineFont("sans:bold");
     if (!path.empty())
         font.face = std::make_unique<FTExtrudeFont>(path.c_str());
     if (!font.face || font.face->Error() != 0) {

@@ -281,9 +281,11 @@ TEST_F(MusicPlayerTest, VolumeChangesThePlayingTrackAtOnce) {
 }
 
 // Rapid open, play, seek and close, on one player and on players made and
-// destroyed in turn, while the ambient loop plays on the same output. Run
-// under the sanitizers too (scripts/sanitize.sh), where a race on the
-// shared ring buffer shows as a report.
+// destroyed in turn, while the ambient loop plays on the same output. The
+// ThreadSanitizer build (scripts/tsan.sh) runs it too, where a race between
+// the decoder worker, the audio callback and this thread shows as a report;
+// the AddressSanitizer build (scripts/sanitize.sh) finds the memory faults
+// such a race would leave.
 TEST_F(MusicPlayerTest, StressOfThirtyCyclesBesideTheAmbientLoop) {
     customMusicOn = false;
     AquariumSettings.YINLIANG = 0;

@@ -29,6 +29,10 @@ CAquariumWnd::~CAquariumWnd() {
     Teardown();
 }
 
+void CAquariumWnd::ShowFps(bool show) {
+    fpsMeter = show ? std::make_unique<FpsMeter>() : nullptr;
+}
+
 // The start-up sequence, once. Runs on the native window before it is shown:
 // a GL context can be made current on an unmapped window and draw into its
 // back buffer.
@@ -115,6 +119,10 @@ void CAquariumWnd::DrawFrame() {
     if (!MakeCurrent())
         return;
     scene->DrawFrame();
+    if (fpsMeter) {
+        const QSize pixels = size() * devicePixelRatio();
+        fpsMeter->DrawOver(pixels.width(), pixels.height());
+    }
     if (isExposed())
         context->swapBuffers(this);
 }

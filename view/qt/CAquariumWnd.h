@@ -11,6 +11,7 @@
 
 #include "ui/AquariumCommands.h"
 #include "view/AquariumScene.h"
+#include "view/FpsMeter.h"
 
 #include <QWindow>
 #include <cstdint>
@@ -22,7 +23,7 @@ class CAquariumWnd : public QWindow {
     Q_OBJECT
 
 public:
-    static constexpr int kFramePeriodMs = 20;
+    static constexpr int kFramePeriodMs = 20; // unless --delay gives another
 
     // The first tank: its scene draws from the process's generator.
     CAquariumWnd();
@@ -43,6 +44,9 @@ public:
     // start-up runs. startedUp is emitted between the start-up and the
     // first frame when the start-up succeeded.
     void Create(QSize screenPixels);
+
+    // --fps: the frame rate drawn over every frame of this tank.
+    void ShowFps(bool show);
 
     // One tick of the frame loop: a frame when the view is on screen.
     void Tick();
@@ -92,6 +96,7 @@ private:
     int mode = ModeIdle;
     CAquariumWnd* shareWith = nullptr;
     std::unique_ptr<QOpenGLContext> context; // current on this window from start-up to teardown
+    std::unique_ptr<FpsMeter> fpsMeter;      // --fps
     bool created = false;
     bool startedUpOk = false;
     bool firstFramePending = false; // drawn by Create, not yet swapped to the screen
