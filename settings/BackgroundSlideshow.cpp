@@ -24,25 +24,86 @@ std::string MaximumMessage(int count) {
 
 } // namespace
 
-std::string BackgroundSlideshow::TryAddPicture(const std::string& path) {
-    const int n = static_cast<int>(rows.size());
+std::string BackgroundSlideshow::TryAddPicture(const std::string& path, bool chosen) {
+    int n = static_cast<int>(rows.size());
+    for (const PendingPicture& picture : pending)
+        n += picture.dropped ? 0 : 1;
     if (n >= kMaxPictures)
         return MaximumMessage(n);
-    const unsigned int texture = EntryFitsOnOneLine(path) && textures.load ? textures.load(path) : 0;
-    pictureTextures[n] = texture;
+    if (!EntryFitsOnOneLine(path)) {
+        StopSlideshow();
+        return LoadingError(path);
+    }
+    if (Decoding()) {
+        if (!decodes)
+            decodes = std::make_unique<PictureDecodeQueue>(textures.decode);
+        if (decodes->Submit(path)) {
+            pending.push_back({path, chosen, false});
+            return {};
+        }
+        StopSlideshow();
+        return LoadingError(path);
+    }
+    const unsigned int texture = textures.load ? textures.load(path) : 0;
+    pictureTextures[rows.size()] = texture;
     if (texture == 0) {
         StopSlideshow();
         return LoadingError(path);
     }
-    rows.push_back({path, false});
-    pictureCount = static_cast<int>(rows.size());
+    Arrived(path, texture, chosen);
     return {};
 }
 
 void BackgroundSlideshow::AddPicture(const std::string& path) {
-    const std::string failure = TryAddPicture(path);
+    const std::string failure = TryAddPicture(path, false);
     if (!failure.empty())
         ShowMessageBox(failure);
+}
+
+void BackgroundSlideshow::AddChosenPicture(const std::string& path) {
+    const std::string failure = TryAddPicture(path, true);
+    if (!failure.empty())
+        ShowMessageBox(failure);
+}
+
+void BackgroundSlideshow::Arrived(const std::string& path, unsigned int texture, bool chosen) {
+    const std::size_t n = rows.size();
+    if (texture == 0 || n >= kMaxPictures) {
+        ReleaseTexture(texture);
+        if (loading) {
+            loadFailures.push_back(LoadingError(path)); // the load starts the slideshow all the same
+        } else {
+            StopSlideshow();
+            ShowMessageBox(LoadingError(path));
+        }
+        return;
+    }
+    pictureTextures[n] = texture;
+    rows.push_back({path, false});
+    pictureCount = static_cast<int>(rows.size());
+    if (chosen && pictureCount == 1 && ownImage)
+        StartSlideshow();
+    else if (n == 0 && slideshowRunning && currentPicture <= 0)
+        tickCount = -1; // the first picture of a running slideshow shows on the next tick
+}
+
+void BackgroundSlideshow::TakeDecodedPictures() {
+    if (!decodes)
+        return;
+    for (DecodedUserPicture& result : decodes->TakeFinished()) {
+        if (pending.empty())
+            break;
+        const PendingPicture picture = pending.front();
+        pending.pop_front();
+        if (picture.dropped)
+            continue;
+        const unsigned int texture = result.decoded && textures.create ? textures.create(result.picture) : 0;
+        Arrived(picture.path, texture, picture.chosen);
+    }
+    if (loading && pending.empty()) {
+        loading = false;
+        ReportLoadFailures();
+    }
 }
 
 void BackgroundSlideshow::RemoveSelectedPicture() {
@@ -64,6 +125,8 @@ void BackgroundSlideshow::RemoveSelectedPicture() {
 }
 
 void BackgroundSlideshow::RemoveAllPictures() {
+    for (PendingPicture& picture : pending)
+        picture.dropped = true;
     for (int i = 0; i < pictureCount; ++i)
         ReleaseTexture(pictureTextures[i]);
     rows.clear();
@@ -110,6 +173,7 @@ int BackgroundSlideshow::ChoosePicture(int index, bool explicitChoice) {
 }
 
 void BackgroundSlideshow::OnSlideshowTimer() {
+    TakeDecodedPictures();
     customBackgroundOn = ownImage;
     if (!slideshowRunning)
         return;
@@ -146,29 +210,25 @@ void BackgroundSlideshow::LoadBackgroundSettings() {
     intervalText = interval.empty() ? "5" : interval;
 
     const std::vector<std::string> paths = ReadListSection(file, kPictureListKeys);
-    // One message for the whole load, however many entries fail: the
-    // first failures by name, then how many more; once the list is full,
-    // one maximum message stands for every further entry.
-    std::vector<std::string> failures;
-    std::string full;
+    // One message for the whole load, however many entries fail (sent when
+    // the last decoded picture has arrived); once the list is full, one
+    // maximum message stands for every further entry.
+    loading = true;
+    loadFailures.clear();
+    loadFull.clear();
     for (const std::string& path : paths) {
-        if (pictureCount >= kMaxPictures) {
-            full = MaximumMessage(pictureCount);
+        std::string failure = TryAddPicture(path, false);
+        if (failure.rfind("The maximum", 0) == 0) {
+            loadFull = std::move(failure);
             break;
         }
-        std::string failure = TryAddPicture(path);
         if (!failure.empty())
-            failures.push_back(std::move(failure));
+            loadFailures.push_back(std::move(failure));
     }
-    std::string report;
-    for (std::size_t i = 0; i < failures.size() && i < kMaxNamedFailures; ++i)
-        report += (report.empty() ? "" : "\n") + failures[i];
-    if (failures.size() > kMaxNamedFailures)
-        report += "\n... and " + std::to_string(failures.size() - kMaxNamedFailures) + " more.";
-    if (!full.empty())
-        report += (report.empty() ? "" : "\n") + full;
-    if (!report.empty())
-        ShowMessageBox(report);
+    if (pending.empty()) {
+        loading = false;
+        ReportLoadFailures();
+    }
     const int n = static_cast<int>(paths.size());
     // Random wins over Repeat All, and Repeat All over Repeat One, which is
     // also the order when none is checked.
@@ -177,6 +237,20 @@ void BackgroundSlideshow::LoadBackgroundSettings() {
         StartSlideshow();
     lastSaved = SectionValues();
     lastSavedPaths = Paths();
+}
+
+void BackgroundSlideshow::ReportLoadFailures() {
+    std::string report;
+    for (std::size_t i = 0; i < loadFailures.size() && i < kMaxNamedFailures; ++i)
+        report += (report.empty() ? "" : "\n") + loadFailures[i];
+    if (loadFailures.size() > kMaxNamedFailures)
+        report += "\n... and " + std::to_string(loadFailures.size() - kMaxNamedFailures) + " more.";
+    if (!loadFull.empty())
+        report += (report.empty() ? "" : "\n") + loadFull;
+    loadFailures.clear();
+    loadFull.clear();
+    if (!report.empty())
+        ShowMessageBox(report);
 }
 
 std::vector<std::pair<std::string, std::string>> BackgroundSlideshow::SectionValues() const {
@@ -190,10 +264,15 @@ std::vector<std::pair<std::string, std::string>> BackgroundSlideshow::SectionVal
     };
 }
 
+// The rows, then the pictures still being decoded: a save while they are
+// under way keeps them in the list.
 std::vector<std::string> BackgroundSlideshow::Paths() const {
     std::vector<std::string> paths;
     for (const PictureRow& row : rows)
         paths.push_back(row.path);
+    for (const PendingPicture& picture : pending)
+        if (!picture.dropped)
+            paths.push_back(picture.path);
     return paths;
 }
 

@@ -11,9 +11,12 @@
 // an operation and redraws its controls from it afterwards.
 #pragma once
 
+#include "assets/PictureDecodeQueue.h"
 #include "settings/PlayOrder.h"
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,9 +32,14 @@ inline constexpr int kMinimumIntervalSeconds = 1;
 
 // How the slideshow makes a texture from a picture file (0 when it cannot)
 // and gives one back. The window that owns the GL context supplies them.
+// With decode and create, a picture is decoded on a worker thread and made
+// a texture on the slideshow's tick, so that no picture file is read where
+// the frames are drawn; without them load does both at once.
 struct PictureTextureFunctions {
     std::function<unsigned int(const std::string& path)> load;
     std::function<void(unsigned int texture)> release;
+    PictureDecodeQueue::Decoder decode = nullptr;              // on the worker
+    std::function<unsigned int(const DecodedPicture&)> create; // on the tick
 };
 
 struct PictureRow {
@@ -48,8 +56,16 @@ public:
     // Loads the picture and appends a row, or shows why not: the maximum
     // message when 10 rows exist, the loading-error message (which also
     // stops the slideshow) when no texture can be made of it or its name
-    // holds a line break (the settings file could not keep it).
+    // holds a line break (the settings file could not keep it). A decoded
+    // picture's row comes with a later tick, when the decode has finished.
     void AddPicture(const std::string& path);
+    // "Add Image": AddPicture; the picture that makes the first row starts
+    // the slideshow while "Use your own image" is checked.
+    void AddChosenPicture(const std::string& path);
+    // Rows for the pictures decoded since; part of every tick.
+    void TakeDecodedPictures();
+    // Pictures added whose decode has not finished.
+    int PendingPictures() const { return static_cast<int>(pending.size()); }
     // Removes selectedRow, if any, releasing its texture; then makes row 0
     // current (running) or no picture current (stopped).
     void RemoveSelectedPicture();
@@ -91,11 +107,30 @@ private:
     // The keys SaveBackgroundSettings writes before the list, and the list.
     std::vector<std::pair<std::string, std::string>> SectionValues() const;
     std::vector<std::string> Paths() const;
-    // AddPicture without its messages: the reason it failed, "" when added.
-    std::string TryAddPicture(const std::string& path);
+    // AddPicture without its messages: the reason it failed, "" when added
+    // or handed to the decoder.
+    std::string TryAddPicture(const std::string& path, bool chosen);
+    // A picture made into a texture (0: it failed): a new row or a failure.
+    void Arrived(const std::string& path, unsigned int texture, bool chosen);
+    void ReportLoadFailures();
+    bool Decoding() const { return textures.decode != nullptr && textures.create != nullptr; }
     void ReleaseTexture(unsigned int texture);
 
     PictureTextureFunctions textures;
+    // Pictures handed to the decoder, in order; chosen: by "Add Image";
+    // dropped: removed meanwhile, forgotten when it arrives.
+    struct PendingPicture {
+        std::string path;
+        bool chosen = false;
+        bool dropped = false;
+    };
+    std::unique_ptr<PictureDecodeQueue> decodes;
+    std::deque<PendingPicture> pending;
+    // The start-up load reports its failures in one message, once the last
+    // of its pictures has arrived.
+    bool loading = false;
+    std::vector<std::string> loadFailures;
+    std::string loadFull;
     std::vector<std::pair<std::string, std::string>> lastSaved;
     std::vector<std::string> lastSavedPaths;
 };

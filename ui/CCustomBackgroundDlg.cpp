@@ -214,9 +214,7 @@ void CCustomBackgroundDlg::OnAddImage() {
     chooser.setNameFilter("(*.jpg;*.bmp;*.png) (*.jpg *.bmp *.png)");
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
-    slideshow.AddPicture(FileNameFromChosenText(chooser.selectedFiles().first()));
-    if (slideshow.pictureCount == 1 && checks.ownList->GetCheck())
-        slideshow.StartSlideshow();
+    slideshow.AddChosenPicture(FileNameFromChosenText(chooser.selectedFiles().first()));
     UpdateList();
 }
 

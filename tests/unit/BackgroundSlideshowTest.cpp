@@ -14,12 +14,32 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// A decoder on the worker: "slow" waits until released (a mount that does
+// not answer), names starting with "p" decode, the rest fail.
+std::mutex gateLock;
+std::condition_variable gateOpened;
+bool gateOpen = false;
+bool GatedDecode(const std::string& path, DecodedPicture& picture) {
+    if (path == "slow") {
+        std::unique_lock guard(gateLock);
+        gateOpened.wait(guard, [] { return gateOpen; });
+    } else if (path.rfind("p", 0) != 0) {
+        return false;
+    }
+    picture = {1, 1, 3, {1, 2, 3}};
+    return true;
+}
 
 std::vector<std::string> messages;
 void RecordMessage(const std::string& text, const std::string& caption) {
@@ -292,6 +312,55 @@ TEST_F(SlideshowTest, ALoadReportsEveryFailureInOneMessage) {
         expected += "(/gone/" + std::to_string(i) + ".png)image loading error.\n";
     expected += "... and 990 more.";
     EXPECT_EQ(messages, std::vector<std::string>{expected});
+}
+
+// Decoded on the worker: a picture that takes long holds no tick; the rows
+// come in list order once decoded, and the load's failures come in one
+// message once its last picture has arrived.
+TEST_F(SlideshowTest, DecodedPicturesArriveOnLaterTicksWithoutHoldingThem) {
+    gateOpen = false;
+    unsigned int next = 500;
+    BackgroundSlideshow show({nullptr, [this](unsigned int texture) { released.push_back(texture); },
+                              GatedDecode, [&next](const DecodedPicture&) { return next++; }});
+    WriteSettings(
+        "[Custom Images]\nOwnImage=1\nImageSum=3\nImageList0=slow\nImageList1=gone\nImageList2=p1\n");
+    show.LoadBackgroundSettings();
+    EXPECT_TRUE(show.slideshowRunning);
+    for (int tick = 0; tick < 10; ++tick) { // the ticks go on while the first picture is tried
+        show.OnSlideshowTimer();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(show.pictureCount, 0);
+    EXPECT_TRUE(messages.empty());
+    show.SaveBackgroundSettings(); // a save meanwhile keeps the pictures under way
+    EXPECT_EQ(ReadProfileString(GetSettingsFilePath(), "Custom Images", "ImageSum"), "3");
+    {
+        std::lock_guard guard(gateLock);
+        gateOpen = true;
+    }
+    gateOpened.notify_all();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (show.PendingPictures() > 0 && std::chrono::steady_clock::now() < deadline) {
+        show.OnSlideshowTimer();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(show.pictureCount, 2);
+    EXPECT_EQ(show.rows[0].path, "slow");
+    EXPECT_EQ(show.rows[1].path, "p1");
+    EXPECT_EQ(messages, std::vector<std::string>{"VornaFishScr: (gone)image loading error."});
+    EXPECT_TRUE(show.slideshowRunning);
+    show.OnSlideshowTimer();
+    EXPECT_TRUE(currentPicture == 500 || currentPicture == 501) << currentPicture;
+
+    // "Add Image" of a picture that fails: its message when it has arrived.
+    messages.clear();
+    show.AddChosenPicture("broken");
+    while (show.PendingPictures() > 0 && std::chrono::steady_clock::now() < deadline) {
+        show.OnSlideshowTimer();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(messages, std::vector<std::string>{"VornaFishScr: (broken)image loading error."});
+    EXPECT_FALSE(show.slideshowRunning);
 }
 
 // A damaged count asks for one maximum message once the list is full, not

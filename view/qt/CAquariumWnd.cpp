@@ -117,8 +117,9 @@ bool CAquariumWnd::CreateContext() {
 void CAquariumWnd::CreateDialogs() {
     musicDlg = new CCustomMusicDlg();
 
-    // The background dialog loads the saved pictures as it is created; its
-    // textures are made and released with this window's context current.
+    // The background dialog loads the saved pictures as it is created: they
+    // are decoded on a worker thread, and their textures are made and
+    // released with this window's context current.
     backgroundDlg = std::make_unique<CCustomBackgroundDlg>(PictureTextureFunctions{
         [this](const std::string& path) {
             return context && context->makeCurrent(this) ? LoadUserPictureTexture(path) : 0u;
@@ -126,6 +127,10 @@ void CAquariumWnd::CreateDialogs() {
         [this](unsigned int texture) {
             if (context && context->makeCurrent(this))
                 ReleaseUserPictureTexture(texture);
+        },
+        DecodeWithInstalledDecoder,
+        [this](const DecodedPicture& picture) {
+            return context && context->makeCurrent(this) ? CreateUserPictureTexture(picture) : 0u;
         }});
 }
 
