@@ -77,23 +77,32 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         std::fprintf(stderr, "vornarium: %s (try --help)\n", line.error.c_str());
         return 2;
     case CommandLine::Action::RunScreenSaver:
-        return RunScreenSaver(line.targetWindow);
+        return RunScreenSaver(line.targetWindow, line.showFps, line.delayUs);
     case CommandLine::Action::RunWindowed:
         break;
     }
+    // A Wayland session without an X server: Qt draws on Wayland (its own
+    // choice would be X unless the session type says otherwise).
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((platform == nullptr || *platform == '\0') && (x11 == nullptr || *x11 == '\0') &&
+        wayland != nullptr && *wayland != '\0')
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
     if (XDisplayMissing()) {
         std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
         return 1;
     }
 
-    const int exitCode = InitInstance() ? qtApp->exec() : 0;
+    const int exitCode = InitInstance(line) ? qtApp->exec() : 0;
+    StopPicturePrefetch(); // normally long done: start-up took every picture
     mainWnd.reset();
     UninstallMessageBoxDialog();
     qtApp.reset();
     return exitCode;
 }
 
-bool CAquariumApp::InitInstance() {
+bool CAquariumApp::InitInstance(const CommandLine& line) {
     // Another copy holds the first name: end at once, before Qt even opens
     // the display.
     if (AcquireNamedLock("TarnelScr") == NamedLockResult::HeldElsewhere)
@@ -107,6 +116,7 @@ bool CAquariumApp::InitInstance() {
     if (!storage.empty()) {
         for (const char* prefix : {".VornaSet.ini.", ".VornaProfile.ini.", kAssetFolderPrefix})
             RemoveStaleLeftovers(storage, prefix);
+        RemoveStaleSaverFolders(FindLockDirectory()); // savers killed during their start-up
         // The first pictures are read while Qt starts and the window and
         // its rendering context are made.
         StartPicturePrefetch(storage, FindCacheDirectory());
@@ -121,6 +131,8 @@ bool CAquariumApp::InitInstance() {
     SetAssetFailureHandler(EndRunAfterAssetFailure);
     InstallUserPictureDecoder(); // the slideshow decodes pictures with Qt
     mainWnd = std::make_unique<CMainFrame>();
+    if (CAquariumWnd* view = mainWnd->AquariumWnd()) // whole milliseconds: the frame timer's unit
+        view->SetFrameOptions(line.showFps, (line.delayUs + 500) / 1000);
     mainWnd->ShowCoveringScreen();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class CMainFrame;
+struct CommandLine;
 
 class CAquariumApp {
 public:
@@ -19,7 +20,7 @@ public:
 
 private:
     // False to end at once without a window.
-    bool InitInstance();
+    bool InitInstance(const CommandLine& line);
 
     int argc = 0;
     char** argv = nullptr;

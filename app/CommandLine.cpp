@@ -19,6 +19,39 @@ bool ParseWindowId(const char* text, unsigned long& id) {
     return true;
 }
 
+// A delay in microseconds, 1 to kMaxDelayUs, in decimal and nothing else.
+bool ParseDelay(const char* text, int& delayUs) {
+    if (text == nullptr || *text < '0' || *text > '9')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value == 0 || value > CommandLine::kMaxDelayUs)
+        return false;
+    delayUs = static_cast<int>(value);
+    return true;
+}
+
+// The value of an option that takes one: the next argument, or what follows
+// '=' in the same one. name is the double-dash name ("--delay"); the
+// single-dash form is accepted too. Returns false when the argument is not
+// this option; sets value to nullptr when the option lacks its value.
+bool OptionValue(std::string_view name, std::string_view argument, int argc, const char* const* argv, int& i,
+                 const char*& value) {
+    const std::string_view single = name.substr(1);
+    if (argument == name || argument == single) {
+        value = i + 1 < argc ? argv[++i] : nullptr;
+        return true;
+    }
+    for (const std::string_view form : {name, single}) {
+        if (argument.size() > form.size() && argument.starts_with(form) && argument[form.size()] == '=') {
+            value = argv[i] + form.size() + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 CommandLine Failure(std::string text) {
     CommandLine line;
     line.action = CommandLine::Action::Error;
@@ -46,19 +79,25 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
             root = true;
             continue;
         }
-        // --window-id ID, -window-id ID or --window-id=ID.
-        const char* value = nullptr;
-        if (argument == "--window-id" || argument == "-window-id") {
-            if (i + 1 >= argc)
-                return Failure("option '" + std::string(argument) + "' needs a window id");
-            value = argv[++i];
-        } else if (argument.starts_with("--window-id=")) {
-            value = argv[i] + std::string_view("--window-id=").size();
+        if (argument == "--fps" || argument == "-fps") {
+            line.showFps = true;
+            continue;
         }
-        if (value != nullptr) {
+        const char* value = nullptr;
+        if (OptionValue("--window-id", argument, argc, argv, i, value)) {
+            if (value == nullptr)
+                return Failure("option '" + std::string(argument) + "' needs a window id");
             if (!ParseWindowId(value, line.targetWindow))
                 return Failure("'" + std::string(value) + "' is not a window id");
             windowGiven = true;
+            continue;
+        }
+        if (OptionValue("--delay", argument, argc, argv, i, value)) {
+            if (value == nullptr)
+                return Failure("option '" + std::string(argument) + "' needs a delay in microseconds");
+            if (!ParseDelay(value, line.delayUs))
+                return Failure("'" + std::string(value) + "' is not a delay in microseconds (1 to " +
+                               std::to_string(CommandLine::kMaxDelayUs) + ")");
             continue;
         }
         if (argument.starts_with("-"))
@@ -85,6 +124,11 @@ std::string Usage() {
            "  --root              draw into the root window\n"
            "  --window-id ID      draw into the X window ID (decimal or 0x-hex);\n"
            "                      XSCREENSAVER_WINDOW in the environment means the same\n"
+           "\n"
+           "Both modes:\n"
+           "  --fps               show the frame rate and the CPU load in a corner\n"
+           "  --delay MICROSECONDS\n"
+           "                      the time between two frames (1 to 1000000; 20000)\n"
            "\n"
            "  -h, --help          show this help and end\n"
            "      --version       show the version and end\n"

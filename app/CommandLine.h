@@ -6,6 +6,8 @@
 #include <string>
 
 struct CommandLine {
+    static constexpr int kDefaultDelayUs = 20000; // one frame every 20 ms
+    static constexpr int kMaxDelayUs = 1000000;   // one frame a second
     enum class Action {
         RunWindowed,    // no options: the full-screen aquarium
         RunScreenSaver, // draw into targetWindow (0: the root window)
@@ -15,13 +17,18 @@ struct CommandLine {
     };
     Action action = Action::RunWindowed;
     unsigned long targetWindow = 0;
-    std::string error; // one line naming the offending argument
+    bool showFps = false;          // --fps: frame rate and CPU load in a corner
+    int delayUs = kDefaultDelayUs; // --delay: the time between two frames
+    std::string error;             // one line naming the offending argument
 };
 
 // Reads the arguments after the program name. screenSaverWindow is the
 // value of XSCREENSAVER_WINDOW (nullptr when unset): a screen saver daemon
 // names its window there, and it counts like --window-id, which takes
-// precedence when both are given. Window ids are decimal or 0x-hex.
+// precedence when both are given. Window ids are decimal or 0x-hex. Every
+// option has a single-dash form too (-root, -fps, -delay), as screen-saver
+// modules' command lines are written, and an option's value may follow it
+// or be joined by '=' (--delay=10000).
 CommandLine ParseCommandLine(int argc, const char* const* argv, const char* screenSaverWindow);
 
 // The text --help prints.

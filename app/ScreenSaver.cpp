@@ -1,14 +1,17 @@
 // Plain Xlib and GLX: the window is not ours, so no toolkit sits between
-// the scene and it. A 20 ms tick on a fixed grid draws one frame, skipping
+// the scene and it. A tick on a fixed grid (20 ms unless --delay gives
+// another period) draws one frame, skipping
 // ticks that fell due during a slow frame; nothing is drawn while the window
 // is unmapped or fully covered.
 #include "app/ScreenSaver.h"
 
-#include "platform/IniFile.h"
+#include "platform/Leftovers.h"
+#include "platform/ReadOnlyRun.h"
 #include "platform/StoragePaths.h"
 #include "platform/TickSchedule.h"
 #include "settings/AquariumSettings.h"
 #include "view/AquariumScene.h"
+#include "view/FpsMeter.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -29,12 +32,13 @@
 
 namespace {
 
-constexpr std::int64_t kFramePeriodMs = 20;
-
 // The private folder the built-in assets are extracted into during start-up,
 // kept open so that a signal handler can empty and remove it.
 int scratchFd = -1;
 char scratchPath[4096] = "";
+// Holds the folder's lock for the whole run (platform/Leftovers.h), so that
+// later runs sweep the folder only once this process is gone.
+int scratchLockFd = -1;
 
 // Async-signal-safe: empties the folder open as fd, and the folders in it
 // to the given depth (the asset extraction makes one of its own inside).
@@ -83,8 +87,12 @@ void EndOnSignal(int number) {
 }
 
 bool CreateScratchFolder() {
-    const std::string base = FindLockDirectory();
-    const std::string pattern = (base.empty() ? std::string("/tmp/") : base) + "saver-XXXXXX";
+    std::string base = FindLockDirectory();
+    if (base.empty())
+        base = "/tmp/";
+    // What savers killed during their start-up left behind.
+    RemoveStaleSaverFolders(base);
+    const std::string pattern = base + kSaverFolderPrefix + "XXXXXX";
     if (pattern.size() >= sizeof scratchPath)
         return false;
     std::strcpy(scratchPath, pattern.c_str());
@@ -95,6 +103,7 @@ bool CreateScratchFolder() {
         rmdir(scratchPath);
         return false;
     }
+    scratchLockFd = HoldSaverFolderLock(scratchFd);
     return true;
 }
 
@@ -109,9 +118,9 @@ int EndOnLostDisplay(Display*) {
     _exit(0);
 }
 
-std::int64_t NowMs() {
+std::int64_t NowUs() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 struct DisplayCloser {
@@ -125,8 +134,8 @@ const char* DisplayNameForMessages() {
     return name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)";
 }
 
-int RunScreenSaver(unsigned long target) {
-    profileWritesDisabled = true; // the user's settings are read, never written
+int RunScreenSaver(unsigned long target, bool showFps, int delayUs) {
+    readOnlyRun = true; // the user's settings and kept background are read, never written
     // The ending signals stay blocked until start-up begins, so that the
     // threads the GL driver starts inherit them blocked: the handler then
     // always runs on this thread, never beside its own file writes.
@@ -193,7 +202,8 @@ int RunScreenSaver(unsigned long target) {
 
     bool mapped = attributes.map_state != IsUnmapped;
     bool covered = false;
-    const std::int64_t origin = NowMs();
+    const std::unique_ptr<FpsMeter> fpsMeter = showFps ? std::make_unique<FpsMeter>() : nullptr;
+    const std::int64_t origin = NowUs();
     while (!windowLost) {
         while (XPending(dpy) > 0) {
             XEvent event;
@@ -215,14 +225,18 @@ int RunScreenSaver(unsigned long target) {
             break;
         if (mapped && !covered) {
             scene->DrawFrame(); // ends with glFinish
+            if (fpsMeter)
+                fpsMeter->DrawOver(scene->screenWidth, scene->screenHeight);
             if (doubleBuffered)
                 glXSwapBuffers(dpy, window);
             XSync(dpy, False); // surfaces an error about a vanished window now
         }
-        const std::int64_t now = NowMs();
-        const std::int64_t wait = NextTickTime(origin, kFramePeriodMs, now) - now;
+        const std::int64_t now = NowUs();
+        const std::int64_t waitUs = NextTickTime(origin, delayUs, now) - now;
         pollfd connection{ConnectionNumber(dpy), POLLIN, 0};
-        poll(&connection, 1, static_cast<int>(wait));
+        const timespec wait{static_cast<time_t>(waitUs / 1000000),
+                            static_cast<long>(waitUs % 1000000) * 1000};
+        ppoll(&connection, 1, &wait, nullptr);
     }
     // The window is gone. Releasing the context now would make the driver
     // ask the server for the size of a window that no longer exists, and

@@ -7,10 +7,12 @@
 #pragma once
 
 // Draws into X window target (0: the screen's root window) of the display
-// in $DISPLAY until the window is destroyed or a signal ends the process.
+// in $DISPLAY until the window is destroyed or a signal ends the process,
+// one frame every delayUs microseconds, with the frame rate over it when
+// showFps is set.
 // Returns the exit code: 1 when the display, the window or OpenGL on it is
 // unavailable (one line on standard error says which).
-int RunScreenSaver(unsigned long target);
+int RunScreenSaver(unsigned long target, bool showFps, int delayUs);
 
 // $DISPLAY for messages, or "(DISPLAY is not set)".
 const char* DisplayNameForMessages();

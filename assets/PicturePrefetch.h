@@ -5,8 +5,10 @@
 // each extracted, unscrambled and decoded as start-up would. None of it
 // needs GL, and all of it would otherwise sit on the way to the first frame.
 //
-// A picture the worker could not read is left to start-up, which reads it
-// itself and reports any failure the usual way: the worker never reports.
+// Each picture is handed over as soon as the worker has read it: start-up
+// waits for the picture it asks for, not for the ones after it. A picture
+// the worker could not read is left to start-up, which reads it itself and
+// reports any failure the usual way: the worker never reports.
 #pragma once
 
 #include "assets/BackgroundCache.h"
@@ -29,7 +31,13 @@ struct PrefetchedBackground {
 // call does nothing; one started later drops what the last one left untaken.
 void StartPicturePrefetch(const std::string& storage, const std::string& cacheDirectory);
 
-// Wait for the prefetch and hand over one picture, once. False when no
-// prefetch was started, the picture was taken already, or it failed.
+// Wait until the worker is done with one picture and hand it over, once.
+// False when no prefetch was started, the picture was taken already, or it
+// failed.
 bool TakePrefetchedBackground(PrefetchedBackground& out);
 bool TakePrefetchedKindPicture(int kind, BitmapImage& out);
+
+// Ends the prefetch: the worker stops after the picture it is reading, is
+// joined, and what it left untaken is dropped. The program calls it at
+// shutdown, before static destruction; safe to call at any time and twice.
+void StopPicturePrefetch();

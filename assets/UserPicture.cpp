@@ -24,9 +24,13 @@ unsigned int CreateUserPictureTexture(const DecodedPicture& picture) {
                                    SOIL_CREATE_NEW_ID, kUserPictureSoilFlags);
 }
 
+bool DecodeWithInstalledDecoder(const std::string& path, DecodedPicture& picture) {
+    return installedDecoder && installedDecoder(path, picture);
+}
+
 unsigned int LoadUserPictureTexture(const std::string& path) {
     DecodedPicture picture;
-    if (!installedDecoder || !installedDecoder(path, picture))
+    if (!DecodeWithInstalledDecoder(path, picture))
         return 0;
     return CreateUserPictureTexture(picture);
 }

@@ -26,6 +26,10 @@ void SetUserPictureDecoder(UserPictureDecoder decoder);
 // SOIL's flags for user pictures: mipmaps, invert y, DXT, NTSC-safe RGB.
 constexpr unsigned int kUserPictureSoilFlags = 178;
 
+// Decodes with the installed decoder; false without one. Safe on any thread
+// (the pictures are decoded off the window's thread).
+bool DecodeWithInstalledDecoder(const std::string& path, DecodedPicture& picture);
+
 // A user's ".jpg", ".bmp" or ".png" picture as a new texture; 0 on failure.
 unsigned int LoadUserPictureTexture(const std::string& path);
 // Deletes a texture made by LoadUserPictureTexture (0 is ignored).

@@ -3,8 +3,13 @@
 #include "audio/AudioDevice.h"
 #include "audio/MusicDecoderLoader.h"
 
+#include "platform/ListedFile.h"
+
 #include <SDL2/SDL_mixer.h>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <system_error>
 
 namespace {
 
@@ -12,6 +17,15 @@ constexpr int kChannels = 2; // the output is always signed 16-bit stereo
 
 // The player whose hook SDL_mixer calls; only the caller's thread changes it.
 CMusicPlayer* hooked = nullptr;
+
+// How long Open waits for its helper: a local file is open and probed well
+// within it.
+constexpr std::chrono::milliseconds kOpenWait{30};
+// Helpers that have not returned. Opens that hang (a mount that does not
+// answer) each keep one; beyond this many, further files count as
+// unplayable at once instead of adding threads.
+constexpr int kMaxOpenHelpers = 4;
+std::atomic<int> openHelpers{0};
 
 } // namespace
 
@@ -44,10 +58,45 @@ struct CMusicPlayer::Decoder {
     }
 };
 
+struct CMusicPlayer::PendingOpen {
+    const VornariumMusicDecoderTable& module;
+    int outputRate = 0;
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    std::unique_ptr<Decoder> decoder; // the result; none when the file cannot play
+    std::vector<std::int16_t> first;  // what the open decoded already
+
+    PendingOpen(const VornariumMusicDecoderTable& module, int rate) : module(module), outputRate(rate) {}
+};
+
 CMusicPlayer::CMusicPlayer() = default;
 
 CMusicPlayer::~CMusicPlayer() {
     Close();
+}
+
+// On the helper thread. Only a regular file is handed to the decoder.
+void CMusicPlayer::OpenOnHelper(PendingOpen& pending, const std::string& path) {
+    std::unique_ptr<Decoder> candidate;
+    std::vector<std::int16_t> first;
+    if (IsPlayableListedFile(path)) {
+        candidate = std::make_unique<Decoder>(pending.module, pending.outputRate);
+        if (!candidate->Start(path) || !candidate->DecodeMore(first)) {
+            candidate.reset(); // no sound in it: can-play is false
+        } else {
+            // Half a second decoded here, so that the start plays whole even
+            // when a busy machine is slow to run the worker.
+            const std::size_t lead = std::size_t(pending.outputRate / 2) * kChannels;
+            while (first.size() < lead && candidate->DecodeMore(first)) {
+            }
+        }
+    }
+    std::lock_guard guard(pending.lock);
+    pending.decoder = std::move(candidate);
+    pending.first = std::move(first);
+    pending.done = true;
+    pending.finished.notify_all();
 }
 
 bool CMusicPlayer::Open() {
@@ -57,18 +106,48 @@ bool CMusicPlayer::Open() {
     // The decoder module is loaded here, when music is first opened; without
     // it every file is unplayable.
     const VornariumMusicDecoderTable* module = MusicDecoder();
-    if (module == nullptr)
+    if (module == nullptr || openHelpers.load() >= kMaxOpenHelpers)
         return false;
-    auto candidate = std::make_unique<Decoder>(*module, AudioDeviceRate());
-    std::vector<std::int16_t> first;
-    if (!candidate->Start(fileName) || !candidate->DecodeMore(first))
-        return false; // no sound in it: can-play is false
-    // Half a second decoded here (a few milliseconds' work), so that the
-    // start plays whole even when a busy machine is slow to run the worker.
-    const std::size_t lead = std::size_t(candidate->outputRate / 2) * kChannels;
-    while (first.size() < lead && candidate->DecodeMore(first)) {
+    auto pending = std::make_shared<PendingOpen>(*module, AudioDeviceRate());
+    try {
+        ++openHelpers;
+        // Detached: a helper stuck in the file system must not hold up a
+        // Close or the end of the program. It keeps its own share of the
+        // result, which it frees itself when nobody waits for it any more.
+        std::thread([pending, path = fileName] {
+            OpenOnHelper(*pending, path);
+            --openHelpers;
+        }).detach();
+    } catch (const std::system_error&) {
+        --openHelpers;
+        return false;
     }
-    decoder = std::move(candidate);
+    opening = pending;
+    {
+        std::unique_lock guard(pending->lock);
+        pending->finished.wait_for(guard, kOpenWait, [&] { return pending->done; });
+    }
+    StillOpening();
+    return canPlay;
+}
+
+bool CMusicPlayer::StillOpening() {
+    if (!opening)
+        return false;
+    std::unique_lock guard(opening->lock);
+    if (!opening->done)
+        return true;
+    std::unique_ptr<Decoder> opened = std::move(opening->decoder);
+    std::vector<std::int16_t> first = std::move(opening->first);
+    guard.unlock();
+    opening.reset();
+    if (opened)
+        Begin(std::move(opened), std::move(first));
+    return false;
+}
+
+void CMusicPlayer::Begin(std::unique_ptr<Decoder> opened, std::vector<std::int16_t> first) {
+    decoder = std::move(opened);
     outputRate = decoder->outputRate;
     lengthMs = decoder->LengthMs();
     canPlay = true;
@@ -86,10 +165,10 @@ bool CMusicPlayer::Open() {
     Mix_HookMusic(Hook, this);
     hooked = this;
     worker = std::thread(&CMusicPlayer::Work, this, std::move(first));
-    return true;
 }
 
 void CMusicPlayer::Close() {
+    opening.reset(); // an open still running finishes on its own and is dropped
     if (worker.joinable()) {
         {
             std::lock_guard guard(lock);

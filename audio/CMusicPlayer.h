@@ -10,6 +10,13 @@
 // caller's thread, the worker and the audio thread, under one lock of ours
 // (SDL's own audio lock does not cover SDL_mixer's device).
 //
+// A track is opened on a helper thread: the file is checked to be a regular
+// file (a FIFO would block), then the decoder opens and probes it. Open
+// waits for that a few milliseconds, which is all a local file needs; a
+// slower one (a mount that does not answer) finishes in the background and
+// StillOpening hands its result over, so the caller's thread never blocks
+// on the user's files.
+//
 // Position is what the output has taken, in milliseconds from the start of
 // the track. Length comes from the container; the end of a track comes from
 // the decoder, so a file whose header claims another length still ends
@@ -34,11 +41,12 @@ public:
     CMusicPlayer& operator=(const CMusicPlayer&) = delete;
 
     void SetFileName(const std::string& path) override { fileName = path; }
-    const std::string& FileName() const { return fileName; }
 
-    // False for a missing, unreadable or soundless file, and when there is
-    // no sound output at all.
+    // False for a missing, unreadable or soundless file, anything but a
+    // regular file, when there is no sound output at all, and while the
+    // open still runs (StillOpening).
     bool Open() override;
+    bool StillOpening() override;
     bool CanPlay() const override { return canPlay; }
     void Play() override;
     void Stop() override;
@@ -51,8 +59,12 @@ public:
     bool Ended() const override;
 
 private:
-    struct Decoder; // the open track, touched only by the worker once it runs
+    struct Decoder;     // the open track, touched only by the worker once it runs
+    struct PendingOpen; // an open on its helper thread, and its result
 
+    static void OpenOnHelper(PendingOpen& pending, const std::string& path);
+    // The track is open: the ring, the hook and the worker start.
+    void Begin(std::unique_ptr<Decoder> opened, std::vector<std::int16_t> first);
     static void Hook(void* self, std::uint8_t* stream, int bytes);
     void Drain(std::int16_t* out, int frames);
     // The worker's loop; pending holds the samples Open decoded already.
@@ -64,6 +76,7 @@ private:
     int lengthMs = 0;
     int outputRate = 0;
     std::unique_ptr<Decoder> decoder;
+    std::shared_ptr<PendingOpen> opening; // while an open runs
     std::thread worker;
 
     // Shared state, under `lock`.

@@ -1,5 +1,6 @@
 // What the playlist needs from a media back end: one track at a time, opened
-// by path with a synchronous can-play answer, played and stopped, positioned
+// by path with a can-play answer (at once, or once StillOpening says the
+// open has finished), played and stopped, positioned
 // and measured in milliseconds, at a volume of 0..1000 where 1000 is normal
 // loudness. CMusicPlayer is the real back end; tests put a fake in its place.
 #pragma once
@@ -14,6 +15,9 @@ public:
     // Closes the previous track and opens the file name; true (the can-play
     // answer, also kept for CanPlay) when its sound can be played.
     virtual bool Open() = 0;
+    // True while the open goes on in the background (a slow file system);
+    // CanPlay and GetLength answer once it returns false.
+    virtual bool StillOpening() { return false; }
     virtual bool CanPlay() const = 0;
     // Plays from the current position; Stop pauses there.
     virtual void Play() = 0;

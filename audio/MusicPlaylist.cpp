@@ -1,56 +1,135 @@
+// The playlist's operations and its settings section (see the header).
 #include "audio/MusicPlaylist.h"
 
+#include "platform/IniFile.h"
+#include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "settings/AquariumSettings.h"
+#include "settings/ListSection.h"
+
+namespace {
+
+constexpr const char* kSection = "Custom Settings";
+
+} // namespace
+
+bool MusicPlaylist::AddTrack(const std::string& path) {
+    if (!EntryFitsOnOneLine(path)) {
+        ShowMessageBox("(" + path + ")" +
+                       "\nThis name holds a line break, which the music list cannot keep.");
+        return false;
+    }
+    rows.push_back(path);
+    RowsChanged();
+    return true;
+}
+
+void MusicPlaylist::SetTracks(std::vector<std::string> paths) {
+    rows = std::move(paths);
+    selectedRow = -1;
+    RowsChanged();
+}
+
+void MusicPlaylist::RemoveSelectedTrack() {
+    if (selectedRow < 0 || selectedRow >= RowCount()) {
+        ShowMessageBox("Please select an item from the music list!");
+        return;
+    }
+    rows.erase(rows.begin() + selectedRow);
+    selectedRow = -1;
+    RowsChanged();
+    ChooseTrack(0, false);
+}
+
+void MusicPlaylist::RemoveAllTracks() {
+    rows.clear();
+    selectedRow = -1;
+    RowsChanged();
+}
 
 void MusicPlaylist::ChooseTrack(int fallbackRow, bool pickedByUser) {
-    const int rows = view.RowCount();
-    if (rows == 0)
+    const int count = RowCount();
+    if (count == 0)
         return;
-    const int selected = view.SelectedRow();
+    const int selected = selectedRow < count ? selectedRow : -1;
     if (selected >= 0 && (pickedByUser || MusicState != MusicPlaying))
         currentRow = selected;
     else if (MusicState == MusicPlaying && MusicPlayMode == RepeatOne && currentRow >= 0) {
         // the same track again
     } else if (MusicPlayMode == RandomOrder)
-        currentRow = Rand() % rows; // may be the track that just played
+        currentRow = Rand() % count; // may be the track that just played
     else if (MusicState == MusicPlaying && MusicPlayMode == RepeatAll && currentRow >= 0)
-        currentRow = (currentRow + 1) % rows;
+        currentRow = (currentRow + 1) % count;
     else
         currentRow = fallbackRow;
-    if (currentRow >= rows)
-        currentRow = rows - 1; // rows were removed since
+    if (currentRow >= count)
+        currentRow = count - 1; // rows were removed since
+    OpenRow(currentRow);
+}
 
+void MusicPlaylist::OpenRow(int row) {
+    currentRow = row;
     player.Stop();
     player.Close();
-    player.SetFileName(view.RowText(currentRow));
+    player.SetFileName(rows[static_cast<std::size_t>(row)]);
     player.Open();
     player.Seek(0);
     player.SetVolume(volume);
-    view.SetTrackRange(player.GetLength());
-    view.SetTrackPosition(0);
+    trackLength = player.GetLength(); // 0 while the open still runs
+    position = 0;
 }
 
 void MusicPlaylist::StartPlayback() {
-    const int rows = view.RowCount();
-    if (rows == 0)
+    if (rows.empty())
         return;
-    // An unplayable track is passed over where the mode moves on by itself;
-    // after a whole round of them, or in Repeat One, the music stops.
-    for (int tried = 1; !player.CanPlay(); ++tried) {
-        if (MusicPlayMode == RepeatOne || tried >= rows) {
+    searchTries = 1;
+    searchUntried.clear();
+    if (MusicPlayMode == RandomOrder) {
+        for (int row = 0; row < RowCount(); ++row)
+            if (row != currentRow)
+                searchUntried.push_back(row);
+    }
+    ContinueStart();
+}
+
+// An unplayable track is passed over where the mode moves on by itself:
+// Repeat All tries the following rows for one round, Random every row not
+// tried yet, in random order. Repeat One, or nothing left, stops. A track
+// whose open still runs is waited for on the next polls, playing silence.
+void MusicPlaylist::ContinueStart() {
+    const int count = RowCount();
+    awaitingOpen = false;
+    for (;; ++searchTries) {
+        if (player.StillOpening()) {
+            MusicState = MusicPlaying;
+            awaitingOpen = true;
+            playingRow = currentRow;
+            ownMusic = true;
+            return;
+        }
+        trackLength = player.GetLength();
+        if (player.CanPlay())
+            break;
+        if (MusicPlayMode == RepeatOne || (MusicPlayMode == RepeatAll && searchTries >= count) ||
+            (MusicPlayMode == RandomOrder && searchUntried.empty())) {
             StopPlayback();
             return;
         }
         MusicState = MusicPlaying; // so that the choice goes on from this row
-        ChooseTrack(0, false);
+        if (MusicPlayMode == RandomOrder) {
+            const std::size_t pick = static_cast<std::size_t>(Rand()) % searchUntried.size();
+            const int row = searchUntried[pick];
+            searchUntried[pick] = searchUntried.back();
+            searchUntried.pop_back();
+            OpenRow(row);
+        } else {
+            ChooseTrack(0, false);
+        }
     }
     MusicState = MusicPlaying;
     player.Play();
-    PlayingRow = currentRow;
-    view.RedrawPlayingRow();
-    view.EnableEditing(false);
-    view.SetOnOffChecked(true);
+    playingRow = currentRow;
+    ownMusic = true;
 }
 
 void MusicPlaylist::StopPlayback() {
@@ -58,18 +137,24 @@ void MusicPlaylist::StopPlayback() {
     player.Stop();
     player.Seek(0);
     currentRow = -1;
-    PlayingRow = -1;
-    view.RedrawPlayingRow();
-    view.ClearSelection();
-    view.EnableEditing(true);
+    playingRow = -1;
+    position = 0;
+    selectedRow = -1;
+    awaitingOpen = false;
 }
 
 void MusicPlaylist::OnPlaylistTimer() {
-    customMusicOn = view.OnOffChecked();
-    if (MusicState != MusicPlaying)
+    customMusicOn = ownMusic;
+    const bool opening = player.StillOpening();
+    if (!opening)
+        trackLength = player.GetLength();
+    if (MusicState != MusicPlaying || opening)
         return;
+    if (awaitingOpen) { // the track opened meanwhile: play it or pass it over
+        ContinueStart();
+        return;
+    }
     position = player.GetPosition();
-    view.SetTrackPosition(position);
     // The player's own end signal: polled positions rarely equal the length
     // exactly, and a file may hold less sound than its header says.
     if (player.CanPlay() && player.Ended()) {
@@ -89,9 +174,44 @@ void MusicPlaylist::PlayCommand() {
 }
 
 void MusicPlaylist::RowClicked() {
-    if (view.SelectedRow() < 0)
+    if (selectedRow < 0 || selectedRow >= RowCount())
         return;
     ChooseTrack(0, true);
     if (MusicState == MusicPlaying)
         StartPlayback();
+}
+
+void MusicPlaylist::SwitchOwnMusic(bool on) {
+    ownMusic = on;
+    if (on)
+        PlayCommand();
+    else if (MusicState == MusicPlaying)
+        StopPlayback();
+}
+
+void MusicPlaylist::LoadMusicSettings() {
+    const IniFile file(GetSettingsFilePath());
+    auto flag = [&file](const char* key) { return ProfileTextToInt(file.Get(kSection, key)) == 1; };
+    const bool random = flag("RandomMusic");
+    const bool repeatAll = flag("CycMusic");
+    ownMusic = flag("OwnMusic");
+    SetTracks(ReadListSection(file, kMusicListKeys));
+    // Random wins over Repeat All, and Repeat All over Repeat One, which is
+    // also the mode when none is checked.
+    SetPlayMode(random ? RandomOrder : repeatAll ? RepeatAll : RepeatOne);
+    if (!rows.empty() && ownMusic)
+        PlayCommand();
+}
+
+void MusicPlaylist::SaveMusicSettings() const {
+    IniFile file(GetSettingsFilePath());
+    auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+    file.SetMany(kSection, {
+                               {"RandomMusic", flag(MusicPlayMode == RandomOrder)},
+                               {"CycMusic", flag(MusicPlayMode == RepeatAll)},
+                               {"RepeatMusic", flag(MusicPlayMode == RepeatOne)},
+                               {"OwnMusic", flag(ownMusic)},
+                           });
+    WriteListSection(file, kMusicListKeys, rows);
+    file.Save();
 }

@@ -63,7 +63,6 @@ double Median(std::vector<double> v) {
 } // namespace
 
 int RunProbe(int w, int h, int frames, bool plain) {
-    frameCutsOn = !plain;
     const double wall0 = WallMilliseconds(), cpu0 = CpuMilliseconds();
     // As the windowed program does: the first pictures are read while the
     // context is made.
@@ -71,7 +70,10 @@ int RunProbe(int w, int h, int frames, bool plain) {
         StartPicturePrefetch(FindStorageDirectory(), FindCacheDirectory());
     OffscreenContext context(w, h);
     auto scene = std::make_unique<AquariumScene>();
-    if (!context.ok() || !scene->Startup(w, h))
+    scene->frameCutsOn = !plain;
+    const bool started = context.ok() && scene->Startup(w, h);
+    StopPicturePrefetch();
+    if (!started)
         return 1;
     scene->DrawFrame();
     const double wall1 = WallMilliseconds(), cpu1 = CpuMilliseconds();

@@ -18,6 +18,7 @@
 //   vornarium-bench --probe WxH N [--plain]   (one fresh-process run, used by the above)
 #include "bench/GlTap.h"
 #include "bench/HeapCounter.h"
+#include "bench/ListBench.h"
 #include "bench/Probe.h"
 #include "bench/Versus.h"
 #include "platform/headless/OffscreenContext.h"
@@ -260,7 +261,7 @@ void TimeCuts(int w, int h, int frames) {
     std::vector<double> cpu[2], mainCpu[2], wall[2];
     for (int i = 0; i < 2 * frames; ++i) {
         const int plain = (i / 2 + i) % 2; // on, off, off, on, ...: neither side always goes first
-        frameCutsOn = plain == 0;
+        bench.scene->frameCutsOn = plain == 0;
         const double c0 = CpuMilliseconds(), m0 = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const auto t0 = Clock::now();
         bench.scene->DrawFrame();
@@ -269,7 +270,7 @@ void TimeCuts(int w, int h, int frames) {
         mainCpu[plain].push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - m0);
         wall[plain].push_back(Milliseconds(t0, t1));
     }
-    frameCutsOn = true;
+    bench.scene->frameCutsOn = true;
     const Figures cutCpu = Summarise(cpu[0]), plainCpu = Summarise(cpu[1]);
     const Figures cutMain = Summarise(mainCpu[0]), plainMain = Summarise(mainCpu[1]);
     const Figures cutWall = Summarise(wall[0]), plainWall = Summarise(wall[1]);
@@ -366,6 +367,7 @@ int main(int argc, char** argv) {
 
     TimeOwnWork(options.frames);
     std::printf("Goal: fish pass under 1 ms.\n");
+    TimeLongLists();
     if (options.soakFrames > 0)
         Soak(options.soakFrames, options.soakW, options.soakH);
     return 0;

@@ -13,9 +13,9 @@
 namespace {
 
 // rand - rand with the first draw first.
-int RandDifference() {
-    const int first = Rand();
-    return first - Rand();
+int RandDifference(RandomGenerator& random) {
+    const int first = random.Next();
+    return first - random.Next();
 }
 
 constexpr int kDiscVertices = 500;
@@ -30,13 +30,13 @@ constexpr float kBottom = -40.0f; // offset y at which the flake comes to rest
 CFoodFlake::~CFoodFlake() = default;
 
 void CFoodFlake::Reset() {
-    offset[0] = static_cast<float>(RandDifference() * 4.2115542e-5);
+    offset[0] = static_cast<float>(RandDifference(*random) * 4.2115542e-5);
     offset[1] = 1.0f;
-    offset[2] = static_cast<float>(RandDifference() * 1.1597033e-5);
-    tilt = static_cast<float>(RandDifference() * 0.0054933317); // up to +-180 degrees
-    const double spinFirst = RandDifference() * 0.0054933317;
-    spin = static_cast<float>(spinFirst + RandDifference() * 0.0054933317); // up to +-360 degrees
-    sinkSpeed = static_cast<float>((Rand() % 10) * 0.0005 + 0.005);
+    offset[2] = static_cast<float>(RandDifference(*random) * 1.1597033e-5);
+    tilt = static_cast<float>(RandDifference(*random) * 0.0054933317); // up to +-180 degrees
+    const double spinFirst = RandDifference(*random) * 0.0054933317;
+    spin = static_cast<float>(spinFirst + RandDifference(*random) * 0.0054933317); // up to +-360 degrees
+    sinkSpeed = static_cast<float>((random->Next() % 10) * 0.0005 + 0.005);
     alive = 1.0f;
     position[0] = position[1] = position[2] = 0.0f;
 
@@ -81,15 +81,15 @@ void CFoodFlake::Draw() {
     }
 
     if (offset[1] > kBottom) {
-        offset[0] = static_cast<float>(offset[0] + RandDifference() * 6.103702e-8);
+        offset[0] = static_cast<float>(offset[0] + RandDifference(*random) * 6.103702e-8);
         offset[1] -= sinkSpeed;
-        offset[2] = static_cast<float>(offset[2] + RandDifference() * 6.103702e-8);
+        offset[2] = static_cast<float>(offset[2] + RandDifference(*random) * 6.103702e-8);
         tilt += 0.4f;
         spin += 2.0f;
     } else {
         offset[1] = kBottom;
-        tilt = static_cast<float>(tilt - Rand() * 6.103702e-6);
-        spin = static_cast<float>(spin + Rand() * 3.0518509e-5);
+        tilt = static_cast<float>(tilt - random->Next() * 6.103702e-6);
+        spin = static_cast<float>(spin + random->Next() * 3.0518509e-5);
         Expire();
     }
 }

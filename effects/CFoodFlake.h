@@ -2,11 +2,14 @@
 // dropped until a fish eats it or it reaches the bottom.
 #pragma once
 
+#include "platform/Random.h"
+
 constexpr int kFlakeSlots = 10; // flakes the tank keeps
 
 class CFoodFlake {
 public:
-    CFoodFlake() = default;
+    // Motion and drift are drawn from random, the tank's generator.
+    explicit CFoodFlake(RandomGenerator& random) : random(&random) {}
     virtual ~CFoodFlake();
 
     void Reset();                          // new motion, back to the top, alive, disc compiled
@@ -19,6 +22,7 @@ public:
     // Deletes the disc's display list; the GL context must be current.
     void ReleaseList();
 
+    RandomGenerator* random;                // never null
     float offset[3] = {0.0f, 1.0f, 0.0f};   // position relative to origin; y sinks
     float tilt = 0.0f;                      // rotation about x, degrees
     float spin = 0.0f;                      // rotation about y, degrees

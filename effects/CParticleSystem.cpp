@@ -24,9 +24,9 @@ namespace {
 const float kRiseAcceleration = std::bit_cast<float>(std::uint32_t{0x3A5A740D});
 
 // (rand % m - rand % m) with the first draw first.
-int RandDifference(int m) {
-    const int first = Rand() % m;
-    return first - Rand() % m;
+int RandDifference(RandomGenerator& random, int m) {
+    const int first = random.Next() % m;
+    return first - random.Next() % m;
 }
 
 } // namespace
@@ -48,19 +48,19 @@ bool CBubbleEmitter::Create(int n) {
         return false;
     for (int i = 0; i < n; ++i) {
         Particle& p = pool[i];
-        p.x = static_cast<float>((Rand() % 9) * 0.005);
-        p.y = static_cast<float>((Rand() % 9) * 0.005 - 1);
-        p.z = static_cast<float>((Rand() % 6) * 0.005);
-        p.vx = static_cast<float>(RandDifference(9000) * 7e-6);
-        p.vy = static_cast<float>((Rand() % 9000) * 4.2e-5 * 0.33333334);
-        p.vz = static_cast<float>((Rand() % 9000) * 1e-6);
+        p.x = static_cast<float>((random->Next() % 9) * 0.005);
+        p.y = static_cast<float>((random->Next() % 9) * 0.005 - 1);
+        p.z = static_cast<float>((random->Next() % 6) * 0.005);
+        p.vx = static_cast<float>(RandDifference(*random, 9000) * 7e-6);
+        p.vy = static_cast<float>((random->Next() % 9000) * 4.2e-5 * 0.33333334);
+        p.vz = static_cast<float>((random->Next() % 9000) * 1e-6);
         p.ax = 0, p.ay = kRiseAcceleration, p.az = 0;
         p.life = 200;
-        p.size = static_cast<float>((Rand() % 10 + 1) * 0.1);
-        p.fade = static_cast<float>((Rand() % 50) * 0.05);
-        p.r = static_cast<float>(Rand() % 255);
-        p.g = static_cast<float>(Rand() % 255);
-        p.b = static_cast<float>(Rand() % 255);
+        p.size = static_cast<float>((random->Next() % 10 + 1) * 0.1);
+        p.fade = static_cast<float>((random->Next() % 50) * 0.05);
+        p.r = static_cast<float>(random->Next() % 255);
+        p.g = static_cast<float>(random->Next() % 255);
+        p.b = static_cast<float>(random->Next() % 255);
     }
 
     return LoadAssetTexture(kAssetParticle, "Particle1", AssetLoader::Bitmap, &spriteTexture);
@@ -91,8 +91,8 @@ template <bool Emit> void CBubbleEmitter::DrawParticles(int n) {
     }
     for (int i = 0; i < count; ++i) {
         const Particle& p = pool[i];
-        const float jx = static_cast<float>((Rand() % 20) * 0.01); // fresh jitter every frame
-        const float jz = static_cast<float>((Rand() % 20) * 0.01);
+        const float jx = static_cast<float>((random->Next() % 20) * 0.01); // fresh jitter every frame
+        const float jz = static_cast<float>((random->Next() % 20) * 0.01);
         if constexpr (!Emit)
             continue;
         const float x = p.x + jx, z = p.z + jz, s = p.size;
@@ -130,16 +130,16 @@ void CBubbleEmitter::Update() {
 // A reborn bubble starts faster than the first generation: its z, vy and vz
 // come from other ranges than in Create. Its size stays.
 void CBubbleEmitter::Rebirth(Particle& p) {
-    p.x = static_cast<float>((Rand() % 9) * 0.005);
-    p.y = static_cast<float>((Rand() % 9) * 0.005 - 1);
-    p.z = static_cast<float>((Rand() % 9000) * 1e-6);
-    p.vx = static_cast<float>(RandDifference(9000) * 7e-6);
-    p.vy = static_cast<float>((Rand() % 9000) * 4.2e-5);
-    p.vz = static_cast<float>((Rand() % 90000) * 1e-6); // rand never reaches 90000
+    p.x = static_cast<float>((random->Next() % 9) * 0.005);
+    p.y = static_cast<float>((random->Next() % 9) * 0.005 - 1);
+    p.z = static_cast<float>((random->Next() % 9000) * 1e-6);
+    p.vx = static_cast<float>(RandDifference(*random, 9000) * 7e-6);
+    p.vy = static_cast<float>((random->Next() % 9000) * 4.2e-5);
+    p.vz = static_cast<float>((random->Next() % 90000) * 1e-6); // rand never reaches 90000
     p.ax = 0, p.ay = kRiseAcceleration, p.az = 0;
     p.life = 200;
-    p.fade = static_cast<float>((Rand() % 50) * 0.05);
-    p.r = static_cast<float>(Rand() % 255);
-    p.g = static_cast<float>(Rand() % 255);
-    p.b = static_cast<float>(Rand() % 255);
+    p.fade = static_cast<float>((random->Next() % 50) * 0.05);
+    p.r = static_cast<float>(random->Next() % 255);
+    p.g = static_cast<float>(random->Next() % 255);
+    p.b = static_cast<float>(random->Next() % 255);
 }

@@ -3,6 +3,8 @@
 // start values, their motion and their drawing.
 #pragma once
 
+#include "platform/Random.h"
+
 #include <memory>
 
 struct Particle {
@@ -34,6 +36,8 @@ public:
 
 class CBubbleEmitter : public CParticleSystem {
 public:
+    // Every start value and jitter is drawn from random, the tank's generator.
+    explicit CBubbleEmitter(RandomGenerator& random) : random(&random) {}
     bool Create(int n) override;
     void Update() override;
     // Sets count to n (kept within the pool), draws the first n particles,
@@ -50,6 +54,8 @@ public:
     unsigned int spriteTexture = 0; // texture of the bubble picture, owned
 
 private:
+    RandomGenerator* random;
+
     template <bool Emit> void DrawParticles(int n);
     void Rebirth(Particle& p);
 };

@@ -5,14 +5,14 @@
 
 #include "platform/Random.h"
 
-CFish::CFish() {
-    if (Rand() % 2 == 0)
+CFish::CFish(RandomGenerator& generator) : random(&generator) {
+    if (random->Next() % 2 == 0)
         pitchTarget = -pitchTarget; // 0 either way; the draw keeps the sequence
-    headingTarget = static_cast<float>(Rand() % 180);
-    if (Rand() % 2 == 0)
+    headingTarget = static_cast<float>(random->Next() % 180);
+    if (random->Next() % 2 == 0)
         headingTarget = -headingTarget;
-    mouthPeriod = Rand() % 20 + 15;
-    rerollCountdown = Rand() % 200;
+    mouthPeriod = random->Next() % 20 + 15;
+    rerollCountdown = random->Next() % 200;
 }
 
 void CFish::ResetSize() {

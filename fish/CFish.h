@@ -10,6 +10,8 @@
 //   FishMotion.cpp   motion and steering
 #pragma once
 
+#include "platform/Random.h"
+
 // How TurnHeading changes the heading target. The values are the rule codes
 // the steering was specified with; "towards the sense" is explained there.
 enum class HeadingRule {
@@ -31,7 +33,9 @@ enum class PitchRule {
 
 class CFish {
 public:
-    CFish();
+    // Makes the record's start draws from random, which it keeps for every
+    // later draw: the tank's generator.
+    explicit CFish(RandomGenerator& random);
     virtual ~CFish() = default;
 
     // --- population --------------------------------------------------------
@@ -79,6 +83,7 @@ public:
     void MaybeReroll();
 
     // --- fields, in declaration order of the record ------------------------
+    RandomGenerator* random;     // the tank's generator, never null
     float segmentMatrix[16];     // rotation of the current body segment
     int size = 8;                // model scale, always 8
     bool mouthClosed = true;     // jaws at rest

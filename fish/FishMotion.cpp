@@ -75,8 +75,8 @@ void CFish::TurnHeading(float amount, bool sense, HeadingRule rule) {
     auto turnBy = [&](float d) { h = (sense == towardMinusX) ? h - d : h + d; };
     switch (rule) {
     case HeadingRule::Random: {
-        Rand();
-        const int r = Rand() % 170;
+        random->Next();
+        const int r = random->Next() % 170;
         h = (h > 180) ? h - r : h + r;
         break;
     }
@@ -84,10 +84,10 @@ void CFish::TurnHeading(float amount, bool sense, HeadingRule rule) {
         h = (h > 180) ? h - 180 : h + 180;
         break;
     case HeadingRule::SmallRandom:
-        turnBy(static_cast<float>(Rand() % 15));
+        turnBy(static_cast<float>(random->Next() % 15));
         break;
     case HeadingRule::Dodge:
-        turnBy(static_cast<float>(Rand() % 10 + 10));
+        turnBy(static_cast<float>(random->Next() % 10 + 10));
         break;
     case HeadingRule::AboutTurn:
         turnBy(180.0f);
@@ -106,7 +106,7 @@ void CFish::TurnPitch(float amount, bool sense, PitchRule rule) {
     float& p = pitchTarget;
     switch (rule) {
     case PitchRule::Random: {
-        const int r = Rand() % 15 + 15;
+        const int r = random->Next() % 15 + 15;
         p = (p > 0) ? p - r : p + r;
         break;
     }
@@ -283,9 +283,9 @@ void CFish::MaybeReroll() {
     rerollCountdown = old + 1;
     if (old <= 200)
         return;
-    rerollCountdown = Rand() % 100;
+    rerollCountdown = random->Next() % 100;
 
-    AdjustSpeed(0.05f, static_cast<float>((Rand() % 4 + 1) * 0.1));
+    AdjustSpeed(0.05f, static_cast<float>((random->Next() % 4 + 1) * 0.1));
     if (std::fabs(heading - headingTarget) < 0.01f) {
         // Random turns only in the back part of the swim region.
         if (posZ > -75 && posZ < -60)
@@ -294,5 +294,5 @@ void CFish::MaybeReroll() {
             TurnHeading(0, false, HeadingRule::Random);
         TurnPitch(0, false, PitchRule::Random);
     }
-    RerollSwim(Rand() % 2 == 0); // open or closed mouth, at random
+    RerollSwim(random->Next() % 2 == 0); // open or closed mouth, at random
 }

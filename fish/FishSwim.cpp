@@ -185,8 +185,8 @@ void CFish::ComputePelvicWave(float out[7]) {
     if (pelvicWavePhase > kFullTurn) {
         // Each full turn the pelvic fins pick a new pace.
         pelvicWavePhase = 0;
-        pelvicWaveInterval = Rand() % 3;
-        pelvicWaveStep = kPi / float(Rand() % 16 + 2);
+        pelvicWaveInterval = random->Next() % 3;
+        pelvicWaveStep = kPi / float(random->Next() % 16 + 2);
     }
 }
 
@@ -211,15 +211,15 @@ void CFish::ComputeUpperJaw(float out[4]) {
     if (old > mouthPeriod) {
         mouthTick = 0;
         mouthClosed = !mouthClosed;
-        mouthPeriod = Rand() % 20 + 15;
+        mouthPeriod = random->Next() % 20 + 15;
     }
 }
 
 void CFish::UpdateEyeOffset() {
     eyeOffset += pitchTarget > 0 ? eyeStep : -eyeStep;
-    if (Rand() % 5 == 0)
+    if (random->Next() % 5 == 0)
         eyeOffset += 1.5f * eyeStep;
-    if (Rand() % 5 == 1)
+    if (random->Next() % 5 == 1)
         eyeOffset -= 1.5f * eyeStep;
     if (eyeOffset > eyeLimit)
         eyeOffset = eyeLimit;
@@ -229,18 +229,18 @@ void CFish::UpdateEyeOffset() {
 
 void CFish::RerollSwim(bool closed) {
     mouthClosed = closed;
-    Rand(); // drawn and not used
+    random->Next(); // drawn and not used
     tailWavePhase = 0;
     tailWaveTick = 0;
-    tailWaveAmplitude = float(Rand() % 4 + 1) * 0.01f;
+    tailWaveAmplitude = float(random->Next() % 4 + 1) * 0.01f;
     tailWaveStep = kPi / 6;
-    tailWaveNumber = kPi / float(Rand() % 10 + 15);
+    tailWaveNumber = kPi / float(random->Next() % 10 + 15);
     dorsalWavePhase = 0;
     dorsalWaveTick = 0;
-    dorsalWaveAmplitude = float(Rand() % 3) * 0.01f + 0.005f;
-    dorsalWaveNumber = kPi / float(Rand() % 5 + 3);
-    dorsalWaveStep = kPi / float(Rand() % 4 + 3);
+    dorsalWaveAmplitude = float(random->Next() % 3) * 0.01f + 0.005f;
+    dorsalWaveNumber = kPi / float(random->Next() % 5 + 3);
+    dorsalWaveStep = kPi / float(random->Next() % 4 + 3);
     mouthTick = 0;
-    upperJawAmplitude = float(Rand() % 20) * 0.00001f;
-    lowerJawAmplitude = float(Rand() % 20) * 0.00001f;
+    upperJawAmplitude = float(random->Next() % 20) * 0.00001f;
+    lowerJawAmplitude = float(random->Next() % 20) * 0.00001f;
 }

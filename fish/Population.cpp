@@ -17,16 +17,17 @@ int LayOutKinds(const std::int32_t counts[kKindCount], KindRange ranges[kKindCou
     return next;
 }
 
-void PlaceFish(std::span<CFish, kFishSlots> fish, const CTerrain& grid, const TankBounds& tank) {
+void PlaceFish(std::span<CFish, kFishSlots> fish, const CTerrain& grid, const TankBounds& tank,
+               RandomGenerator& random) {
     for (CFish& f : fish) {
-        const int a = Rand() % 50; // height above the floor
-        const int b = Rand() % 20; // depth offset
+        const int a = random.Next() % 50; // height above the floor
+        const int b = random.Next() % 20; // depth offset
         // A grid that could not be built has no rows: the draws are still made
         // so that the sequence stays the same, and the fish starts at the origin.
-        const int i = grid.rows > 0 ? Rand() % grid.rows : (Rand(), 0);
-        const int j = Rand() % 30 + 15;
+        const int i = grid.rows > 0 ? random.Next() % grid.rows : (random.Next(), 0);
+        const int j = random.Next() % 30 + 15;
         for (int unused = 0; unused < 7; ++unused)
-            Rand();
+            random.Next();
         const FloorPoint g = grid.PointOrOrigin(i, j);
         f.posX = g.x;
         f.posY = tank.bottom - g.y + a + 10;

@@ -30,8 +30,10 @@ struct TankBounds {
 };
 
 // Start positions and swim boxes of all the fish, drawn from points of the
-// floor grid. A record is placed once and never re-placed.
-void PlaceFish(std::span<CFish, kFishSlots> fish, const CTerrain& grid, const TankBounds& tank);
+// floor grid, drawn from the tank's generator. A record is placed once and
+// never re-placed.
+void PlaceFish(std::span<CFish, kFishSlots> fish, const CTerrain& grid, const TankBounds& tank,
+               RandomGenerator& random);
 
 // Where a fish was drawn in the current frame.
 struct FishSnapshotRecord {

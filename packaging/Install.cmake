@@ -25,8 +25,18 @@ foreach(size 16 24 32 48 64 128 256)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vornarium.png)
 endforeach()
 
-# The manual page, compressed as Debian keeps them.
+# The licence in Debian's machine-readable copyright format and the
+# changelog, compressed, where Debian keeps them for every package (a native
+# package: its changelog is changelog.gz).
 find_program(GZIP_PROGRAM gzip REQUIRED)
+install(FILES ${PACKAGING_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vornarium)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+    COMMAND ${GZIP_PROGRAM} -9 -n -c ${PACKAGING_DIR}/debian/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+    DEPENDS ${PACKAGING_DIR}/debian/changelog VERBATIM)
+add_custom_target(vornarium_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vornarium)
+
+# The manual page, compressed as Debian keeps them.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/vornarium.6.gz
     COMMAND ${GZIP_PROGRAM} -9 -n -c ${PACKAGING_DIR}/vornarium.6 > ${CMAKE_BINARY_DIR}/vornarium.6.gz
     DEPENDS ${PACKAGING_DIR}/vornarium.6 VERBATIM)
@@ -48,11 +58,17 @@ fifteen kinds swim, turn away from the glass and from each other, and chase\n\
 food flakes that sink from the top, in front of a background picture with\n\
 rising bubbles, fog and a tint that can cycle through colours. A right click\n\
 opens its settings; it can also run as a screen saver module.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Section x11, where the screen-saver modules are. The music decoder module
+# is a plug-in in a private folder, not a shared library in the library
+# path: the maintainer scripts call no ldconfig (CPack adds the call only
+# for libraries directly in lib/ or one folder below it).
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vornarium.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
+# Qt's Wayland plug-in lets it draw on a Wayland desktop without X.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/ReadOnlyRun.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +12,8 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -132,6 +135,56 @@ bool Contains(std::string_view text, std::string_view characters) {
     return text.find_first_of(characters) != npos;
 }
 
+std::string Lower(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower)
+        c = LowerAscii(c);
+    return lower;
+}
+
+// A key line's value as a read gives it: trimmed, one pair of quotes off.
+std::string ValueOf(std::string_view text, const Line& line) {
+    if (line.valueBegin == npos)
+        return {};
+    std::string_view value = Trim(text.substr(line.valueBegin, line.end - line.valueBegin));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+bool StorableSection(std::string_view section) {
+    return !Contains(section, "\r\n]");
+}
+
+bool StorableKey(std::string_view key, std::string_view value) {
+    return !Contains(key, "\r\n=") && !Contains(value, "\r\n") && !key.empty() && key.front() != '[' &&
+           key.front() != ';';
+}
+
+// Where the value of an existing key line starts, and what replaces the
+// rest of the line: the key's spelling and the blanks after "=" are kept;
+// a key line without "=" gets one after the name.
+std::pair<std::size_t, std::string> Replacement(std::string_view text, const Line& line,
+                                                std::string_view value) {
+    std::size_t from = line.end;
+    std::string replacement;
+    if (line.valueBegin != npos) {
+        from = line.valueBegin;
+        while (from < line.end && IsBlank(text[from]))
+            ++from;
+    } else {
+        from = static_cast<std::size_t>(line.name.data() + line.name.size() - text.data());
+        replacement = "=";
+    }
+    replacement += value;
+    return {from, replacement};
+}
+
+std::string_view LineBreakOf(std::string_view text) {
+    const std::size_t firstBreak = text.find('\n');
+    return (firstBreak != npos && firstBreak > 0 && text[firstBreak - 1] == '\r') ? "\r\n" : "\n";
+}
+
 } // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
@@ -189,40 +242,40 @@ void IniFile::ReadFailed(const std::string& reason) {
 
 std::string IniFile::Get(std::string_view section, std::string_view key) const {
     const Location location = Find(text_, Trim(section), Trim(key));
-    if (!location.keyFound || location.key.valueBegin == npos)
-        return {};
-    std::string_view value = Trim(
-        std::string_view(text_).substr(location.key.valueBegin, location.key.end - location.key.valueBegin));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return std::string(value);
+    return location.keyFound ? ValueOf(text_, location.key) : std::string();
+}
+
+std::vector<std::pair<std::string, std::string>> IniFile::Section(std::string_view section) const {
+    section = Trim(section);
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::unordered_set<std::string> seen;
+    bool found = false;
+    for (std::size_t at = 0; at < text_.size();) {
+        const Line line = ReadLine(text_, at);
+        at = line.next;
+        if (line.kind == LineKind::Section) {
+            if (found)
+                break; // the end of the first matching section
+            found = SameName(line.name, section);
+        } else if (found && line.kind == LineKind::Key && seen.insert(Lower(line.name)).second) {
+            keys.emplace_back(std::string(line.name), ValueOf(text_, line));
+        }
+    }
+    return keys;
 }
 
 bool IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
     section = Trim(section);
     key = Trim(key);
-    if (Contains(section, "\r\n]") || Contains(key, "\r\n=") || Contains(value, "\r\n") || key.empty() ||
-        key.front() == '[' || key.front() == ';')
+    if (!StorableSection(section) || !StorableKey(key, value))
         return false;
 
-    const std::size_t firstBreak = text_.find('\n');
-    const std::string_view lineBreak =
-        (firstBreak != npos && firstBreak > 0 && text_[firstBreak - 1] == '\r') ? "\r\n" : "\n";
+    const std::string_view lineBreak = LineBreakOf(text_);
     const Location location = Find(text_, section, key);
 
     if (location.keyFound) {
         const Line& line = location.key;
-        std::size_t from = line.end;
-        std::string replacement;
-        if (line.valueBegin != npos) {
-            from = line.valueBegin; // keep the key's spelling and the blanks after "="
-            while (from < line.end && IsBlank(text_[from]))
-                ++from;
-        } else {
-            from = static_cast<std::size_t>(line.name.data() + line.name.size() - text_.data());
-            replacement = "="; // a key line without "=" gets one after the name
-        }
-        replacement += value;
+        const auto [from, replacement] = Replacement(text_, line, value);
         if (text_.compare(from, line.end - from, replacement) == 0)
             return true;
         text_.replace(from, line.end - from, replacement);
@@ -245,10 +298,83 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     return true;
 }
 
-bool profileWritesDisabled = false;
+bool IniFile::SetMany(std::string_view section,
+                      const std::vector<std::pair<std::string, std::string>>& values) {
+    section = Trim(section);
+    if (!StorableSection(section))
+        return false;
+    // The keys in the order of their first mention, each with its last value.
+    std::vector<std::pair<std::string_view, std::string_view>> wanted;
+    std::unordered_map<std::string, std::size_t> index; // lower-case name -> place in wanted
+    for (const auto& [name, value] : values) {
+        const std::string_view key = Trim(name);
+        if (!StorableKey(key, value))
+            return false;
+        const auto [place, added] = index.emplace(Lower(key), wanted.size());
+        if (added)
+            wanted.emplace_back(key, value);
+        else
+            wanted[place->second].second = value;
+    }
+    if (wanted.empty())
+        return true;
+
+    const std::string_view lineBreak = LineBreakOf(text_);
+    std::string out;
+    out.reserve(text_.size() + values.size() * 64);
+    std::vector<bool> written(wanted.size(), false);
+    std::size_t copied = 0;       // text_ up to here is in out
+    std::size_t appendAt = npos;  // in out: after the section's last key line or its header
+    bool appendAtLineEnd = false; // that line ends the text without a line break
+    bool found = false, inside = false;
+    for (std::size_t at = 0; at < text_.size();) {
+        const Line line = ReadLine(text_, at);
+        at = line.next;
+        if (line.kind == LineKind::Section) {
+            if (inside)
+                break; // the end of the first matching section
+            if (found || !SameName(line.name, section))
+                continue;
+            found = inside = true;
+        } else if (!inside || line.kind != LineKind::Key) {
+            continue;
+        } else if (const auto match = index.find(Lower(line.name));
+                   match != index.end() && !written[match->second]) {
+            written[match->second] = true;
+            const auto [from, replacement] = Replacement(text_, line, wanted[match->second].second);
+            out.append(text_, copied, from - copied).append(replacement);
+            copied = line.end;
+        }
+        out.append(text_, copied, line.next - copied);
+        copied = line.next;
+        appendAt = out.size();
+        appendAtLineEnd = !line.hasBreak;
+    }
+    out.append(text_, copied, npos);
+
+    std::string insertion;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (!written[i])
+            insertion.append(wanted[i].first).append("=").append(wanted[i].second).append(lineBreak);
+    }
+    if (!insertion.empty()) {
+        if (found) {
+            out.insert(appendAt, (appendAtLineEnd ? std::string(lineBreak) : std::string()) + insertion);
+        } else {
+            if (!out.empty() && out.back() != '\n')
+                out.append(lineBreak);
+            out.append("[").append(section).append("]").append(lineBreak).append(insertion);
+        }
+    }
+    if (out != text_) {
+        text_ = std::move(out);
+        changed_ = true;
+    }
+    return true;
+}
 
 bool IniFile::Save() {
-    if (profileWritesDisabled)
+    if (readOnlyRun) // nothing is written, and the caller carries on as if it were
         return true;
     if (readFailed_)
         return false; // the read said so, and that the file is left as it is

@@ -16,6 +16,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class IniFile {
 public:
@@ -36,6 +38,14 @@ public:
     // or ";", a section holding "]".
     bool Set(std::string_view section, std::string_view key, std::string_view value);
 
+    // Every key of section with its value as Get reads it, in file order (of
+    // duplicate keys the first); one pass over the text, for long sections.
+    std::vector<std::pair<std::string, std::string>> Section(std::string_view section) const;
+    // Sets many keys of one section as Set would, one after the other, but
+    // in one pass over the text. False, and nothing changes, when any of
+    // them could not be stored.
+    bool SetMany(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
+
     // Writes the document when a Set changed it. On failure writes one line
     // on standard error and returns false; the document in memory stays.
     // A file that exists but could not be read is never overwritten (its
@@ -51,11 +61,6 @@ private:
     bool readFailed_ = false;
     bool changed_ = false;
 };
-
-// When set, no profile file is ever written: Save and WriteProfileString
-// keep their changes in memory and report success. The screen-saver mode
-// sets it, because it shows the user's tank and must never change it.
-extern bool profileWritesDisabled;
 
 // The one-call forms of the Windows interface: each reads the file afresh.
 std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key);

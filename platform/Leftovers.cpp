@@ -2,11 +2,16 @@
 
 #include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr time_t kStaleAfterSeconds = 60;
+constexpr const char* kLockName = ".lock";
+constexpr const char* kNewLockName = ".lock-new";
 } // namespace
 
 void RemoveStaleLeftovers(const std::string& directory, const std::string& prefix) {
@@ -24,6 +29,51 @@ void RemoveStaleLeftovers(const std::string& directory, const std::string& prefi
             continue;
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
+    }
+    closedir(listing);
+}
+
+int HoldSaverFolderLock(int folderFd) {
+    const int fd = openat(folderFd, kNewLockName, O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    if (flock(fd, LOCK_EX) != 0 || renameat(folderFd, kNewLockName, folderFd, kLockName) != 0) {
+        unlinkat(folderFd, kNewLockName, 0);
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void RemoveStaleSaverFolders(const std::string& directory) {
+    DIR* listing = directory.empty() ? nullptr : opendir(directory.c_str());
+    if (listing == nullptr)
+        return;
+    const std::string prefix = kSaverFolderPrefix;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string path = directory + name;
+        const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0)
+            continue; // not a folder of ours (a symbolic link is never followed)
+        bool stale = false;
+        const int lock = openat(folder, kLockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (lock >= 0) {
+            stale = flock(lock, LOCK_EX | LOCK_NB) == 0; // held: its saver runs
+        } else {
+            struct stat info {};
+            stale = fstat(folder, &info) == 0 && now - info.st_mtime >= kStaleAfterSeconds;
+        }
+        if (stale) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        if (lock >= 0)
+            close(lock);
+        close(folder);
     }
     closedir(listing);
 }

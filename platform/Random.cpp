@@ -2,7 +2,11 @@
 
 std::uint32_t RandState = 1;
 
+RandomGenerator& ProcessRandom() {
+    static RandomGenerator process{RandomGenerator::OverProcessState{}};
+    return process;
+}
+
 int Rand() {
-    RandState = RandState * 214013u + 2531011u;
-    return static_cast<int>((RandState >> 16) & 0x7FFF);
+    return ProcessRandom().Next();
 }

@@ -1,35 +1,50 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Vornarium needs: RUN_PACKAGES to build and
-# run the aquarium, and with --test also TEST_PACKAGES, the tools of the
-# test suite. Does nothing when they are all installed already; uses sudo
-# when not run as root.
+# run the aquarium; with --headless also HEADLESS_PACKAGES, what running it
+# without a display takes (scripts/run.sh on a machine with no X server);
+# with --test those and TEST_PACKAGES, the tools of the test suite. Does
+# nothing when they are all installed already; uses sudo when not run as
+# root.
 set -euo pipefail
 
 # Building and running (and making the Debian package).
 RUN_PACKAGES=(
     cmake g++ pkg-config ccache
-    qt6-base-dev libqt6opengl6-dev
+    qt6-base-dev libqt6opengl6-dev qt6-wayland
     libgl-dev libglu1-mesa-dev libosmesa6-dev libx11-dev
     libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
-    libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev
+    libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 zlib1g-dev
 )
 
-# The test suite: sanitizer runtime, GoogleTest, X server and tools, sound
-# server, picture tools, and what checks the installed files and makes the
-# Debian package.
+# Running without a display: the virtual X server, the key presses that end
+# the run, the screenshot, and a sound server for the music.
+HEADLESS_PACKAGES=(
+    xvfb xauth xdotool x11-utils imagemagick
+    pulseaudio pulseaudio-utils
+)
+
+# The test suite (beside the headless tools): sanitizer runtime, GoogleTest,
+# X extensions, sound tools, and what checks the installed files and makes
+# and judges the Debian package.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
-    xvfb xauth xdotool x11-utils libxfixes-dev imagemagick
-    pulseaudio pulseaudio-utils sox
-    desktop-file-utils appstream man-db dpkg-dev file
+    libxfixes-dev
+    sox
+    desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play
 )
 
 packages=("${RUN_PACKAGES[@]}")
-if [ "${1:-}" = --test ]; then
-    packages+=("${TEST_PACKAGES[@]}")
-fi
+case "${1:-}" in
+--headless) packages+=("${HEADLESS_PACKAGES[@]}") ;;
+--test) packages+=("${HEADLESS_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+"") ;;
+*)
+    echo "usage: $0 [--headless | --test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -15,7 +15,6 @@ std::int32_t CurrentViewNearFar = 0;
 float LightCyclePhase = 0.0f;
 bool customMusicOn = true;
 bool customBackgroundOn = false;
-int PlayingRow = -1;
 int currentPicture = 0;
 
 std::string extractionDirectoryOverride;

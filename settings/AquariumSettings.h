@@ -54,10 +54,9 @@ extern std::int32_t CurrentViewNearFar;
 // aquarium dialog saves it as "LOCKFORE ROT".
 extern float LightCyclePhase;
 
-// Published by the music dialog, the background dialog and the playlist.
+// Published by the music playlist and the background slideshow.
 extern bool customMusicOn;      // initial true
 extern bool customBackgroundOn; // initial false
-extern int PlayingRow;          // playlist row playing now, -1 for none
 extern int currentPicture;      // texture of the slideshow picture shown now; 0 or -1: none
 
 // The storage directory (the Windows directory of the original design) with a

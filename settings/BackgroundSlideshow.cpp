@@ -5,53 +5,105 @@
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "settings/AquariumSettings.h"
+#include "settings/ListSection.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
-constexpr int kTickMs = 200;
+constexpr std::size_t kMaxNamedFailures = 10; // in the one message of a load
 
-std::string PictureKey(int row) {
-    return "ImageList" + std::to_string(row);
+std::string LoadingError(const std::string& path) {
+    return "(" + path + ")" + "image loading error.";
 }
 
-// The settings file trims blanks around a value and drops one pair of quotes
-// around it. A path that would lose something that way is stored inside a
-// pair of double quotes, which the read takes off again.
-std::string StorablePath(const std::string& path) {
-    constexpr std::string_view kBlanks = " \t\v\f";
-    const bool blankAtEnd = !path.empty() && (kBlanks.find(path.front()) != std::string_view::npos ||
-                                              kBlanks.find(path.back()) != std::string_view::npos);
-    const bool quoted =
-        path.size() >= 2 && (path.front() == '"' || path.front() == '\'') && path.back() == path.front();
-    return blankAtEnd || quoted ? '"' + path + '"' : path;
-}
-
-// A line break cannot be kept in the settings file, so such a path could
-// not come back at the next start.
-bool StorableOnOneLine(const std::string& path) {
-    return path.find_first_of("\r\n") == std::string::npos;
+std::string MaximumMessage(int count) {
+    return "The maximum number of background is: " + std::to_string(count);
 }
 
 } // namespace
 
+std::string BackgroundSlideshow::TryAddPicture(const std::string& path, bool chosen) {
+    int n = static_cast<int>(rows.size());
+    for (const PendingPicture& picture : pending)
+        n += picture.dropped ? 0 : 1;
+    if (n >= kMaxPictures)
+        return MaximumMessage(n);
+    if (!EntryFitsOnOneLine(path)) {
+        StopSlideshow();
+        return LoadingError(path);
+    }
+    if (Decoding()) {
+        if (!decodes)
+            decodes = std::make_unique<PictureDecodeQueue>(textures.decode);
+        if (decodes->Submit(path)) {
+            pending.push_back({path, chosen, false});
+            return {};
+        }
+        StopSlideshow();
+        return LoadingError(path);
+    }
+    const unsigned int texture = textures.load ? textures.load(path) : 0;
+    pictureTextures[rows.size()] = texture;
+    if (texture == 0) {
+        StopSlideshow();
+        return LoadingError(path);
+    }
+    Arrived(path, texture, chosen);
+    return {};
+}
+
 void BackgroundSlideshow::AddPicture(const std::string& path) {
-    const int n = static_cast<int>(rows.size());
-    if (n >= kMaxPictures) {
-        ShowMessageBox("The maximum number of background is: " + std::to_string(n));
+    const std::string failure = TryAddPicture(path, false);
+    if (!failure.empty())
+        ShowMessageBox(failure);
+}
+
+void BackgroundSlideshow::AddChosenPicture(const std::string& path) {
+    const std::string failure = TryAddPicture(path, true);
+    if (!failure.empty())
+        ShowMessageBox(failure);
+}
+
+void BackgroundSlideshow::Arrived(const std::string& path, unsigned int texture, bool chosen) {
+    const std::size_t n = rows.size();
+    if (texture == 0 || n >= kMaxPictures) {
+        ReleaseTexture(texture);
+        if (loading) {
+            loadFailures.push_back(LoadingError(path)); // the load starts the slideshow all the same
+        } else {
+            StopSlideshow();
+            ShowMessageBox(LoadingError(path));
+        }
         return;
     }
-    const unsigned int texture = StorableOnOneLine(path) && textures.load ? textures.load(path) : 0;
     pictureTextures[n] = texture;
-    if (texture != 0) {
-        rows.push_back({path, false});
-        pictureCount = static_cast<int>(rows.size());
+    rows.push_back({path, false});
+    pictureCount = static_cast<int>(rows.size());
+    if (chosen && pictureCount == 1 && ownImage)
+        StartSlideshow();
+    else if (n == 0 && slideshowRunning && currentPicture <= 0)
+        tickCount = -1; // the first picture of a running slideshow shows on the next tick
+}
+
+void BackgroundSlideshow::TakeDecodedPictures() {
+    if (!decodes)
         return;
+    for (DecodedUserPicture& result : decodes->TakeFinished()) {
+        if (pending.empty())
+            break;
+        const PendingPicture picture = pending.front();
+        pending.pop_front();
+        if (picture.dropped)
+            continue;
+        const unsigned int texture = result.decoded && textures.create ? textures.create(result.picture) : 0;
+        Arrived(picture.path, texture, picture.chosen);
     }
-    ShowMessageBox("(" + path + ")" + "image loading error.");
-    StopSlideshow();
+    if (loading && pending.empty()) {
+        loading = false;
+        ReportLoadFailures();
+    }
 }
 
 void BackgroundSlideshow::RemoveSelectedPicture() {
@@ -73,6 +125,8 @@ void BackgroundSlideshow::RemoveSelectedPicture() {
 }
 
 void BackgroundSlideshow::RemoveAllPictures() {
+    for (PendingPicture& picture : pending)
+        picture.dropped = true;
     for (int i = 0; i < pictureCount; ++i)
         ReleaseTexture(pictureTextures[i]);
     rows.clear();
@@ -119,14 +173,15 @@ int BackgroundSlideshow::ChoosePicture(int index, bool explicitChoice) {
 }
 
 void BackgroundSlideshow::OnSlideshowTimer() {
+    TakeDecodedPictures();
     customBackgroundOn = ownImage;
     if (!slideshowRunning)
         return;
     tickCount += 1;
-    // Seconds from the digits of the box, 0 when empty; 64 bits, so that a
-    // long interval waits long instead of overflowing.
-    const std::int64_t seconds = ProfileTextToInt(intervalText);
-    if (tickCount != 0 && std::int64_t{tickCount} * kTickMs < seconds * 1000)
+    // Seconds from the digits of the box, at least the minimum; 64 bits, so
+    // that a long interval waits long instead of overflowing.
+    const std::int64_t seconds = std::max(ProfileTextToInt(intervalText), kMinimumIntervalSeconds);
+    if (tickCount != 0 && std::int64_t{tickCount} * kSlideshowTickMs < seconds * 1000)
         return;
     currentPicture = ChoosePicture(0, false);
     tickCount = 0;
@@ -154,49 +209,86 @@ void BackgroundSlideshow::LoadBackgroundSettings() {
     const std::string interval = file.Get(kCustomImagesSection, "ImageTime");
     intervalText = interval.empty() ? "5" : interval;
 
-    const int n = ProfileTextToInt(file.Get(kCustomImagesSection, "ImageSum"));
-    for (int i = 0; i < n; ++i) {
-        // Once the list is full, one maximum message stands for every
-        // further entry, however large the count in the file.
-        const bool full = pictureCount >= kMaxPictures;
-        AddPicture(file.Get(kCustomImagesSection, PictureKey(i)));
-        if (full)
+    const std::vector<std::string> paths = ReadListSection(file, kPictureListKeys);
+    // One message for the whole load, however many entries fail (sent when
+    // the last decoded picture has arrived); once the list is full, one
+    // maximum message stands for every further entry.
+    loading = true;
+    loadFailures.clear();
+    loadFull.clear();
+    for (const std::string& path : paths) {
+        std::string failure = TryAddPicture(path, false);
+        if (failure.rfind("The maximum", 0) == 0) {
+            loadFull = std::move(failure);
             break;
+        }
+        if (!failure.empty())
+            loadFailures.push_back(std::move(failure));
     }
+    if (pending.empty()) {
+        loading = false;
+        ReportLoadFailures();
+    }
+    const int n = static_cast<int>(paths.size());
     // Random wins over Repeat All, and Repeat All over Repeat One, which is
     // also the order when none is checked.
     playOrder = random ? RandomOrder : repeatAll ? RepeatAll : RepeatOne;
     if (n > 0 && ownImage)
         StartSlideshow();
     lastSaved = SectionValues();
+    lastSavedPaths = Paths();
+}
+
+void BackgroundSlideshow::ReportLoadFailures() {
+    std::string report;
+    for (std::size_t i = 0; i < loadFailures.size() && i < kMaxNamedFailures; ++i)
+        report += (report.empty() ? "" : "\n") + loadFailures[i];
+    if (loadFailures.size() > kMaxNamedFailures)
+        report += "\n... and " + std::to_string(loadFailures.size() - kMaxNamedFailures) + " more.";
+    if (!loadFull.empty())
+        report += (report.empty() ? "" : "\n") + loadFull;
+    loadFailures.clear();
+    loadFull.clear();
+    if (!report.empty())
+        ShowMessageBox(report);
 }
 
 std::vector<std::pair<std::string, std::string>> BackgroundSlideshow::SectionValues() const {
     auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
-    std::vector<std::pair<std::string, std::string>> values = {
+    return {
         {"RandomImage", flag(playOrder == RandomOrder)},
         {"CycImage", flag(playOrder == RepeatAll)},
         {"RepeatImage", flag(playOrder == RepeatOne)},
         {"OwnImage", flag(ownImage)},
         {"ImageTime", intervalText},
-        {"ImageSum", std::to_string(pictureCount)},
     };
-    for (int i = 0; i < pictureCount; ++i)
-        values.emplace_back(PictureKey(i), StorablePath(rows[i].path));
-    return values;
+}
+
+// The rows, then the pictures still being decoded: a save while they are
+// under way keeps them in the list.
+std::vector<std::string> BackgroundSlideshow::Paths() const {
+    std::vector<std::string> paths;
+    for (const PictureRow& row : rows)
+        paths.push_back(row.path);
+    for (const PendingPicture& picture : pending)
+        if (!picture.dropped)
+            paths.push_back(picture.path);
+    return paths;
 }
 
 void BackgroundSlideshow::SaveBackgroundSettings() {
     IniFile file(GetSettingsFilePath());
     const auto values = SectionValues();
-    for (const auto& [key, value] : values)
-        file.Set(kCustomImagesSection, key, value);
+    const auto paths = Paths();
+    file.SetMany(kCustomImagesSection, values);
+    WriteListSection(file, kPictureListKeys, paths);
     file.Save();
     lastSaved = values;
+    lastSavedPaths = paths;
 }
 
 void BackgroundSlideshow::SaveIfChanged() {
-    if (SectionValues() != lastSaved)
+    if (SectionValues() != lastSaved || Paths() != lastSavedPaths)
         SaveBackgroundSettings();
 }
 

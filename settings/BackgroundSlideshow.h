@@ -11,25 +11,39 @@
 // an operation and redraws its controls from it afterwards.
 #pragma once
 
+#include "assets/PictureDecodeQueue.h"
 #include "settings/PlayOrder.h"
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 inline constexpr const char* kCustomImagesSection = "Custom Images";
 inline constexpr int kMaxPictures = 10;
+// The slideshow's tick, and the shortest time a picture stays: an interval
+// of 0, a negative one or text (from a hand-edited file; the dialog's box
+// takes digits only) would change full-screen pictures on every tick, a
+// flashing that can cause seizures.
+inline constexpr int kSlideshowTickMs = 200;
+inline constexpr int kMinimumIntervalSeconds = 1;
 
 // How the slideshow makes a texture from a picture file (0 when it cannot)
 // and gives one back. The window that owns the GL context supplies them.
+// With decode and create, a picture is decoded on a worker thread and made
+// a texture on the slideshow's tick, so that no picture file is read where
+// the frames are drawn; without them load does both at once.
 struct PictureTextureFunctions {
     std::function<unsigned int(const std::string& path)> load;
     std::function<void(unsigned int texture)> release;
+    PictureDecodeQueue::Decoder decode = nullptr;              // on the worker
+    std::function<unsigned int(const DecodedPicture&)> create; // on the tick
 };
 
 struct PictureRow {
-    std::string path; // as chosen, in UTF-8
+    std::string path; // as chosen: the file system's bytes
     bool on = false;  // the "State" column: "ON" for the picture shown, else "OFF"
 };
 
@@ -41,8 +55,17 @@ public:
 
     // Loads the picture and appends a row, or shows why not: the maximum
     // message when 10 rows exist, the loading-error message (which also
-    // stops the slideshow) when no texture can be made of it.
+    // stops the slideshow) when no texture can be made of it or its name
+    // holds a line break (the settings file could not keep it). A decoded
+    // picture's row comes with a later tick, when the decode has finished.
     void AddPicture(const std::string& path);
+    // "Add Image": AddPicture; the picture that makes the first row starts
+    // the slideshow while "Use your own image" is checked.
+    void AddChosenPicture(const std::string& path);
+    // Rows for the pictures decoded since; part of every tick.
+    void TakeDecodedPictures();
+    // Pictures added whose decode has not finished.
+    int PendingPictures() const { return static_cast<int>(pending.size()); }
     // Removes selectedRow, if any, releasing its texture; then makes row 0
     // current (running) or no picture current (stopped).
     void RemoveSelectedPicture();
@@ -59,8 +82,9 @@ public:
     void OnSlideshowTimer();
 
     // Section "Custom Images" of the settings file: the load at start-up,
-    // which adds every saved picture again, and the save when the dialog is
-    // hidden. SaveIfChanged saves only when the section would differ from
+    // which adds every saved picture again and reports the ones that fail
+    // in one message (the first ten by name, then how many more), and the
+    // save when the dialog is hidden. SaveIfChanged saves only when the section would differ from
     // the last load or save (at program end).
     void LoadBackgroundSettings();
     void SaveBackgroundSettings();
@@ -80,10 +104,33 @@ public:
     std::string intervalText = "5"; // seconds, digits only, as typed
 
 private:
-    // The section as SaveBackgroundSettings writes it, key by key.
+    // The keys SaveBackgroundSettings writes before the list, and the list.
     std::vector<std::pair<std::string, std::string>> SectionValues() const;
+    std::vector<std::string> Paths() const;
+    // AddPicture without its messages: the reason it failed, "" when added
+    // or handed to the decoder.
+    std::string TryAddPicture(const std::string& path, bool chosen);
+    // A picture made into a texture (0: it failed): a new row or a failure.
+    void Arrived(const std::string& path, unsigned int texture, bool chosen);
+    void ReportLoadFailures();
+    bool Decoding() const { return textures.decode != nullptr && textures.create != nullptr; }
     void ReleaseTexture(unsigned int texture);
 
     PictureTextureFunctions textures;
+    // Pictures handed to the decoder, in order; chosen: by "Add Image";
+    // dropped: removed meanwhile, forgotten when it arrives.
+    struct PendingPicture {
+        std::string path;
+        bool chosen = false;
+        bool dropped = false;
+    };
+    std::unique_ptr<PictureDecodeQueue> decodes;
+    std::deque<PendingPicture> pending;
+    // The start-up load reports its failures in one message, once the last
+    // of its pictures has arrived.
+    bool loading = false;
+    std::vector<std::string> loadFailures;
+    std::string loadFull;
     std::vector<std::pair<std::string, std::string>> lastSaved;
+    std::vector<std::string> lastSavedPaths;
 };

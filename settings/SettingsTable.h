@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline constexpr const char* kAquariumSection = "Aquarium Settings";
 inline constexpr const char* kFishSection = "Fish Number";
@@ -86,6 +87,15 @@ inline constexpr std::array<SettingEntry, kAquariumSettingCount> kAquariumSettin
         Int("VIEWSNEARFAR", K::Integer, R::Stored, 0, "0", 0, 2000, &B::VIEWSNEARFAR),
     };
 }();
+
+// The entry of key in the table; a key that is not there does not compile
+// where the result is needed as a constant.
+constexpr const SettingEntry& FindSetting(std::string_view key) {
+    for (const SettingEntry& entry : kAquariumSettingTable)
+        if (key == entry.key)
+            return entry;
+    throw "no such key in section \"Aquarium Settings\"";
+}
 
 // The key of kind k's count in section "Fish Number": "Fish0" .. "Fish14".
 inline std::string FishKey(int kind) {

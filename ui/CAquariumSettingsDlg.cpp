@@ -5,12 +5,14 @@
 #include "audio/AmbientSound.h"
 #include "platform/IniFile.h"
 #include "settings/AquariumSettingsFile.h"
+#include "settings/SettingsTable.h"
 #include "ui/AquariumDialogArt.h"
 #include "ui/CColorSlider.h"
 #include "ui/CColorSwatch.h"
 #include "ui/CHoverCheck.h"
 #include "ui/CHyperlinkText.h"
 #include "ui/CPictureButton.h"
+#include "ui/DialogIcons.h"
 #include "ui/DialogUnits.h"
 
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimerEvent>
+#include <algorithm>
 
 namespace {
 
@@ -35,8 +38,24 @@ constexpr int kBackModes[3] = {CAquariumSettingsDlg::kBackFix, CAquariumSettings
 constexpr int kPreviews[4] = {CAquariumSettingsDlg::kPreview0, CAquariumSettingsDlg::kPreview1,
                               CAquariumSettingsDlg::kPreview2, CAquariumSettingsDlg::kPreview3};
 
+// The settings each slider edits: their ranges are the sliders' ranges.
+constexpr const SettingEntry& kSoundSetting = FindSetting("YINLIANG");
+constexpr const SettingEntry& kBubbleSetting = FindSetting("QIPAONUM");
+constexpr const SettingEntry& kFogSetting = FindSetting("FOGNONGDU");
+constexpr const SettingEntry& kLightSetting = FindSetting("LIGHTQIANGDU");
+constexpr const SettingEntry& kLeftRightSetting = FindSetting("VIEWSLEFTRIGHT");
+constexpr const SettingEntry& kNearFarSetting = FindSetting("VIEWSNEARFAR");
+
 // Where the one shown background preview stands, below the views group.
 constexpr int kPreviewX = 76, kPreviewY = 184, kPreviewWidth = 88, kPreviewHeight = 36;
+
+// An arrow key moves a slider by a fiftieth of its range, Page Up and Page
+// Down by a fifth, so the keys move the wide ranges visibly too.
+void SetSteps(QSlider* slider) {
+    const int range = slider->maximum() - slider->minimum();
+    slider->setSingleStep(std::max(1, range / 50));
+    slider->setPageStep(std::max(1, range / 5));
+}
 
 void SetSliderPosition(QSlider* slider, int position) {
     const QSignalBlocker quiet(slider); // moved by the dialog, not by the user
@@ -67,6 +86,7 @@ void CAquariumSettingsDlg::CreateControls() {
         auto* item = new QLabel(QString::fromLatin1(text), this);
         item->adjustSize();
         item->move(units.X(x), units.Y(y));
+        return item;
     };
     auto group = [&](const char* text, int x, int y, int width, int height) {
         auto* box = new QGroupBox(QString::fromLatin1(text), this);
@@ -77,21 +97,26 @@ void CAquariumSettingsDlg::CreateControls() {
     // The four vertical sliders: top is the range's minimum, and Page Down
     // moves the thumb down, as on a vertical trackbar.
     const struct {
-        int id, x, y, height, maximum;
-    } verticals[] = {{kSoundSlider, 12, 40, 146, 65535},
-                     {kBubbleSlider, 217, 40, 146, 1000},
-                     {kFogSlider, 37, 62, 101, 25},
-                     {kLightSlider, 191, 62, 101, 100}};
+        int id, x, y, height;
+        const SettingEntry& setting;
+    } verticals[] = {{kSoundSlider, 12, 40, 146, kSoundSetting},
+                     {kBubbleSlider, 217, 40, 146, kBubbleSetting},
+                     {kFogSlider, 37, 62, 101, kFogSetting},
+                     {kLightSlider, 191, 62, 101, kLightSetting}};
     for (const auto& v : verticals) {
         auto* slider = new CColorSlider(Qt::Vertical, this);
         name(slider, v.id);
         slider->setInvertedAppearance(true);
         slider->setInvertedControls(true);
-        slider->setRange(0, v.maximum);
-        slider->setPageStep(v.maximum / 5);
+        slider->setRange(v.setting.minimum, v.setting.maximum);
+        SetSteps(slider);
         units.Place(slider, v.x, v.y, 15, v.height);
         connect(slider, &QSlider::valueChanged, this, &CAquariumSettingsDlg::OnVScroll);
     }
+    VerticalSlider(kSoundSlider)->setAccessibleName(QStringLiteral("Waves Sound"));
+    VerticalSlider(kBubbleSlider)->setAccessibleName(QStringLiteral("Bubble Count"));
+    VerticalSlider(kFogSlider)->setAccessibleName(QStringLiteral("Fog"));
+    VerticalSlider(kLightSlider)->setAccessibleName(QStringLiteral("Light"));
     label("Waves ", 9, 23);
     label("Sound", 9, 32);
     label("Bubble ", 213, 23);
@@ -111,6 +136,7 @@ void CAquariumSettingsDlg::CreateControls() {
         connect(swatch, &QAbstractButton::clicked, this, [this, id] { OnColourSwatch(id); });
     }
     units.Place(Swatch(kFrontColour), 127, 49, 44, 14);
+    Swatch(kFrontColour)->setAccessibleName(QStringLiteral("Color of light"));
 
     const struct {
         int id;
@@ -136,6 +162,8 @@ void CAquariumSettingsDlg::CreateControls() {
             check->hide();
     }
     for (const int id : {kFrontFix, kFrontGradual, kFrontAuto, kBackFix, kBackGradual, kBackAuto})
+        Check(id)->SetRadio(true); // exactly one mode of a group is checked
+    for (const int id : {kFrontFix, kFrontGradual, kFrontAuto, kBackFix, kBackGradual, kBackAuto})
         connect(Check(id), &QAbstractButton::clicked, this, [this, id] { OnModeCommand(id); });
     // 1012 and 1026..1029 have empty handlers: each button toggles itself.
 
@@ -144,24 +172,36 @@ void CAquariumSettingsDlg::CreateControls() {
     units.Place(autoViews, 61, 125, 112, 10);
 
     const struct {
-        int id, y, maximum;
+        int id, y;
+        const SettingEntry& setting;
         const char *low, *high;
-    } horizontals[] = {{kViewsLeftRight, 143, 7000, "Left", "Right"},
-                       {kViewsNearFar, 164, 2000, "Far", "Near"}};
+    } horizontals[] = {{kViewsLeftRight, 143, kLeftRightSetting, "Left", "Right"},
+                       {kViewsNearFar, 164, kNearFarSetting, "Far", "Near"}};
     for (const auto& h : horizontals) {
         auto* slider = new QSlider(Qt::Horizontal, this);
         name(slider, h.id);
-        slider->setRange(0, h.maximum);
-        slider->setPageStep(h.maximum / 5);
+        slider->setRange(h.setting.minimum, h.setting.maximum);
+        SetSteps(slider);
         units.Place(slider, 74, h.y, 74, 11);
         connect(slider, &QSlider::valueChanged, this, &CAquariumSettingsDlg::OnHScroll);
-        label(h.low, 60, h.y + 3);
-        label(h.high, 150, h.y + 3);
+        slider->setAccessibleName(QStringLiteral("%1 to %2").arg(h.low, h.high));
+        // The end labels stand on the slider's middle line.
+        for (QLabel* end : {label(h.low, 60, h.y), label(h.high, 150, h.y)})
+            end->move(end->x(), slider->geometry().center().y() - (end->height() - 1) / 2);
     }
 
     auto* link = new CHyperlinkText(this);
     name(link, kHyperlink);
     link->PlaceIn(units.Rect(9, 226, 92, 8));
+
+    // Tab walks the shown controls column by column, left to right: the
+    // left sliders, the colour group, the views group, the right sliders,
+    // then the link below them.
+    const int tabOrder[] = {kSoundSlider,  kFogSlider,   kFrontFix,     kFrontColour,
+                            kFrontAuto,    kLockFore,    kAutoViews,    kViewsLeftRight,
+                            kViewsNearFar, kLightSlider, kBubbleSlider, kHyperlink};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(GetDlgItem(tabOrder[i - 1]), GetDlgItem(tabOrder[i]));
 
     for (int background = 0; background < 4; ++background) {
         auto* picture = new QLabel(this);
@@ -228,7 +268,7 @@ void CAquariumSettingsDlg::OnInitDialog() {
     for (const int id : kBackModes)
         Check(id)->SetColors(65280, 0);
     for (const int id : {kLockFore, kLockBack, kShowWater, kShowLights, kShowTerra})
-        Check(id)->SetIcons(184, 183);
+        Check(id)->SetIcons(kCheckedBoxIcon, kUncheckedBoxIcon);
 
     LoadFromFile();
     ShowBackgroundPreview();

@@ -1,6 +1,7 @@
 // A colour swatch button: its whole face is the colour, framed by a
 // one-pixel white border. A click emits clicked(); the dialog opens the
-// colour picker and sets the new colour.
+// colour picker and sets the new colour. It takes the keyboard focus (a
+// dotted ring shows it), and Space clicks it.
 #pragma once
 
 #include "ui/ColorRef.h"

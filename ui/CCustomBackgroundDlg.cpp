@@ -2,6 +2,7 @@
 // the dialog template puts it, in dialog units.
 #include "ui/CCustomBackgroundDlg.h"
 
+#include "platform/qt/FileNameText.h"
 #include "settings/AquariumSettings.h"
 #include "ui/CHoverCheck.h"
 #include "ui/CPictureButton.h"
@@ -20,8 +21,7 @@
 
 namespace {
 
-constexpr int kPathColumnWidth = 320; // pixels, as the template's list columns
-constexpr int kStateColumnWidth = 50;
+constexpr int kStateColumnWidth = 50; // pixels
 
 // The list lets the user start editing a path, but nothing accepts the
 // edit: the row keeps the picture's path.
@@ -76,13 +76,25 @@ void CCustomBackgroundDlg::CreateControls() {
     };
 
     checks.ownList = check(8, 10, 9, 10);
-    label("Use your own image", 20, 13, 73, 11);
     checks.repeatOne = check(94, 12, 10, 9);
-    label("Repeat One", 104, 13, 41, 9);
     checks.repeatAll = check(147, 12, 10, 9);
-    label("Repeat All", 160, 13, 34, 8);
     checks.random = check(199, 12, 10, 9);
-    label("Random ", 211, 13, 30, 8);
+    checks.SetLook();
+    // Each check's label stands the check buttons' own gap right of its
+    // indicator, on the indicator's middle line, and names it for screen
+    // readers; the template's label positions leave these gaps uneven.
+    const std::pair<CHoverCheck*, const char*> labels[] = {{checks.ownList, "Use your own image"},
+                                                           {checks.repeatOne, "Repeat One"},
+                                                           {checks.repeatAll, "Repeat All"},
+                                                           {checks.random, "Random "}};
+    for (const auto& [control, text] : labels) {
+        auto* item = new QLabel(text, this);
+        item->adjustSize();
+        const QRect indicator = control->IndicatorRect().translated(control->pos());
+        const int middle = indicator.top() + indicator.height() / 2;
+        item->move(indicator.right() + 1 + CHoverCheck::kTextGap, middle - item->height() / 2);
+        control->setAccessibleName(QString::fromLatin1(text).trimmed());
+    }
 
     list = new QTableWidget(0, 2, this);
     units.Place(list, 10, 26, 231, 87);
@@ -96,6 +108,17 @@ void CCustomBackgroundDlg::CreateControls() {
     addImageButton = button("Add Image", 7, 117, 50, 11);
     removeImageButton = button("Remove Image", 63, 117, 51, 11);
     removeAllButton = button("Remove All", 119, 117, 50, 11);
+
+    intervalBox->setAccessibleName(QStringLiteral("Interval in seconds"));
+    list->setAccessibleName(QStringLiteral("Backgrounds"));
+
+    // Tab walks the controls in reading order: the switch and the orders,
+    // the list, the buttons below it from the left, then the interval.
+    const QList<QWidget*> tabOrder = {checks.ownList, checks.repeatOne, checks.repeatAll,  checks.random,
+                                      list,           addImageButton,   removeImageButton, removeAllButton,
+                                      intervalBox};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(addImageButton, &QPushButton::clicked, this, &CCustomBackgroundDlg::OnAddImage);
     connect(removeImageButton, &QPushButton::clicked, this, &CCustomBackgroundDlg::OnRemoveImage);
@@ -117,22 +140,27 @@ void CCustomBackgroundDlg::OnInitDialog() {
     // blue text, two centred columns.
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setTabKeyNavigation(false); // Tab leaves the list for the next control
     list->setShowGrid(true);
     list->setWordWrap(false);
     list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     list->setItemDelegate(new DiscardEdits(list));
     list->verticalHeader()->hide();
     list->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    list->horizontalHeader()->setStretchLastSection(false);
     list->setHorizontalHeaderLabels({"Backgrounds Directory", "State"});
-    list->setColumnWidth(0, kPathColumnWidth);
+    // The header spans the whole list: the path column takes what the state
+    // column leaves (at least its own width), and a long path is shortened
+    // in the middle, where it differs least from its neighbours.
+    list->horizontalHeader()->setMinimumSectionSize(kStateColumnWidth);
+    list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     list->setColumnWidth(1, kStateColumnWidth);
+    list->setTextElideMode(Qt::ElideMiddle);
     QPalette colours = list->palette();
     colours.setColor(QPalette::Base, ToQColor(kListBackground));
     colours.setColor(QPalette::Text, ToQColor(kListText));
     list->setPalette(colours);
 
-    checks.SetLook();
     intervalBox->setText("5");
 
     addImageButton->SetTooltipText("Add Aquarium Background");
@@ -141,7 +169,7 @@ void CCustomBackgroundDlg::OnInitDialog() {
 
     slideshow.LoadBackgroundSettings();
     UpdateControls();
-    slideshowTimer.start(kSlideshowPeriodMs);
+    slideshowTimer.start(kSlideshowTickMs);
 }
 
 void CCustomBackgroundDlg::ShowCentred() {
@@ -186,9 +214,7 @@ void CCustomBackgroundDlg::OnAddImage() {
     chooser.setNameFilter("(*.jpg;*.bmp;*.png) (*.jpg *.bmp *.png)");
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
-    slideshow.AddPicture(chooser.selectedFiles().first().toStdString());
-    if (slideshow.pictureCount == 1 && checks.ownList->GetCheck())
-        slideshow.StartSlideshow();
+    slideshow.AddChosenPicture(FileNameFromChosenText(chooser.selectedFiles().first()));
     UpdateList();
 }
 
@@ -249,7 +275,7 @@ void CCustomBackgroundDlg::UpdateList() {
     if (list->rowCount() != rows)
         list->setRowCount(rows);
     for (int i = 0; i < rows; ++i) {
-        const QString path = QString::fromStdString(slideshow.rows[i].path);
+        const QString path = FileNameText(slideshow.rows[i].path);
         const QString state = slideshow.rows[i].on ? "ON" : "OFF";
         QTableWidgetItem* pathItem = list->item(i, 0);
         if (!pathItem)

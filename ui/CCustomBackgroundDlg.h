@@ -27,7 +27,6 @@ public:
                          kRepeatAllId = PlayOrderChecks::kRepeatAllId, kRandomId = PlayOrderChecks::kRandomId;
     static constexpr int kListId = 1015, kIntervalId = 1019;
     static constexpr int kAddImageId = 1008, kRemoveImageId = 1011, kRemoveAllId = 1012;
-    static constexpr int kSlideshowPeriodMs = 200;
     // Colours of the picture list (0x00BBGGRR): sand background, blue text.
     static constexpr unsigned int kListBackground = 0x82B8CF, kListText = 0xFF0000;
 

@@ -1,8 +1,8 @@
 #include "ui/CCustomMusicDlg.h"
 
-#include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/qt/FileNameText.h"
 #include "settings/AquariumSettings.h"
 #include "ui/CColorSlider.h"
 #include "ui/CHoverCheck.h"
@@ -18,21 +18,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
-constexpr const char* kSection = "Custom Settings";
 constexpr ColorRef kListBackground = 0x82B8CF; // sand
 constexpr ColorRef kListText = 0xFF0000;       // blue
-constexpr int kColumnWidth = 500;              // pixels
-
-bool IsOne(const IniFile& ini, const char* key) {
-    return ProfileTextToInt(ini.Get(kSection, key)) == 1;
-}
-
-std::string ListKey(int row) {
-    return "MusicList" + std::to_string(row);
-}
+constexpr int kButtonPadding = 4;              // pixels between a push button's caption and each side
 
 } // namespace
 
@@ -63,7 +56,8 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
     };
     group("Use your own music", 10, 10, 79, 22);
     group("Play Modes", 95, 10, 212, 22);
-    group("Volume", 270, 113, 38, 26);
+    volumeBox = new QGroupBox(QStringLiteral("Volume"), this);
+    du.Place(volumeBox, 270, 113, 38, 26);
     check(checks.ownList, "On/Off", 17, 19, 54, 12);
     check(checks.repeatOne, "Repeat One", 100, 20, 58, 8);
     check(checks.repeatAll, "Repeat All", 186, 20, 53, 8);
@@ -77,12 +71,15 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
     button(stop, "Stop", 270, 97);
     volumeSlider = new CColorSlider(Qt::Horizontal, this);
     du.Place(volumeSlider, 271, 122, 33, 13);
+    WidenButtonColumn();
     trackPosition = new QSlider(Qt::Horizontal, this);
     du.Place(trackPosition, 227, 7, 36, 8);
     trackPosition->hide();
     mediaHost = new QLabel(QStringLiteral("Static"), this);
     du.Place(mediaHost, 196, 7, 24, 8);
     mediaHost->hide();
+    volumeSlider->setAccessibleName(QStringLiteral("Volume"));
+    list->setAccessibleName(QStringLiteral("Music List"));
 
     connect(addMusic, &QPushButton::clicked, this, &CCustomMusicDlg::OnAddMusic);
     connect(remove, &QPushButton::clicked, this, &CCustomMusicDlg::OnRemove);
@@ -92,10 +89,31 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
     connect(checks.ownList, &CHoverCheck::clicked, this, &CCustomMusicDlg::OnOnOff);
     checks.ConnectOrders(this, [this](int mode) { OnPlayMode(mode); });
     connect(list, &QTreeWidget::itemClicked, this, &CCustomMusicDlg::OnListClick);
+    connect(list, &QTreeWidget::itemSelectionChanged, this, &CCustomMusicDlg::TakeSelection);
     connect(volumeSlider, &QSlider::valueChanged, this, &CCustomMusicDlg::OnVolumeScroll);
     connect(&timer, &QTimer::timeout, this, &CCustomMusicDlg::OnTimer);
 
     OnInitDialog();
+}
+
+// The buttons right of the list grow to the right, all alike, where the
+// widest caption needs more room than the template gives (the desktop's
+// font may be wider than the one the template was drawn for); the volume
+// box below them grows with them, and all stay inside the dialog.
+void CCustomMusicDlg::WidenButtonColumn() {
+    const QList<QPushButton*> column = {addMusic, remove, removeAll, play, stop};
+    int needed = 0;
+    for (const QPushButton* button : column)
+        needed =
+            std::max(needed, button->fontMetrics().horizontalAdvance(button->text()) + 2 * kButtonPadding);
+    const int grow =
+        std::min(needed - addMusic->width(), width() - kButtonPadding - addMusic->geometry().right() - 1);
+    if (grow <= 0)
+        return;
+    for (QPushButton* button : column)
+        button->resize(button->width() + grow, button->height());
+    for (QWidget* below : {static_cast<QWidget*>(volumeBox), static_cast<QWidget*>(volumeSlider)})
+        below->resize(below->width() + grow, below->height());
 }
 
 // Stops the music before the player goes: the program is ending.
@@ -117,9 +135,11 @@ void CCustomMusicDlg::OnInitDialog() {
     list->setColumnCount(1);
     list->setHeaderLabels({QStringLiteral("Music List")});
     list->headerItem()->setTextAlignment(0, Qt::AlignCenter);
-    list->header()->setStretchLastSection(false);
+    // The column spans the whole list, and a long path is shortened in the
+    // middle, where it differs least from its neighbours.
+    list->header()->setStretchLastSection(true);
     list->header()->setSectionsMovable(false);
-    list->setColumnWidth(0, kColumnWidth);
+    list->setTextElideMode(Qt::ElideMiddle);
     list->setStyleSheet(
         QStringLiteral("QTreeView::item { border-bottom: 1px solid #a09070; }")); // grid lines
 
@@ -144,41 +164,12 @@ void CCustomMusicDlg::OnInitDialog() {
 }
 
 void CCustomMusicDlg::LoadPlaylist() {
-    const IniFile ini(GetSettingsFilePath());
-    list->clear();
-    checks.random->SetCheck(IsOne(ini, "RandomMusic"));
-    checks.repeatAll->SetCheck(IsOne(ini, "CycMusic"));
-    checks.repeatOne->SetCheck(IsOne(ini, "RepeatMusic"));
-    checks.ownList->SetCheck(IsOne(ini, "OwnMusic"));
-    const int count = ProfileTextToInt(ini.Get(kSection, "MusicSum"));
-    for (int row = 0; row < count; ++row)
-        AddRow(QString::fromStdString(ini.Get(kSection, ListKey(row))));
-
-    if (!checks.random->GetCheck() && !checks.repeatAll->GetCheck() && !checks.repeatOne->GetCheck())
-        checks.repeatOne->SetCheck(true);
-    // Random wins over Repeat All, Repeat All over Repeat One.
-    if (checks.random->GetCheck())
-        OnPlayMode(RandomOrder);
-    if (checks.repeatAll->GetCheck())
-        OnPlayMode(RepeatAll);
-    if (checks.repeatOne->GetCheck())
-        OnPlayMode(RepeatOne);
-
-    if (count > 0 && checks.ownList->GetCheck())
-        OnPlay();
+    playlist.LoadMusicSettings();
+    UpdateControls();
 }
 
 void CCustomMusicDlg::SavePlaylist() {
-    IniFile ini(GetSettingsFilePath());
-    ini.Set(kSection, "RandomMusic", checks.random->GetCheck() ? "1" : "0");
-    ini.Set(kSection, "CycMusic", checks.repeatAll->GetCheck() ? "1" : "0");
-    ini.Set(kSection, "RepeatMusic", checks.repeatOne->GetCheck() ? "1" : "0");
-    ini.Set(kSection, "OwnMusic", checks.ownList->GetCheck() ? "1" : "0");
-    const int count = RowCount();
-    ini.Set(kSection, "MusicSum", std::to_string(count));
-    for (int row = 0; row < count; ++row)
-        ini.Set(kSection, ListKey(row), RowText(row)); // whole, in UTF-8
-    ini.Save();
+    playlist.SaveMusicSettings();
 }
 
 void CCustomMusicDlg::ShowCentred() {
@@ -230,47 +221,49 @@ void CCustomMusicDlg::OnAddMusic() {
     const QString path = QFileDialog::getOpenFileName(
         this, QString(), QString(), QStringLiteral("(*.mp3;*.wav;*.mpeg;*.mpg) (*.mp3 *.wav *.mpeg *.mpg)"));
     if (!path.isEmpty())
-        AddRow(path);
+        playlist.AddTrack(FileNameFromChosenText(path));
+    UpdateControls();
 }
 
 void CCustomMusicDlg::OnRemove() {
-    const int row = SelectedRow();
-    if (row < 0) {
-        ShowMessageBox("Please select an item from the music list!", "VornaFishScr");
-        return;
-    }
-    delete list->takeTopLevelItem(row);
-    list->clearSelection();
-    playlist.ChooseTrack(0, false);
+    TakeSelection();
+    playlist.RemoveSelectedTrack();
+    UpdateControls();
 }
 
 void CCustomMusicDlg::OnRemoveAll() {
-    list->clear();
+    playlist.RemoveAllTracks();
+    UpdateControls();
 }
 
 void CCustomMusicDlg::OnPlay() {
+    TakeSelection();
     playlist.PlayCommand();
+    UpdateControls();
 }
 
 void CCustomMusicDlg::OnStop() {
     playlist.StopPlayback();
+    UpdateControls();
 }
 
+// The button has toggled itself.
 void CCustomMusicDlg::OnOnOff() {
-    if (checks.ownList->GetCheck())
-        OnPlay();
-    else if (playlist.State() == MusicPlaying)
-        playlist.StopPlayback();
+    TakeSelection();
+    playlist.SwitchOwnMusic(checks.ownList->GetCheck());
+    UpdateControls();
 }
 
 // Exactly one mode button stays checked: the one clicked.
 void CCustomMusicDlg::OnPlayMode(int mode) {
-    checks.ShowOrder(mode);
     playlist.SetPlayMode(mode);
+    UpdateControls();
 }
 
 void CCustomMusicDlg::OnListClick() {
+    TakeSelection();
     playlist.RowClicked();
+    UpdateControls();
 }
 
 void CCustomMusicDlg::OnVolumeScroll(int position) {
@@ -279,55 +272,48 @@ void CCustomMusicDlg::OnVolumeScroll(int position) {
 
 void CCustomMusicDlg::OnTimer() {
     playlist.OnPlaylistTimer();
+    UpdateControls();
 }
 
-int CCustomMusicDlg::RowCount() const {
-    return list->topLevelItemCount();
+void CCustomMusicDlg::TakeSelection() {
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    playlist.selectedRow = selected.isEmpty() ? -1 : selected.first().row();
 }
 
-std::string CCustomMusicDlg::RowText(int row) const {
-    const QTreeWidgetItem* item = list->topLevelItem(row);
-    return item ? item->text(0).toStdString() : std::string();
-}
-
-int CCustomMusicDlg::SelectedRow() const {
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        if (list->topLevelItem(row)->isSelected())
-            return row;
-    return -1;
-}
-
-void CCustomMusicDlg::ClearSelection() {
-    list->clearSelection();
-}
-
-void CCustomMusicDlg::RedrawPlayingRow() {
-    list->viewport()->update();
-}
-
-void CCustomMusicDlg::EnableEditing(bool enable) {
+void CCustomMusicDlg::UpdateControls() {
+    const QSignalBlocker mirroring(list); // the selection shown is the playlist's already
+    UpdateRows();
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    const int shownSelection = selected.isEmpty() ? -1 : selected.first().row();
+    if (shownSelection != playlist.selectedRow) {
+        list->clearSelection();
+        if (QTreeWidgetItem* item = list->topLevelItem(playlist.selectedRow))
+            item->setSelected(true);
+    }
+    list->SetPlayingRow(playlist.PlayingRow());
     for (QPushButton* button : {addMusic, remove, removeAll, play})
-        button->setEnabled(enable);
+        button->setEnabled(playlist.EditingEnabled());
+    if (checks.ownList->GetCheck() != playlist.OwnMusic())
+        checks.ownList->SetCheck(playlist.OwnMusic());
+    checks.ShowOrder(playlist.PlayMode());
+    if (trackPosition->maximum() != playlist.TrackLength())
+        trackPosition->setRange(0, playlist.TrackLength());
+    trackPosition->setValue(playlist.Position());
 }
 
-bool CCustomMusicDlg::OnOffChecked() const {
-    return checks.ownList->GetCheck();
-}
-
-void CCustomMusicDlg::SetOnOffChecked(bool checked) {
-    checks.ownList->SetCheck(checked);
-}
-
-void CCustomMusicDlg::SetTrackRange(int lengthMs) {
-    trackPosition->setRange(0, lengthMs);
-    trackPosition->setValue(0);
-}
-
-void CCustomMusicDlg::SetTrackPosition(int ms) {
-    trackPosition->setValue(ms);
-}
-
-void CCustomMusicDlg::AddRow(const QString& path) {
-    auto* item = new QTreeWidgetItem(list, {path});
-    item->setToolTip(0, path);
+// A row shows the track's name as text; the playlist keeps its bytes.
+void CCustomMusicDlg::UpdateRows() {
+    if (shownRowsRevision == playlist.RowsRevision())
+        return;
+    shownRowsRevision = playlist.RowsRevision();
+    list->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(playlist.RowCount());
+    for (const std::string& track : playlist.Rows()) {
+        const QString text = FileNameText(track);
+        auto* item = new QTreeWidgetItem({text});
+        item->setToolTip(0, text);
+        items.append(item);
+    }
+    list->addTopLevelItems(items); // at once: one layout for a long list
 }

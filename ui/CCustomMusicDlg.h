@@ -4,7 +4,9 @@
 // poll, the player and the music go on while it is hidden. It loads the
 // saved playlist when created and starts it when the own music was on.
 //
-// Its state is saved in section "Custom Settings" whenever it is hidden
+// The playlist (audio/MusicPlaylist.h) owns the tracks and the state; the
+// dialog mirrors it in its controls and sends it the user's commands. Its
+// state is saved in section "Custom Settings" whenever the dialog is hidden
 // (Escape, the close box). The volume starts at the profile's "Volume" and
 // is never saved.
 #pragma once
@@ -19,10 +21,11 @@
 class CColorSlider;
 class CPlaylistList;
 class QLabel;
+class QGroupBox;
 class QPushButton;
 class QSlider;
 
-class CCustomMusicDlg : public QDialog, private PlaylistView {
+class CCustomMusicDlg : public QDialog {
     Q_OBJECT
 
 public:
@@ -65,6 +68,7 @@ protected:
 
 private:
     void OnInitDialog();
+    void WidenButtonColumn();
     // The message map.
     void OnAddMusic();
     void OnRemove();
@@ -77,22 +81,16 @@ private:
     void OnVolumeScroll(int position);
     void OnTimer();
 
-    // PlaylistView: the list and controls the playlist logic drives.
-    int RowCount() const override;
-    std::string RowText(int row) const override;
-    int SelectedRow() const override;
-    void ClearSelection() override;
-    void RedrawPlayingRow() override;
-    void EnableEditing(bool enable) override;
-    bool OnOffChecked() const override;
-    void SetOnOffChecked(bool checked) override;
-    void SetTrackRange(int lengthMs) override;
-    void SetTrackPosition(int ms) override;
-
-    void AddRow(const QString& path);
+    // Redraws the controls from the playlist: the rows only when they
+    // changed, the rest when it differs from what they show.
+    void UpdateControls();
+    void UpdateRows();
+    // The list's selection into the playlist.
+    void TakeSelection();
 
     CMusicPlayer player;
-    MusicPlaylist playlist{player, *this};
+    MusicPlaylist playlist{player};
+    std::uint64_t shownRowsRevision = ~std::uint64_t{0};
 
     // Children, owned by Qt parentage.
     QLabel* mediaHost = nullptr; // 1034, hidden
@@ -100,6 +98,7 @@ private:
     CPlaylistList* list = nullptr;
     QSlider* trackPosition = nullptr; // 1006, hidden
     CColorSlider* volumeSlider = nullptr;
+    QGroupBox* volumeBox = nullptr;
     QPushButton* addMusic = nullptr;
     QPushButton* remove = nullptr;
     QPushButton* removeAll = nullptr;

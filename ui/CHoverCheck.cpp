@@ -1,21 +1,27 @@
 #include "ui/CHoverCheck.h"
 
+#include "ui/ControlAccessibility.h"
 #include "ui/DialogIcons.h"
+
+#include <QAccessible>
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 
-namespace {
-constexpr int kMargin = 2;  // between the edge and the indicator
-constexpr int kTextGap = 4; // between the indicator and the text
-} // namespace
-
 CHoverCheck::CHoverCheck(const QString& text, QWidget* parent) : QAbstractButton(parent) {
     setText(text);
     setCheckable(true);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    InstallControlAccessibility();
+    connect(this, &QAbstractButton::toggled, this, [this] {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void CHoverCheck::SetTextAlignment(Qt::Alignment alignment) {
@@ -51,6 +57,31 @@ QSize CHoverCheck::IndicatorSize() const {
     if (checkedIcon != 0)
         return DialogIconSize(isChecked() ? checkedIcon : uncheckedIcon);
     return {kIndicatorSize, kIndicatorSize};
+}
+
+QRect CHoverCheck::IndicatorRect() const {
+    const QSize size = IndicatorSize();
+    const int x = leftText ? width() - kMargin - size.width() : kMargin;
+    return {QPoint(x, (height() - size.height()) / 2), size};
+}
+
+QRect CHoverCheck::TextArea(const QRect& indicator) const {
+    return leftText ? QRect(kMargin, 0, indicator.left() - kTextGap - kMargin, height())
+                    : QRect(indicator.right() + 1 + kTextGap, 0,
+                            width() - kMargin - indicator.right() - 1 - kTextGap, height());
+}
+
+// The text's advance width (without the blanks some captions end in, which
+// draw nothing) and the font's height, aligned in the text area.
+QRect CHoverCheck::TextRect() const {
+    if (text().isEmpty())
+        return {};
+    QString shown = text();
+    while (shown.endsWith(QLatin1Char(' ')) && (textAlignment & Qt::AlignLeft))
+        shown.chop(1);
+    const QSize size(fontMetrics().horizontalAdvance(shown), fontMetrics().height());
+    return QStyle::alignedRect(Qt::LeftToRight, textAlignment | Qt::AlignVCenter, size,
+                               TextArea(IndicatorRect()));
 }
 
 QSize CHoverCheck::sizeHint() const {
@@ -111,12 +142,7 @@ void CHoverCheck::paintEvent(QPaintEvent*) {
     }
 
     const int shift = isDown() ? 1 : 0;
-    const QSize indicatorSize = IndicatorSize();
-    const int indicatorX =
-        leftText ? area.right() - kMargin - indicatorSize.width() + 1 : area.left() + kMargin;
-    const QRect indicator(QPoint(indicatorX, (area.height() - indicatorSize.height()) / 2) +
-                              QPoint(shift, shift),
-                          indicatorSize);
+    const QRect indicator = IndicatorRect().translated(shift, shift);
 
     if (checkedIcon != 0) {
         QPixmap icon = LoadDialogIcon(isChecked() ? checkedIcon : uncheckedIcon, devicePixelRatioF());
@@ -143,10 +169,7 @@ void CHoverCheck::paintEvent(QPaintEvent*) {
 
     if (text().isEmpty())
         return;
-    QRect textArea =
-        leftText ? QRect(area.left() + kMargin, 0, indicator.left() - kTextGap - kMargin, area.height())
-                 : QRect(indicator.right() + 1 + kTextGap, 0,
-                         area.right() - kMargin - indicator.right() - kTextGap, area.height());
+    QRect textArea = TextArea(IndicatorRect()).translated(shift, 0);
     textArea.translate(0, shift);
     const int flags = static_cast<int>(textAlignment) | Qt::AlignVCenter | Qt::TextSingleLine;
     if (isEnabled()) {

@@ -10,7 +10,8 @@
 // While hovering, the button is a rounded rectangle in the highlight colour
 // with a black outline; a focused button shows a dotted focus rectangle; the
 // indicator and the text move one pixel while the button is held down; a
-// disabled button shows an embossed text and a dimmed indicator.
+// disabled button shows an embossed text and a dimmed indicator. Space
+// toggles a focused button as a click does.
 #pragma once
 
 #include "ui/ColorRef.h"
@@ -24,6 +25,8 @@ public:
 
     // Side length of the circle indicator in pixels.
     static constexpr int kIndicatorSize = 13;
+    // Room between the edge and the indicator, and between the indicator and the text.
+    static constexpr int kMargin = 2, kTextGap = 4;
 
     // The text's horizontal alignment: Qt::AlignLeft (default), AlignRight or AlignHCenter.
     void SetTextAlignment(Qt::Alignment alignment);
@@ -38,6 +41,15 @@ public:
     bool GetCheck() const { return isChecked(); }
 
     bool IsHovering() const { return hover; }
+    // One of a group of which exactly one is checked: a screen reader calls
+    // it a radio button rather than a check box.
+    void SetRadio(bool radio) { this->radio = radio; }
+    bool IsRadio() const { return radio; }
+
+    // Where the indicator and the text are drawn while the button is not
+    // held down, in the button's coordinates (the text's own bounds).
+    QRect IndicatorRect() const;
+    QRect TextRect() const;
 
     QSize sizeHint() const override;
 
@@ -49,6 +61,7 @@ protected:
 
 private:
     QSize IndicatorSize() const;
+    QRect TextArea(const QRect& indicator) const;
     void SetHover(bool on);
 
     bool hover = false;
@@ -58,4 +71,5 @@ private:
     int uncheckedIcon = 0;
     Qt::Alignment textAlignment = Qt::AlignLeft;
     bool leftText = false;
+    bool radio = false;
 };

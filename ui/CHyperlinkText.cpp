@@ -6,8 +6,11 @@
 
 #include "platform/MessageBox.h"
 #include "settings/MakerInfo.h"
+#include "ui/ControlAccessibility.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -47,6 +50,8 @@ CHyperlinkText::CHyperlinkText(QWidget* parent) : QLabel(parent) {
     underlined.setUnderline(true);
     setFont(underlined);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    InstallControlAccessibility();
     SetAddress(QString::fromLatin1(kMakerWebAddress));
 }
 
@@ -56,8 +61,10 @@ void CHyperlinkText::SetAddress(const QString& address) {
     update();
 }
 
+// The text keeps its whole width (and a pixel each side for the focus
+// ring) even where the template's box is narrower.
 void CHyperlinkText::PlaceIn(const QRect& box) {
-    const QSize textSize = fontMetrics().size(Qt::TextSingleLine, text()).boundedTo(box.size());
+    const QSize textSize = fontMetrics().size(Qt::TextSingleLine, text()) + QSize(2, 0);
     const QRect fitted = QStyle::alignedRect(layoutDirection(), alignment(), textSize, box);
     setGeometry(fitted);
 }
@@ -136,6 +143,12 @@ void CHyperlinkText::Fail(const QString& reason) {
 }
 
 void CHyperlinkText::SetVisited(bool on) {
+    if (visited != on) {
+        QAccessible::State changed;
+        changed.traversed = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     visited = on;
     update();
 }
@@ -144,6 +157,25 @@ void CHyperlinkText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(hover ? kHoverColour : visited ? kVisitedColour : kNormalColour);
     painter.drawText(rect(), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+// Space, Enter and Return open a focused link, as a click does.
+void CHyperlinkText::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        if (!event->isAutoRepeat())
+            Open();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
 }
 
 void CHyperlinkText::enterEvent(QEnterEvent* event) {

@@ -3,7 +3,8 @@
 // address; a click opens the address in the desktop's browser (through
 // xdg-open) and marks the link visited. When it cannot be opened the control
 // beeps, shows "Unable to open hyperlink:" with the reason in a message box
-// (platform/MessageBox.h) and stays unvisited.
+// (platform/MessageBox.h) and stays unvisited. It takes the keyboard focus
+// (a dotted ring shows it), and Space or Enter opens it as a click does.
 #pragma once
 
 #include <QLabel>
@@ -43,6 +44,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Fail(const QString& reason);

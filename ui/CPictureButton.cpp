@@ -42,6 +42,7 @@ QColor CPictureButton::BandColour(int band, bool hovering, bool emphasis) {
 void CPictureButton::SetTooltipText(const QString& text, bool activate) {
     tooltipText = text;
     tooltipActive = activate;
+    setAccessibleDescription(text); // what a screen reader says after the caption
     if (!activate)
         QToolTip::hideText();
 }
@@ -82,6 +83,19 @@ void CPictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
+// kTextOffset right of the centre when the caption then stays kCaptionMargin
+// inside the face; a caption too wide for that is centred instead.
+QRect CPictureButton::CaptionRect() const {
+    const QSize extent = fontMetrics().size(Qt::TextShowMnemonic | Qt::TextSingleLine, text().left(260));
+    const int left = kEdge, top = kEdge, right = width() - kEdge, bottom = height() - kEdge;
+    const int centred = (left + right) / 2 - extent.width() / 2;
+    int x = centred + kTextOffset;
+    if (x + extent.width() > right - kCaptionMargin)
+        x = centred;
+    const int y = (top + bottom) / 2 - extent.height() / 2;
+    return {QPoint(x, y), extent};
+}
+
 void CPictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect item = rect();
@@ -117,20 +131,10 @@ void CPictureButton::paintEvent(QPaintEvent*) {
         DrawEdge(painter, pens[3], left, bottom, right - 1, bottom);
     }
 
-    // Text: right of the centre by kTextOffset, but never past the face's
-    // right edge, so the caption of a narrow button is not cut off.
+    // Text: where CaptionRect puts it, one pixel further while pressed.
     const QString caption = text().left(260);
     const int flags = Qt::TextShowMnemonic | Qt::TextSingleLine;
-    const QSize extent = fontMetrics().size(flags, caption);
-    int x = (left + right) / 2 - extent.width() / 2 + kTextOffset;
-    if (x + extent.width() > right)
-        x = std::max(left, right - extent.width());
-    int y = (top + bottom) / 2 - extent.height() / 2;
-    if (pressed) {
-        ++x;
-        ++y;
-    }
-    const QRect textRect(QPoint(x, y), extent);
+    const QRect textRect = CaptionRect().translated(pressed ? QPoint(1, 1) : QPoint(0, 0));
     if (disabled) {
         painter.setPen(Qt::white);
         painter.drawText(textRect.translated(1, 1), flags, caption);

@@ -3,7 +3,8 @@
 // below (more blue while it has the focus, is pressed or is the default
 // button, brighter in tone while the pointer is over it), an amber border
 // while hovering or a light-blue one while focused, and its text 15 pixels
-// right of the centre (moved one pixel down and right while pressed).
+// right of the centre, or centred where the offset would push it against the
+// edge (moved one pixel down and right while pressed).
 // SetTooltipText gives it a tooltip (at most 400 pixels wide). A double
 // click counts as two clicks.
 #pragma once
@@ -31,7 +32,13 @@ public:
     static const BorderPen kFocusPens[4];
     static constexpr int kEdge = 2;        // the face lies this far inside the outline
     static constexpr int kTextOffset = 15; // the text stands this far right of the centre
+    // Least room between an offset caption and the face's edge; a centred
+    // caption keeps at least this much from the outline.
+    static constexpr int kCaptionMargin = 2;
     static constexpr int kTooltipWidth = 400;
+
+    // Where the caption is drawn while the button is not pressed.
+    QRect CaptionRect() const;
 
     // The colour of gradient band 0..63.
     static QColor BandColour(int band, bool hovering, bool emphasis);

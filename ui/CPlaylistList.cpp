@@ -1,27 +1,25 @@
 #include "ui/CPlaylistList.h"
 
-#include "settings/AquariumSettings.h"
-
 #include <QStyledItemDelegate>
-#include <QTimerEvent>
 
 namespace {
-
-constexpr int kPollMs = 200;
 
 // Rows draw as usual, the playing one with green text, selected or not.
 class PlayingRowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit PlayingRowDelegate(CPlaylistList* list) : QStyledItemDelegate(list), list(list) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!index.parent().isValid() && index.row() == PlayingRow) {
+        if (!index.parent().isValid() && index.row() == list->PlayingRow()) {
             option->palette.setColor(QPalette::Text, CPlaylistList::kPlayingColour);
             option->palette.setColor(QPalette::HighlightedText, CPlaylistList::kPlayingColour);
         }
     }
+
+private:
+    const CPlaylistList* list;
 };
 
 } // namespace
@@ -31,16 +29,11 @@ CPlaylistList::CPlaylistList(QWidget* parent) : QTreeWidget(parent) {
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new PlayingRowDelegate(this));
-    pollTimer = startTimer(kPollMs);
 }
 
-void CPlaylistList::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != pollTimer) {
-        QTreeWidget::timerEvent(event);
+void CPlaylistList::SetPlayingRow(int row) {
+    if (row == playingRow)
         return;
-    }
-    if (PlayingRow != paintedPlayingRow) {
-        paintedPlayingRow = PlayingRow;
-        viewport()->update();
-    }
+    playingRow = row;
+    viewport()->update();
 }

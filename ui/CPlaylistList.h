@@ -1,8 +1,5 @@
 // The playlist: a list in report view (QTreeWidget with flat rows) that draws
-// the row now playing in green. The playing row is the process-wide
-// PlayingRow (settings/AquariumSettings.h, -1 for none), read whenever the
-// list paints; the list looks at it every 200 ms and repaints when it moved,
-// so the player only has to set the value.
+// the row now playing in green. The dialog tells it which row that is.
 #pragma once
 
 #include <QTreeWidget>
@@ -14,10 +11,10 @@ public:
 
     static inline const QColor kPlayingColour{0, 160, 0};
 
-protected:
-    void timerEvent(QTimerEvent* event) override;
+    // The row drawn green, -1 for none; repaints when it moved.
+    void SetPlayingRow(int row);
+    int PlayingRow() const { return playingRow; }
 
 private:
-    int paintedPlayingRow = -1;
-    int pollTimer = 0;
+    int playingRow = -1;
 };

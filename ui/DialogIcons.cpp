@@ -44,8 +44,8 @@ void DrawUnchecked(QPainter& p) {
 
 QSize DialogIconSize(int id) {
     switch (id) {
-    case 183:
-    case 184:
+    case kUncheckedBoxIcon:
+    case kCheckedBoxIcon:
         return {kCheckSize, kCheckSize};
     default:
         return {};
@@ -55,10 +55,10 @@ QSize DialogIconSize(int id) {
 QPixmap LoadDialogIcon(int id, qreal devicePixelRatio) {
     void (*draw)(QPainter&) = nullptr;
     switch (id) {
-    case 183:
+    case kUncheckedBoxIcon:
         draw = DrawUnchecked;
         break;
-    case 184:
+    case kCheckedBoxIcon:
         draw = DrawChecked;
         break;
     default:

@@ -7,6 +7,9 @@
 
 #include <QPixmap>
 
+// The box icons of the check buttons that switch something on or off.
+inline constexpr int kCheckedBoxIcon = 184, kUncheckedBoxIcon = 183;
+
 // The icon with the given id for a screen with the given device-pixel ratio
 // (so it stays crisp at any ratio); a null pixmap for an unknown id.
 QPixmap LoadDialogIcon(int id, qreal devicePixelRatio = 1.0);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,20 +17,33 @@ int Scale(int x, int numerator, int denominator) {
 
 } // namespace
 
+// The templates were laid out for the classic 8-point dialog sans-serif,
+// whose letters are as wide as Arial's. Liberation Sans (Arimo is the same
+// design) has Arial's advance widths, so every caption takes the share of
+// its control that the template gave it; a wider face such as DejaVu Sans
+// runs captions into their controls' edges. Without either, the desktop's
+// sans-serif stands in.
 QFont DialogFont() {
     QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), font.family()});
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
 }
 
 // The average width is that of the 52 Latin letters, rounded; the height is
-// the font's full line height without leading.
+// the font's full cell without leading, its ascent and descent each rounded
+// up to whole pixels as the desktop that drew the templates measured them
+// (rounding the descent down would make an 8-unit control a pixel too low
+// for its 13-pixel indicator).
 DialogUnits::DialogUnits(const QFont& font) {
     const QFontMetrics metrics(font);
+    const QFontMetricsF exact(font);
     const int letters =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     baseX_ = std::max(1, (letters / 26 + 1) / 2);
-    baseY_ = std::max(1, metrics.height());
+    baseY_ = std::max(
+        {1, metrics.height(), static_cast<int>(std::ceil(exact.ascent()) + std::ceil(exact.descent()))});
 }
 
 int DialogUnits::X(int units) const {

@@ -15,7 +15,8 @@
 
 class QWidget;
 
-// The templates' font, 8 points of the desktop's sans-serif face.
+// The templates' font: 8 points of Liberation Sans, whose letters are as
+// wide as those the templates were laid out for.
 QFont DialogFont();
 
 class DialogUnits {

@@ -2,11 +2,14 @@
 
 #include "settings/PlayOrder.h"
 #include "ui/CHoverCheck.h"
+#include "ui/DialogIcons.h"
 
 void PlayOrderChecks::SetLook() const {
-    ownList->SetIcons(184, 183);
-    for (CHoverCheck* order : {random, repeatAll, repeatOne})
+    ownList->SetIcons(kCheckedBoxIcon, kUncheckedBoxIcon);
+    for (CHoverCheck* order : {random, repeatAll, repeatOne}) {
         order->SetColors(65280, 0);
+        order->SetRadio(true); // exactly one order is checked
+    }
 }
 
 void PlayOrderChecks::ConnectOrders(QObject* receiver, const std::function<void(int)>& onOrder) const {

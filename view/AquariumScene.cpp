@@ -15,12 +15,35 @@
 #include <GL/gl.h>
 #include <malloc.h>
 #include <string>
+#include <utility>
 
-float lightAmbient[4] = {1, 1, 1, 1};
-float lightDiffuse[4] = {1, 1, 1, 1};
+namespace {
+// Records made one after another from the same generator, the first first,
+// as the elements of a plain array are constructed.
+template <class T, std::size_t... I>
+std::array<T, sizeof...(I)> MakeEach(RandomGenerator& random, std::index_sequence<I...>) {
+    return {{((void)I, T(random))...}};
+}
+} // namespace
 
-bool AquariumScene::Startup(int screenW, int screenH) {
-    BuildOutlineFont();
+AquariumScene::AquariumScene() : AquariumScene(std::unique_ptr<RandomGenerator>()) {}
+
+AquariumScene::AquariumScene(std::uint32_t seed) : AquariumScene(std::make_unique<RandomGenerator>(seed)) {}
+
+// The fish records make their start draws here, slot 0 first.
+AquariumScene::AquariumScene(std::unique_ptr<RandomGenerator> own)
+    : ownRandom(std::move(own)), random(ownRandom ? *ownRandom : ProcessRandom()), particles(random),
+      fish(MakeEach<CFish>(random, std::make_index_sequence<kFishSlots>())),
+      flakes(MakeEach<CFoodFlake>(random, std::make_index_sequence<kFlakeSlots>())),
+      glObjects(std::make_shared<SceneGlObjects>()) {}
+
+AquariumScene::~AquariumScene() = default;
+
+bool AquariumScene::Startup(int screenW, int screenH, const AquariumScene* sharesWith) {
+    if (sharesWith)
+        glObjects = sharesWith->glObjects;
+    else
+        BuildOutlineFont();
     SetInitialGlState();
 
     screenWidth = screenW; // the frame uses the screen size, never the window's
@@ -34,9 +57,12 @@ bool AquariumScene::Startup(int screenW, int screenH) {
     // Start-up cannot go on without its pictures: the first one that cannot
     // be extracted ends it (the failure is reported where it happened).
     const int failuresBefore = AssetFailures();
-    if (!LoadBackgroundTexture() || !LoadKindTextures())
+    if (!sharesWith && (!LoadBackgroundTexture() || !LoadKindTextures()))
         return false;
-    LoadAquariumSettings(); // the population and the bubbles read the block while being built
+    // The settings are the program's, shared by every tank: the first one
+    // loads them. The population and the bubbles read the block while being built.
+    if (IsFirst())
+        LoadAquariumSettings();
 
     terrain.BuildFloorGrid(static_cast<int>(tankRight - tankLeft), static_cast<int>(-tankBack), 1);
     // Nothing draws the floor's three pictures: with the cheaper paths on
@@ -76,11 +102,11 @@ bool AquariumScene::LoadKindTextures() {
     for (int k = 0; k < kKindCount; ++k) {
         BitmapImage picture;
         if (TakePrefetchedKindPicture(k, picture)) { // read ahead on a worker in the windowed program
-            LoadBitmapImageTexture(picture, &kindTextures[k]);
+            LoadBitmapImageTexture(picture, &glObjects->kindTextures[k]);
             continue;
         }
         if (!LoadAssetTexture(kAssetFishBase + k, "fish" + std::to_string(k), AssetLoader::Bitmap,
-                              &kindTextures[k]))
+                              &glObjects->kindTextures[k]))
             return false;
     }
     return true;
@@ -104,10 +130,19 @@ void AquariumScene::Shutdown() {
         flake.ReleaseList();
     particles.ReleaseTexture();
     terrain.ReleaseTextures();
+    // Pictures and glyphs another scene still draws with stay.
+    if (glObjects.use_count() == 1)
+        glObjects->Release();
+    glObjects = std::make_shared<SceneGlObjects>();
+}
+
+void SceneGlObjects::Release() {
     glDeleteTextures(kKindCount, kindTextures);
     for (unsigned int& t : kindTextures)
         t = 0;
     glDeleteTextures(1, &backgroundTexture);
     backgroundTexture = 0;
-    ReleaseOutlineFont();
+    backgroundSize[0] = backgroundSize[1] = 0;
+    backgroundMinFilter = 0;
+    ReleaseFont();
 }

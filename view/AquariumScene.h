@@ -16,20 +16,61 @@
 #include "fish/CFish.h"
 #include "fish/FloorGrid.h"
 #include "fish/Population.h"
+#include "platform/Random.h"
 #include "settings/AquariumSettings.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
+
+class OutlineFont; // view/OverlayText.cpp
+
+// The textures and glyph lists a scene draws with. Scenes whose GL contexts
+// share objects use one set: the first scene makes it, later ones take it at
+// start-up, and the last one to let go deletes every name in it.
+struct SceneGlObjects {
+    SceneGlObjects();
+    ~SceneGlObjects();
+    SceneGlObjects(const SceneGlObjects&) = delete;
+    SceneGlObjects& operator=(const SceneGlObjects&) = delete;
+    // Deletes every texture and list; the context must be current.
+    void Release();
+    void ReleaseFont(); // deletes the 256 glyph lists
+
+    unsigned int backgroundTexture = 0;
+    int backgroundSize[2] = {};  // its full-size level, read back on the first frame
+    int backgroundMinFilter = 0; // the minifying filter last set on it
+    unsigned int kindTextures[kKindCount] = {};
+    std::unique_ptr<OutlineFont> font; // the overlay's 256 glyph lists
+};
 
 class AquariumScene {
 public:
+    // The first tank: it draws from the process's generator, as every run
+    // did, and it loads the settings and publishes the camera position and
+    // colour phase for the dialogs.
+    AquariumScene();
+    // A further tank: it draws from a generator of its own started at seed.
+    explicit AquariumScene(std::uint32_t seed);
+    AquariumScene(const AquariumScene&) = delete;
+    AquariumScene& operator=(const AquariumScene&) = delete;
+    ~AquariumScene();
+
     // Start-up with the GL context current, the screen size known: outline
     // font, GL state, textures, settings, population, bubbles, flakes, fog.
-    // Returns false when it stopped early: the temporary-directory probe
-    // failed, or a built-in asset could not be extracted (assets/AssetFile.h).
-    bool Startup(int screenW, int screenH);
+    // With sharesWith (a started scene whose context shares objects with the
+    // current one), its textures and glyph lists are used instead of making
+    // new ones. Returns false when it stopped early: the temporary-directory
+    // probe failed, or a built-in asset could not be extracted
+    // (assets/AssetFile.h).
+    bool Startup(int screenW, int screenH, const AquariumScene* sharesWith = nullptr);
     // Releases every texture and display list the scene made, each through
-    // its owner; the context must still be current. Safe to run twice.
+    // its owner (shared ones only when no other scene holds them); the
+    // context must still be current. Safe to run twice.
     void Shutdown();
+    // True for the first tank (the process's generator).
+    bool IsFirst() const { return random.IsProcessGenerator(); }
 
     // Start-up steps on their own, for tools that need only part of the
     // scene (the kind sheet of the snapshot tool needs GL state and textures).
@@ -62,47 +103,51 @@ public:
 
     // --- overlay -----------------------------------------------------------
     void BuildOutlineFont();
-    void ReleaseOutlineFont(); // deletes the 256 glyph lists
     void DrawOverlayText(const char* format, ...);
     void DrawOverlay();
+    unsigned int FontListBase() const; // first of the 256 glyph lists; 0: none
 
-    // --- members of the aquarium window that the frame reads ---------------
+private:
+    explicit AquariumScene(std::unique_ptr<RandomGenerator> own); // null: the process's generator
+    std::unique_ptr<RandomGenerator> ownRandom;                   // a further tank's generator
+
+public:
+    // The generator every random draw of this scene comes from. The members
+    // below that draw keep it, so it is declared before them.
+    RandomGenerator& random;
+
+    // --- the tank ----------------------------------------------------------
     CBubbleEmitter particles;
     CTerrain terrain;
-    CFish fish[kFishSlots];
-    CFoodFlake flakes[kFlakeSlots];
+    std::array<CFish, kFishSlots> fish;
+    std::array<CFoodFlake, kFlakeSlots> flakes;
     bool overlayVisible = true;
 
     float tankLeft = -90, tankRight = 90, tankTop = 30, tankBottom = -22, tankBack = -50, tankFront = 0;
-    unsigned int backgroundTexture = 0;
-    int backgroundSize[2] = {};    // its full-size level, read back on the first frame
-    int backgroundMinFilter = 0;   // the minifying filter last set on it
+    std::shared_ptr<SceneGlObjects> glObjects;
     int framesDrawn = 0;           // counted up to 2, the first memory trim
     bool overlayWasVisible = true; // the overlay showed in the last frame
-    unsigned int kindTextures[kKindCount] = {};
     int screenWidth = 1680, screenHeight = 1050;
     float cameraZoom = -5.0f;
     float emitterX = 0, emitterY = 0, emitterZ = 0;
     FishSnapshotRecord fishSnapshot[kFishSlots] = {};
+
+    // --- frame state carried from one frame to the next --------------------
+    float cameraX = 0.0f;
+    bool cameraXRising = true;
+    bool cameraZoomRising = false;
+    float colourPhase = 0.0f;
+    bool colourPhaseStarted = false; // colourPhase was taken from "LOCKFORE ROT"
+    int flakeDropCounter = 0;
+    int overlayFrames = 0;
+    // The light's ambient and diffuse arrays; the frame rewrites their first three components.
+    float lightAmbient[4] = {1, 1, 1, 1};
+    float lightDiffuse[4] = {1, 1, 1, 1};
+
+    // Cheaper ways to draw the same picture (fog left off in clear water,
+    // plain linear sampling of the magnified background, glyphs built when
+    // first drawn). Every frame is identical either way; false draws the
+    // plain path, which the identity test and the benchmark compare against.
+    // Set before Startup.
+    bool frameCutsOn = true;
 };
-
-// Camera and colour-cycle state of the frame (process-wide).
-extern float cameraX;
-extern bool cameraXRising;
-extern bool cameraZoomRising;
-extern float colourPhase;
-extern bool colourPhaseStarted; // colourPhase was taken from "LOCKFORE ROT"
-extern int flakeDropCounter;
-// Cheaper ways to draw the same picture (fog left off in clear water, plain
-// linear sampling of the magnified background, glyphs built when first
-// drawn). Every frame is identical either way; false draws the plain path,
-// which the identity test and the benchmark compare against.
-extern bool frameCutsOn;
-
-// The light's ambient and diffuse arrays; the frame rewrites their first three components.
-extern float lightAmbient[4];
-extern float lightDiffuse[4];
-
-// Overlay state.
-extern unsigned int fontListBase;
-extern int overlayFrames;

@@ -11,6 +11,7 @@
 #include "assets/BackgroundCache.h"
 #include "assets/PicturePrefetch.h"
 #include "assets/TextureLoader.h"
+#include "platform/ReadOnlyRun.h"
 #include "platform/StoragePaths.h"
 
 #include <GL/gl.h>
@@ -70,6 +71,7 @@ bool UploadCachedLevel(PrefetchedBackground* ahead, const std::string& cacheDire
 } // namespace
 
 bool AquariumScene::LoadBackgroundTexture() {
+    unsigned int& backgroundTexture = glObjects->backgroundTexture;
     PrefetchedBackground ahead;
     const bool prefetched = TakePrefetchedBackground(ahead);
     const std::string cacheDirectory = frameCutsOn ? FindCacheDirectory() : std::string();
@@ -87,8 +89,8 @@ bool AquariumScene::LoadBackgroundTexture() {
         loaded = LoadAssetTexture(kAssetBackground, "BackGround0",
                                   frameCutsOn ? AssetLoader::ColorKeyedLevelZero : AssetLoader::ColorKeyed,
                                   &backgroundTexture);
-    // The screen-saver mode writes nothing: it only reads the cache.
-    if (loaded && !cacheDirectory.empty() && extractionDirectoryOverride.empty())
+    // A read-only run (the screen-saver mode) only reads the kept level.
+    if (loaded && !cacheDirectory.empty() && !readOnlyRun)
         StoreResampledLevel(backgroundTexture, cacheDirectory);
     return loaded;
 }

@@ -10,7 +10,6 @@
 #include "view/AquariumScene.h"
 
 #include "assets/TextureLoader.h"
-#include "platform/Random.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -18,14 +17,6 @@
 #include <cmath>
 #include <cstdint>
 #include <malloc.h>
-
-float cameraX = 0.0f;
-bool cameraXRising = true;
-bool cameraZoomRising = false;
-float colourPhase = 0.0f;
-bool colourPhaseStarted = false;
-int flakeDropCounter = 0;
-bool frameCutsOn = true;
 
 namespace {
 constexpr double kSweepStep = 0.03; // world units per frame on both camera axes
@@ -40,8 +31,13 @@ std::int32_t SaturatedInt(double value) {
 // The camera sweeps left-right and near-far on its own and publishes where it
 // is, or stands where the aquarium dialog's sliders put it. The arithmetic is
 // done in double and stored in float: after the first frame x is the float
-// 0.03, just below 0.03, so the published left-right value is 3502.
-void UpdateCamera(float& cameraZoom) {
+// 0.03, just below 0.03, so the published left-right value is 3502. Every
+// tank sweeps on its own; the first one publishes its position to the dialog.
+void UpdateCamera(AquariumScene& scene) {
+    float& cameraX = scene.cameraX;
+    float& cameraZoom = scene.cameraZoom;
+    bool& cameraXRising = scene.cameraXRising;
+    bool& cameraZoomRising = scene.cameraZoomRising;
     if (AquariumSettings.CHECK_VIEWS != 0) {
         cameraX = static_cast<float>(cameraX + (cameraXRising ? kSweepStep : -kSweepStep));
         if (cameraX < -35)
@@ -53,6 +49,8 @@ void UpdateCamera(float& cameraZoom) {
             cameraZoomRising = false;
         if (cameraZoom < -20)
             cameraZoomRising = true;
+        if (!scene.IsFirst())
+            return;
         CurrentViewNearFar = SaturatedInt(-(cameraZoom * 100.0));
         CurrentViewLeftRight = SaturatedInt((cameraX + 35.0) * 100.0);
     } else {
@@ -62,9 +60,12 @@ void UpdateCamera(float& cameraZoom) {
 }
 
 // Tints the background picture: a fixed colour, or the automatic cycle, which
-// starts from the saved phase and stands still while it is locked.
-void ApplyColourEffect() {
+// starts from the saved phase and stands still while it is locked. Every
+// tank runs its own cycle; the first one publishes its phase to the dialog.
+void ApplyColourEffect(AquariumScene& scene) {
     const AquariumSettingsBlock& s = AquariumSettings;
+    float& colourPhase = scene.colourPhase;
+    bool& colourPhaseStarted = scene.colourPhaseStarted;
     if (s.FRONT_GUDING != 0) {
         const std::uint32_t c = static_cast<std::uint32_t>(s.FRONTCOLOR); // 0x00BBGGRR
         glColor3ub(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -83,7 +84,8 @@ void ApplyColourEffect() {
         colourPhase += 0.2f;
         if (colourPhase > 10000)
             colourPhase = 0;
-        LightCyclePhase = colourPhase; // the aquarium dialog saves it as "LOCKFORE ROT"
+        if (scene.IsFirst())
+            LightCyclePhase = colourPhase; // the aquarium dialog saves it as "LOCKFORE ROT"
     }
 }
 
@@ -179,7 +181,7 @@ void AquariumScene::DrawFrame() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     // 3. The automatic sweep or the hand-set view moves the eye before it is applied.
-    UpdateCamera(cameraZoom);
+    UpdateCamera(*this);
     // 4. The eye looks down -z at a point far behind the tank.
     gluLookAt(cameraX, 0, cameraZoom - 3, 0, 0, -500, 0, 1, 0);
     // 5. The whole screen, whatever the window's own size.
@@ -210,7 +212,7 @@ void AquariumScene::DrawFrame() {
         glEnable(GL_FOG);
     // 10. The user's own picture stands behind the fish while the slideshow is on.
     if (customBackgroundOn) {
-        ApplyColourEffect();
+        ApplyColourEffect(*this);
         glPushMatrix();
         glBindTexture(GL_TEXTURE_2D, currentPicture > 0 ? currentPicture : 0); // -1: no picture
         DrawBackgroundQuad(tankLeft, tankRight, -38, 39);
@@ -222,8 +224,8 @@ void AquariumScene::DrawFrame() {
     // 12. The built-in picture, only when no picture of the user's is shown.
     if (builtInBackdrop) {
         glPushMatrix();
-        ApplyColourEffect();
-        glBindTexture(GL_TEXTURE_2D, backgroundTexture);
+        ApplyColourEffect(*this);
+        glBindTexture(GL_TEXTURE_2D, glObjects->backgroundTexture);
         ChooseBackgroundFilter();
         const bool replace = frameCutsOn && LitColourIsWhite();
         if (replace)
@@ -278,6 +280,8 @@ void AquariumScene::ChooseBackgroundFilter() {
     // every pixel. The limit keeps a margin below 2^0.5 for the renderer's
     // approximate logarithm.
     constexpr double kFullSizeLevelLimit = 1.366; // 2^0.45
+    int* backgroundSize = glObjects->backgroundSize;
+    int& backgroundMinFilter = glObjects->backgroundMinFilter; // the texture's, whoever draws it
     if (backgroundSize[0] == 0) {
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &backgroundSize[0]);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &backgroundSize[1]);
@@ -309,9 +313,9 @@ bool AquariumScene::LitColourIsWhite() {
 
 void AquariumScene::DropFlake() {
     if (flakeDropCounter == 0) {
-        float x = static_cast<float>(Rand() % 10);
-        const float y = static_cast<float>(Rand() % 10);
-        if (Rand() % 2 == 0)
+        float x = static_cast<float>(random.Next() % 10);
+        const float y = static_cast<float>(random.Next() % 10);
+        if (random.Next() % 2 == 0)
             x = -x;
         // The three draws are made even when every slot is in use.
         for (CFoodFlake& flake : flakes) {

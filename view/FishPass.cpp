@@ -12,7 +12,7 @@
 
 void AquariumScene::PlaceFish() {
     SetUpBubbles(); // the emitter stands on the grid and is warmed up before any fish is placed
-    ::PlaceFish(fish, terrain, {tankLeft, tankRight, tankTop, tankBottom, tankBack, tankFront});
+    ::PlaceFish(fish, terrain, {tankLeft, tankRight, tankTop, tankBottom, tankBack, tankFront}, random);
 }
 
 void AquariumScene::SetUpBubbles() {
@@ -40,7 +40,7 @@ void AquariumScene::DrawFishPass() {
         for (int k = 0; k < kKindCount; ++k) {
             if (i < ranges[k].first || i >= ranges[k].first + ranges[k].count)
                 continue;
-            glBindTexture(GL_TEXTURE_2D, kindTextures[k]);
+            glBindTexture(GL_TEXTURE_2D, glObjects->kindTextures[k]);
             if (i == ranges[k].first)
                 f.ResetSize();
             f.Draw(k); // animates, moves and draws the fish

@@ -8,6 +8,7 @@
 // advance, so a string is drawn by calling the lists of its bytes one after
 // another. Bytes are read as Windows-1252, the single-byte code page the
 // texts were written in; code 255 and the control codes have empty lists.
+#include "platform/FontFile.h"
 #include "settings/MakerInfo.h"
 #include "view/AquariumScene.h"
 
@@ -17,12 +18,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <fontconfig/fontconfig.h>
 #include <memory>
 #include <string>
-
-unsigned int fontListBase = 0;
-int overlayFrames = 0;
 
 namespace {
 
@@ -31,11 +28,6 @@ constexpr int kGlyphCount = 255;   // codes 0..254; the list of code 255 stays e
 constexpr unsigned kFaceSize = 64; // glyph outlines in 1/64 em, scaled back to one em per unit
 constexpr float kExtrusion = 0.2f; // depth of the glyphs in em
 constexpr int kOverlayFrameLimit = 100;
-
-// The font the glyph lists are made from, kept for glyphs not built yet, and
-// which codes have their list.
-std::unique_ptr<FTExtrudeFont> outlineFont;
-bool glyphBuilt[kListCount] = {};
 
 // Unicode of the Windows-1252 codes 0x80..0x9F; 0 where the code page leaves
 // the code undefined.
@@ -53,59 +45,51 @@ wchar_t CharacterOf(int code) {
     return static_cast<wchar_t>(code);
 }
 
-// Path of the bold sans-serif outline font fontconfig prefers, or "".
-std::string FindBoldSansFont() {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans:bold"));
-    if (!pattern)
-        return {};
-    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string path;
-    FcChar8* file = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-        path = reinterpret_cast<const char*>(file);
-    if (match)
-        FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return path;
-}
-
 } // namespace
+
+// The glyph lists, the font they are made from (kept for glyphs not built
+// yet), and which codes have their list.
+class OutlineFont {
+public:
+    unsigned int listBase = 0;
+    std::unique_ptr<FTExtrudeFont> face;
+    bool glyphBuilt[kListCount] = {};
+};
+
+SceneGlObjects::SceneGlObjects() : font(std::make_unique<OutlineFont>()) {}
+SceneGlObjects::~SceneGlObjects() = default;
 
 namespace {
 // Tessellates the glyphs of text that have no list yet and compiles their
 // lists. Every glyph is loaded before the first list is opened, so no glyph
 // is built while a list is being compiled.
-void BuildGlyphs(const char* text) {
-    if (!outlineFont)
+void BuildGlyphs(OutlineFont& font, const char* text) {
+    if (!font.face)
         return;
     bool any = false;
     for (const char* p = text; *p; ++p) {
         const int code = static_cast<unsigned char>(*p);
         const wchar_t glyph[2] = {CharacterOf(code), 0};
-        if (glyphBuilt[code])
+        if (font.glyphBuilt[code])
             continue;
         any = true;
         if (glyph[0])
-            outlineFont->Advance(glyph, 1);
+            font.face->Advance(glyph, 1);
     }
     if (!any)
         return;
     for (const char* p = text; *p; ++p) {
         const int code = static_cast<unsigned char>(*p);
-        if (glyphBuilt[code])
+        if (font.glyphBuilt[code])
             continue;
-        glyphBuilt[code] = true;
+        font.glyphBuilt[code] = true;
         const wchar_t glyph[2] = {CharacterOf(code), 0};
-        glNewList(fontListBase + code, GL_COMPILE);
+        glNewList(font.listBase + code, GL_COMPILE);
         if (glyph[0]) {
             glNormal3f(0.0f, 0.0f, 1.0f);
             glPushMatrix();
             glScalef(1.0f / kFaceSize, 1.0f / kFaceSize, 1.0f / kFaceSize);
-            const FTPoint pen = outlineFont->Render(glyph, 1);
+            const FTPoint pen = font.face->Render(glyph, 1);
             glPopMatrix();
             glTranslatef(pen.Xf() / kFaceSize, 0.0f, 0.0f);
         }
@@ -115,32 +99,37 @@ void BuildGlyphs(const char* text) {
 } // namespace
 
 void AquariumScene::BuildOutlineFont() {
-    fontListBase = glGenLists(kListCount);
-    if (fontListBase == 0)
+    OutlineFont& font = *glObjects->font;
+    font.listBase = glGenLists(kListCount);
+    if (font.listBase == 0)
         return;
 
-    const std::string path = FindBoldSansFont();
+    const std::string path = FindOutlineFont("sans:bold");
     if (!path.empty())
-        outlineFont = std::make_unique<FTExtrudeFont>(path.c_str());
-    if (!outlineFont || outlineFont->Error() != 0) {
+        font.face = std::make_unique<FTExtrudeFont>(path.c_str());
+    if (!font.face || font.face->Error() != 0) {
         // Every list stays empty: the overlay shows nothing, the program runs on.
-        outlineFont.reset();
+        font.face.reset();
         std::fprintf(stderr, "Vornarium: no bold sans-serif font found; the overlay text stays blank\n");
         return;
     }
     // Geometry is emitted straight into our own lists, not into FTGL's.
-    outlineFont->UseDisplayList(false);
-    outlineFont->GlyphLoadFlags(FT_LOAD_NO_HINTING);
-    outlineFont->FaceSize(kFaceSize);
-    outlineFont->Depth(kExtrusion * kFaceSize);
-    std::fill(std::begin(glyphBuilt), std::end(glyphBuilt), false);
+    font.face->UseDisplayList(false);
+    font.face->GlyphLoadFlags(FT_LOAD_NO_HINTING);
+    font.face->FaceSize(kFaceSize);
+    font.face->Depth(kExtrusion * kFaceSize);
+    std::fill(std::begin(font.glyphBuilt), std::end(font.glyphBuilt), false);
     if (frameCutsOn)
         return; // each glyph is built the first time a text uses it
     char every[kGlyphCount + 1];
     for (int code = 0; code < kGlyphCount; ++code)
         every[code] = static_cast<char>(code == 0 ? ' ' : code);
     every[kGlyphCount] = 0;
-    BuildGlyphs(every);
+    BuildGlyphs(font, every);
+}
+
+unsigned int AquariumScene::FontListBase() const {
+    return glObjects->font->listBase;
 }
 
 void AquariumScene::DrawOverlayText(const char* format, ...) {
@@ -168,8 +157,8 @@ void AquariumScene::DrawOverlayText(const char* format, ...) {
     glLoadMatrixf(collapse);
     glMatrixMode(GL_MODELVIEW);
 
-    BuildGlyphs(text);
-    glListBase(fontListBase);
+    BuildGlyphs(*glObjects->font, text);
+    glListBase(glObjects->font->listBase);
     glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
 
     glMatrixMode(GL_TEXTURE);
@@ -217,8 +206,9 @@ void AquariumScene::DrawOverlay() {
     glPopAttrib();
 }
 
-void AquariumScene::ReleaseOutlineFont() {
-    if (fontListBase != 0)
-        glDeleteLists(fontListBase, kListCount);
-    fontListBase = 0;
+void SceneGlObjects::ReleaseFont() {
+    if (font->listBase != 0)
+        glDeleteLists(font->listBase, kListCount);
+    font->listBase = 0;
+    font->face.reset();
 }

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <zlib.h>
 
-OffscreenContext::OffscreenContext(int width, int height)
+OffscreenContext::OffscreenContext(int width, int height, const OffscreenContext* sharesWith)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height * 4) {
-    OSMesaContext ctx = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
+    OSMesaContext shared = sharesWith ? static_cast<OSMesaContext>(sharesWith->context_) : nullptr;
+    OSMesaContext ctx = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, shared);
     if (!ctx)
         return;
     context_ = ctx;

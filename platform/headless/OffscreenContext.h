@@ -9,8 +9,9 @@
 class OffscreenContext {
 public:
     // Creates a context with 24 depth bits and makes it current. ok() tells
-    // whether that worked.
-    OffscreenContext(int width, int height);
+    // whether that worked. With sharesWith, the new context shares its
+    // textures and display lists with that one, as two windows' contexts do.
+    OffscreenContext(int width, int height, const OffscreenContext* sharesWith = nullptr);
     ~OffscreenContext();
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;

@@ -1,14 +1,25 @@
 // Decoding of user pictures with QImageReader (see the header).
 #include "platform/qt/UserPictureDecoder.h"
 
+#include "platform/ListedFile.h"
+
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QString>
 #include <cstring>
 
 bool DecodeUserPicture(const std::string& path, DecodedPicture& picture) {
+    // The file is read by its bytes, and only when it is a regular file:
+    // a FIFO or a device in the list must not block or feed the reader.
+    std::vector<std::uint8_t> bytes;
+    if (!ReadListedFile(path, std::size_t{kMaxPictureFileMiB} << 20, bytes))
+        return false;
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
     QImageReader::setAllocationLimit(kDecodeLimitMiB);
-    QImageReader reader(QString::fromStdString(path));
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true); // honour the camera's orientation tag
     const QSize bound(kMaxPictureSide, kMaxPictureSide);
     auto tooLarge = [](QSize size) {

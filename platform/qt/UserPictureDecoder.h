@@ -15,9 +15,11 @@
 #include <string>
 
 inline constexpr int kDecodeLimitMiB = 128;
+inline constexpr int kMaxPictureFileMiB = 256; // no picture file of a background comes near
 inline constexpr int kMaxPictureSide = 2048;
 
-// Decodes a picture into packed RGB or RGBA rows, top row first.
+// Decodes a picture into packed RGB or RGBA rows, top row first. The path
+// is the file system's bytes; anything but a regular file is refused.
 bool DecodeUserPicture(const std::string& path, DecodedPicture& picture);
 // SetUserPictureDecoder(DecodeUserPicture).
 void InstallUserPictureDecoder();

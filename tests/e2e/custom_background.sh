@@ -71,12 +71,14 @@ file_chooser() {
 }
 
 # Width in pixels of the blue text in the "State" cell of list row $2 in
-# screenshot $1 (0 when there is no such row). The column starts 320 pixels
-# into the list; text lines are found as runs of pixel rows holding blue.
+# screenshot $1 (0 when there is no such row). The column is the list's last
+# 50 pixels (the path column takes the rest); text lines are found as runs of
+# pixel rows holding blue.
 state_text_width() {
-    local left top
-    read -r left top < <(unit_point 10 26)
-    "$CONVERT" "$1" -crop "46x$(((87 * DH + 67) / 135))+$((left + 322))+$top" +repage -alpha off \
+    local top right
+    read -r _ top < <(unit_point 10 26)
+    read -r right _ < <(unit_point 241 26)
+    "$CONVERT" "$1" -crop "46x$(((87 * DH + 67) / 135))+$((right - 50))+$top" +repage -alpha off \
         -fuzz 30% -fill black -opaque 'rgb(0,0,255)' -fill white +opaque black txt:- |
         awk -F'[,: ]+' -v row="$2" '
             NR > 1 && /#000000/ { if (!($2 in lo) || $1 < lo[$2]) lo[$2] = $1; if ($1 > hi[$2]) hi[$2] = $1 }

@@ -2,8 +2,8 @@
 # The installed files and the Debian package: `cmake --install` puts the
 # program, the menu and screen-saver entries, the icons, the AppStream data,
 # xscreensaver's description and the manual where a desktop looks for them;
-# the validators accept them; the .deb holds the same files and depends on
-# the run-time libraries only. Arguments: build directory, source directory.
+# the validators accept them; the .deb holds the same files, depends on the
+# run-time libraries only and passes lintian. Arguments: build directory, source directory.
 set -euo pipefail
 BUILD=$(cd "${1:?usage: $0 BUILD_DIR SOURCE_DIR}" && pwd)
 SOURCE=$(cd "${2:?usage: $0 BUILD_DIR SOURCE_DIR}" && pwd)
@@ -16,11 +16,13 @@ fail() {
 
 # The music decoder module goes to the configured library folder.
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$BUILD/CMakeCache.txt")
-module="usr/${libdir:-lib}/vornarium/vornarium-ffmpeg.so"
+module="usr/${libdir:-lib}/vornarium/modules/vornarium-ffmpeg.so"
 expected="usr/bin/vornarium
 $module
 usr/share/applications/screensavers/vornarium.desktop
 usr/share/applications/vornarium.desktop
+usr/share/doc/vornarium/changelog.gz
+usr/share/doc/vornarium/copyright
 usr/share/icons/hicolor/128x128/apps/vornarium.png
 usr/share/icons/hicolor/16x16/apps/vornarium.png
 usr/share/icons/hicolor/24x24/apps/vornarium.png
@@ -68,11 +70,24 @@ else
 fi
 xmllint --noout "$root/usr/share/xscreensaver/config/vornarium.xml" 2>/dev/null ||
     ! command -v xmllint >/dev/null || fail "xscreensaver description is not well-formed"
+# xscreensaver's settings dialog offers the frame-rate box and the speed
+# slider, and the program accepts every command line they can make.
+description="$root/usr/share/xscreensaver/config/vornarium.xml"
+grep -q '<boolean id="showfps" _label="Show frame rate" arg-set="-fps"/>' "$description" ||
+    fail "the xscreensaver description has no frame-rate box"
+slider=$(tr '\n' ' ' <"$description" | grep -o '<number id="delay"[^>]*>') || fail "no speed slider"
+for bound in low high default; do
+    value=$(sed -n "s/.* $bound=\"\([0-9]*\)\".*/\1/p" <<<"$slider")
+    [ -n "$value" ] || fail "the speed slider has no $bound value"
+    "$root/usr/bin/vornarium" -delay "$value" -fps --version >/dev/null ||
+        fail "the program refuses the slider's $bound: -delay $value"
+done
+grep -q 'arg="-delay %"' <<<"$slider" || fail "the speed slider does not set -delay"
 # The manual formats without a groff warning and names every option.
 if command -v man >/dev/null; then
     manual=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/vornarium.6.gz" 2>"$SCRATCH/man.err")
     [ ! -s "$SCRATCH/man.err" ] || fail "manual: $(cat "$SCRATCH/man.err")"
-    for word in --root --window-id --help --version XSCREENSAVER_WINDOW VornaSet.ini Escape F1; do
+    for word in --root --window-id --fps --delay --help --version XSCREENSAVER_WINDOW VornaSet.ini Escape F1; do
         grep -q -- "$word" <<<"$manual" || fail "the manual does not mention $word"
     done
 fi
@@ -90,11 +105,22 @@ contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's#^\./##' | L
 [ "$contents" = "$expected" ] || fail "package contents differ: $(diff <(echo "$expected") <(echo "$contents"))"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libsdl2-mixer libftgl2 libsoil1 libglu1-mesa libx11-6 libavformat libavcodec \
-    libswresample fonts-dejavu-core; do
+    libswresample fonts-dejavu-core fonts-liberation2; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 for tool in gtest gmock xvfb xdotool imagemagick pulseaudio sox osmesa clang; do
     ! grep -qi "$tool" <<<"$depends" || fail "Depends names the test tool $tool: $depends"
 done
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
+# Debian's own checks: no error and no warning (notes and hints are
+# allowed). Without lintian the package is not judged.
+if command -v lintian >/dev/null; then
+    # (lintian warns on stderr when run as root, as CI does; that is not a finding.)
+    lintian --fail-on error,warning "$deb" >"$SCRATCH/lintian" 2>"$SCRATCH/lintian.err" ||
+        fail "lintian: $(cat "$SCRATCH/lintian" "$SCRATCH/lintian.err")"
+    echo "lintian: $(wc -l <"$SCRATCH/lintian") findings, none an error or a warning"
+    cat "$SCRATCH/lintian"
+else
+    echo "SKIP: lintian is not installed"
+fi
 echo "install_tree: ok"

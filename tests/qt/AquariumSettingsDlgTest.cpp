@@ -264,13 +264,14 @@ TEST_F(AquariumSettingsDlgTest, TheFileIsReplacedOnlyAfterAChange) {
     EXPECT_EQ(inode(), settled);
 
     auto* bubbles = Item<QSlider>(Dlg::kBubbleSlider);
+    const int step = bubbles->singleStep();
     QTest::keyClick(bubbles, Qt::Key_Down);
-    ASSERT_TRUE(WaitFor([] { return Saved("QIPAONUM") == "1"; }));
+    ASSERT_TRUE(WaitFor([step] { return Saved("QIPAONUM") == std::to_string(step); }));
     EXPECT_NE(inode(), settled);
 
     QTest::keyClick(bubbles, Qt::Key_Down);
     dialog->close(); // the close box: saved at once, without waiting for a tick
-    EXPECT_EQ(Saved("QIPAONUM"), "2");
+    EXPECT_EQ(Saved("QIPAONUM"), std::to_string(2 * step));
     EXPECT_FALSE(dialog->isVisible());
 }
 

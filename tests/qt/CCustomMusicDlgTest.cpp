@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         std::filesystem::remove(GetSettingsFilePath());
         std::filesystem::remove(ProfileFilePath());
-        PlayingRow = -1;
     }
     void TearDown() override { CloseAudioDevice(); }
 
@@ -75,7 +74,17 @@ TEST_F(CustomMusicDlgTest, ControlsStandWhereTheTemplatePutsThem) {
         SCOPED_TRACE(c.id);
         QWidget* control = dlg.Control(c.id);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(), c.place);
+        // The button column and the volume slider may grow to the right
+        // where the desktop's font needs it; they keep the rest.
+        const bool mayGrow = c.place.left() >= du.X(270) && c.place.top() >= du.Y(44);
+        if (mayGrow) {
+            EXPECT_EQ(control->pos(), c.place.topLeft());
+            EXPECT_EQ(control->height(), c.place.height());
+            EXPECT_GE(control->width(), c.place.width());
+            EXPECT_LE(control->geometry().right(), dlg.rect().right());
+        } else {
+            EXPECT_EQ(control->geometry(), c.place);
+        }
         if (auto* button = qobject_cast<QAbstractButton*>(control); button && c.text)
             EXPECT_EQ(button->text(), c.text);
     }
@@ -84,7 +93,7 @@ TEST_F(CustomMusicDlgTest, ControlsStandWhereTheTemplatePutsThem) {
 
     auto* list = static_cast<CPlaylistList*>(dlg.Control(CCustomMusicDlg::IDC_MUSICLIST));
     EXPECT_EQ(list->headerItem()->text(0), "Music List");
-    EXPECT_EQ(list->columnWidth(0), 500);
+    EXPECT_TRUE(list->header()->stretchLastSection()); // the column spans the list
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(0xCF, 0xB8, 0x82));
     EXPECT_EQ(list->palette().color(QPalette::Text), QColor(0, 0, 255));
 

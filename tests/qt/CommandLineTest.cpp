@@ -49,6 +49,32 @@ TEST(CommandLineTest, ChoosesTheTargetWindow) {
     }
 }
 
+// The frame-rate display and the frame period, in either mode and in every
+// form a screen saver's command line writes them.
+TEST(CommandLineTest, ReadsFpsAndDelay) {
+    struct Case {
+        const char* arguments;
+        Action action;
+        bool fps;
+        int delayUs;
+    } const cases[] = {
+        {"", Action::RunWindowed, false, 20000},
+        {"--fps", Action::RunWindowed, true, 20000},
+        {"-fps --delay 40000", Action::RunWindowed, true, 40000},
+        {"--root -fps", Action::RunScreenSaver, true, 20000},
+        {"-root -delay 10000", Action::RunScreenSaver, false, 10000},
+        {"--delay=1 --root", Action::RunScreenSaver, false, 1},
+        {"-delay=1000000 --window-id 0x42 --fps", Action::RunScreenSaver, true, 1000000},
+        {"--delay 30000 --delay 50000", Action::RunWindowed, false, 50000}, // the last one counts
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.action, c.action) << c.arguments;
+        EXPECT_EQ(line.showFps, c.fps) << c.arguments;
+        EXPECT_EQ(line.delayUs, c.delayUs) << c.arguments;
+    }
+}
+
 TEST(CommandLineTest, RejectsWhatItDoesNotKnow) {
     struct Case {
         const char* arguments;
@@ -65,6 +91,20 @@ TEST(CommandLineTest, RejectsWhatItDoesNotKnow) {
         {"--window-id 0x100000000", nullptr, "'0x100000000' is not a window id"},
         {"--window-id=", nullptr, "'' is not a window id"},
         {"--root", "root", "XSCREENSAVER_WINDOW 'root' is not a window id"},
+        {"--delay", nullptr, "option '--delay' needs a delay in microseconds"},
+        {"--root -delay", nullptr, "option '-delay' needs a delay in microseconds"},
+        {"--delay 0", nullptr, "'0' is not a delay in microseconds (1 to 1000000)"},
+        {"--delay -20000", nullptr, "'-20000' is not a delay in microseconds (1 to 1000000)"},
+        {"--delay +20000", nullptr, "'+20000' is not a delay in microseconds (1 to 1000000)"},
+        {"--delay fast", nullptr, "'fast' is not a delay in microseconds (1 to 1000000)"},
+        {"--delay 20ms", nullptr, "'20ms' is not a delay in microseconds (1 to 1000000)"},
+        {"--delay 0x10", nullptr, "'0x10' is not a delay in microseconds (1 to 1000000)"},
+        {"--delay 1000001", nullptr, "'1000001' is not a delay in microseconds (1 to 1000000)"},
+        {"--delay 99999999999999999999", nullptr,
+         "'99999999999999999999' is not a delay in microseconds (1 to 1000000)"},
+        {"--delay=", nullptr, "'' is not a delay in microseconds (1 to 1000000)"},
+        {"--fps=1", nullptr, "unknown option '--fps=1'"},
+        {"--delayed 5", nullptr, "unknown option '--delayed'"},
     };
     for (const Case& c : cases) {
         const CommandLine line = Parse(c.arguments, c.environment);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,10 +146,10 @@ TEST(PlaylistList, PlayingRowIsGreen) {
             }
         return count;
     };
-    PlayingRow = 1;
+    list.SetPlayingRow(1);
     EXPECT_EQ(greenIn(0), 0);
     EXPECT_GT(greenIn(1), 5);
-    PlayingRow = -1;
+    list.SetPlayingRow(-1);
     EXPECT_EQ(greenIn(1), 0);
 }
 
@@ -165,7 +166,8 @@ TEST(DialogUnits, ConvertTemplateRectanglesEdgeByEdge) {
     // The dialog font's base units follow its metrics.
     const DialogUnits font(DialogFont());
     const QFontMetrics metrics(DialogFont());
-    EXPECT_EQ(font.BaseY(), metrics.height());
+    const QFontMetricsF exact(DialogFont());
+    EXPECT_EQ(font.BaseY(), std::ceil(exact.ascent()) + std::ceil(exact.descent()));
     EXPECT_NEAR(font.BaseX(),
                 metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0,
                 0.5);

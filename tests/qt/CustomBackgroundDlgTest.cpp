@@ -115,7 +115,7 @@ TEST_F(BackgroundDlgTest, ControlsStandWhereTheTemplatePutsThem) {
     QTableWidget* list = dialog->List();
     EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "Backgrounds Directory");
     EXPECT_EQ(list->horizontalHeaderItem(1)->text(), "State");
-    EXPECT_EQ(list->columnWidth(0), 320);
+    EXPECT_EQ(list->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch); // fills the list
     EXPECT_EQ(list->columnWidth(1), 50);
     EXPECT_TRUE(list->showGrid());
     EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);

@@ -50,16 +50,16 @@ TEST(AssetStartup, LeavesNoAssetFilesAndGivesEveryTextureItsPicture) {
 
     auto scene = std::make_unique<AquariumScene>();
     ASSERT_TRUE(scene->Startup(640, 480));
-    EXPECT_GT(Width(scene->backgroundTexture), 0);
+    EXPECT_GT(Width(scene->glObjects->backgroundTexture), 0);
     // At 640 x 480 the first frame shows the background smaller than it is,
     // so it makes the colour-keyed picture's mipmaps.
     scene->DrawFrame();
     scene->DrawFrame();
     EXPECT_EQ(AssetFiles(dir), before);
 
-    EXPECT_GT(Width(scene->backgroundTexture, 1), 0);
+    EXPECT_GT(Width(scene->glObjects->backgroundTexture, 1), 0);
     for (int kind = 0; kind < kKindCount; ++kind)
-        EXPECT_EQ(Width(scene->kindTextures[kind]), 256) << "kind " << kind;
+        EXPECT_EQ(Width(scene->glObjects->kindTextures[kind]), 256) << "kind " << kind;
     // Nothing draws the floor's pictures: with the cheaper paths on they are
     // never loaded.
     EXPECT_EQ(scene->terrain.groundTexture, 0u);

@@ -6,6 +6,7 @@
 #include "assets/AssetFile.h"
 #include "assets/BackgroundCache.h"
 #include "assets/PicturePrefetch.h"
+#include "platform/ReadOnlyRun.h"
 #include "platform/StoragePaths.h"
 #include "platform/headless/OffscreenContext.h"
 #include "view/AquariumScene.h"
@@ -61,10 +62,10 @@ protected:
         auto scene = std::make_unique<AquariumScene>();
         EXPECT_TRUE(scene->Startup(640, 480));
         for (int kind = 0; kinds != nullptr && kind < kKindCount; ++kind) {
-            glBindTexture(GL_TEXTURE_2D, scene->kindTextures[kind]);
+            glBindTexture(GL_TEXTURE_2D, scene->glObjects->kindTextures[kind]);
             kinds->push_back(BoundLevel().pixels);
         }
-        glBindTexture(GL_TEXTURE_2D, scene->backgroundTexture);
+        glBindTexture(GL_TEXTURE_2D, scene->glObjects->backgroundTexture);
         const Level level = BoundLevel();
         scene->Shutdown();
         return level;
@@ -86,6 +87,26 @@ TEST_F(BackgroundLoadTest, TheKeptLevelIsWhatResamplingMadeAndSparesTheSmallerLe
     const Level kept = StartUp();
     EXPECT_TRUE(kept.pixels == resampled.pixels);
     EXPECT_EQ(kept.smaller, 0) << "the smaller levels wait for a frame that needs them";
+}
+
+// A read-only run (the screen-saver mode, here with no scratch folder of its
+// own, so the pictures are unpacked where the program's are) uses a kept
+// level but never writes one: afterwards no file is left anywhere it looks.
+TEST_F(BackgroundLoadTest, AReadOnlyRunKeepsNothing) {
+    readOnlyRun = true;
+    const Level loaded = StartUp();
+    readOnlyRun = false;
+    EXPECT_EQ(loaded.width, 2048);
+    for (const auto& entry : fs::recursive_directory_iterator(home))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path() << " written by a read-only run";
+
+    const Level resampled = StartUp(); // an ordinary run keeps the level
+    ASSERT_TRUE(fs::exists(cacheFile));
+    const auto written = fs::last_write_time(cacheFile);
+    readOnlyRun = true;
+    EXPECT_TRUE(StartUp().pixels == resampled.pixels) << "the kept level is used";
+    readOnlyRun = false;
+    EXPECT_EQ(fs::last_write_time(cacheFile), written);
 }
 
 TEST_F(BackgroundLoadTest, AFileThatDoesNotMatchIsIgnoredAndMadeAgain) {
@@ -145,6 +166,30 @@ TEST_F(BackgroundLoadTest, APrefetchGivesTheSamePicturesFromThePicturesOrTheKept
     for (const auto& entry : fs::directory_iterator(storage))
         EXPECT_EQ(entry.path().filename().string().rfind(kAssetFolderPrefix, 0), std::string::npos)
             << entry.path() << " left behind";
+}
+
+// Shutdown joins the worker wherever it is and drops what it read: nothing
+// is handed over afterwards and no private folder is left; a later prefetch
+// reads everything again.
+TEST_F(BackgroundLoadTest, AStoppedPrefetchIsJoinedAndLeavesNothing) {
+    const std::string storage = GetStorageDirectory();
+    PrefetchedBackground background;
+    BitmapImage fish;
+    StartPicturePrefetch(storage, "");
+    StopPicturePrefetch();
+    StopPicturePrefetch(); // twice does no harm
+    EXPECT_FALSE(TakePrefetchedBackground(background));
+    for (int kind = 0; kind < kKindCount; ++kind)
+        EXPECT_FALSE(TakePrefetchedKindPicture(kind, fish)) << "kind " << kind;
+    for (const auto& entry : fs::directory_iterator(storage))
+        EXPECT_EQ(entry.path().filename().string().rfind(kAssetFolderPrefix, 0), std::string::npos)
+            << entry.path() << " left behind";
+
+    StartPicturePrefetch(storage, "");
+    EXPECT_TRUE(TakePrefetchedBackground(background));
+    for (int kind = kKindCount - 1; kind >= 0; --kind) // in any order
+        EXPECT_TRUE(TakePrefetchedKindPicture(kind, fish)) << "kind " << kind;
+    StopPicturePrefetch();
 }
 
 TEST_F(BackgroundLoadTest, AFailedPrefetchIsQuietAndStartUpReadsThePicturesItself) {

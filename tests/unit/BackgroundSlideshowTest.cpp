@@ -14,12 +14,32 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// A decoder on the worker: "slow" waits until released (a mount that does
+// not answer), names starting with "p" decode, the rest fail.
+std::mutex gateLock;
+std::condition_variable gateOpened;
+bool gateOpen = false;
+bool GatedDecode(const std::string& path, DecodedPicture& picture) {
+    if (path == "slow") {
+        std::unique_lock guard(gateLock);
+        gateOpened.wait(guard, [] { return gateOpen; });
+    } else if (path.rfind("p", 0) != 0) {
+        return false;
+    }
+    picture = {1, 1, 3, {1, 2, 3}};
+    return true;
+}
 
 std::vector<std::string> messages;
 void RecordMessage(const std::string& text, const std::string& caption) {
@@ -45,11 +65,11 @@ protected:
                 },
                 [this](unsigned int texture) { released.push_back(texture); }};
     }
-    // A slideshow with pictures p0 .. p<count - 1>, started, interval "0".
+    // A slideshow with pictures p0 .. p<count - 1>, started, interval "1".
     void Fill(BackgroundSlideshow& show, int count) {
         for (int k = 0; k < count; ++k)
             show.AddPicture("p" + std::to_string(k));
-        show.intervalText = "0";
+        show.intervalText = "1";
         show.StartSlideshow();
     }
     // The row marked "ON", -1 when none; it must name currentPicture.
@@ -72,22 +92,19 @@ protected:
 
 // Each case starts the slideshow over three pictures and reports the row
 // shown after every tick; a click on a row can come after the first tick.
-TEST_F(SlideshowTest, PicturesFollowEachOtherInTheChosenOrderAndInterval) {
+TEST_F(SlideshowTest, PicturesFollowEachOtherInTheChosenOrder) {
     const struct {
         const char* name;
         int order;
-        const char* interval;
         int clickAfterFirstTick; // -1: none
-        std::vector<int> rows;
+        std::vector<int> rows;   // shown after the first tick, then after every change
     } cases[] = {
-        {"repeat all from nothing starts with the second row", RepeatAll, "0", -1, {1, 2, 0, 1}},
-        {"repeat one without a click shows the first row", RepeatOne, "0", -1, {0, 0, 0}},
-        {"repeat one keeps the clicked row", RepeatOne, "0", 2, {2, 2, 2, 2}},
-        {"repeat all continues from the clicked row", RepeatAll, "0", 0, {0, 1, 2}},
-        {"an empty interval changes on every tick", RepeatAll, "", -1, {1, 2, 0}},
-        {"one second is five ticks", RepeatAll, "1", -1, {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 0}},
+        {"repeat all from nothing starts with the second row", RepeatAll, -1, {1, 2, 0, 1}},
+        {"repeat one without a click shows the first row", RepeatOne, -1, {0, 0, 0}},
+        {"repeat one keeps the clicked row", RepeatOne, 2, {2, 2, 2, 2}},
+        {"repeat all continues from the clicked row", RepeatAll, 0, {0, 1, 2}},
         // rand() from state 1: 41, 18467, 6334, 26500 (mod 3: 2, 2, 1, 1)
-        {"random draws from the one generator", RandomOrder, "0", -1, {2, 2, 1, 1}},
+        {"random draws from the one generator", RandomOrder, -1, {2, 2, 1, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,17 +113,45 @@ TEST_F(SlideshowTest, PicturesFollowEachOtherInTheChosenOrderAndInterval) {
         BackgroundSlideshow show(Textures());
         Fill(show, 3);
         show.playOrder = c.order;
-        show.intervalText = c.interval;
         std::vector<int> shown;
-        for (std::size_t tick = 0; tick < c.rows.size(); ++tick) {
-            show.OnSlideshowTimer();
+        for (std::size_t change = 0; change < c.rows.size(); ++change) {
+            for (int tick = 0; tick < (change == 0 ? 1 : 5); ++tick) // one second: five ticks
+                show.OnSlideshowTimer();
             shown.push_back(ShownRow(show));
-            if (tick == 0 && c.clickAfterFirstTick >= 0) {
+            if (change == 0 && c.clickAfterFirstTick >= 0) {
                 currentPicture = show.ChoosePicture(c.clickAfterFirstTick, true);
                 shown.back() = ShownRow(show);
             }
         }
         EXPECT_EQ(shown, c.rows);
+    }
+}
+
+// The interval as typed, or as a hand-edited file holds it: a picture stays
+// at least a second (five ticks), never changing on every tick.
+TEST_F(SlideshowTest, EachPictureStaysTheIntervalAndAtLeastASecond) {
+    const struct {
+        const char* interval;
+        int ticksPerChange;
+    } cases[] = {{"1", 5}, {"2", 10}, {"5", 25}, {"0", 5}, {"", 5}, {"-5", 5}, {"abc", 5}, {"3x", 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.interval);
+        currentPicture = 0;
+        BackgroundSlideshow show(Textures());
+        Fill(show, 3);
+        show.playOrder = RepeatAll;
+        show.intervalText = c.interval;
+        std::vector<int> changes; // the ticks at which the picture changed
+        int last = currentPicture;
+        for (int tick = 0; tick < 3 * c.ticksPerChange + 1; ++tick) {
+            show.OnSlideshowTimer();
+            if (currentPicture != last)
+                changes.push_back(tick);
+            last = currentPicture;
+        }
+        EXPECT_EQ(changes,
+                  (std::vector<int>{0, c.ticksPerChange, 2 * c.ticksPerChange, 3 * c.ticksPerChange}));
+        EXPECT_EQ(show.intervalText, c.interval); // kept as it is, for the file
     }
 }
 
@@ -232,8 +277,8 @@ TEST_F(SlideshowTest, LoadOfACountBeyondTheKeysKeepsWhatLoaded) {
     show.LoadBackgroundSettings();
     EXPECT_EQ(show.pictureCount, 2);
     EXPECT_EQ(show.rows[1].path, "p5");
-    EXPECT_EQ(messages, (std::vector<std::string>{"VornaFishScr: ()image loading error.",
-                                                  "VornaFishScr: ()image loading error."}));
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"VornaFishScr: ()image loading error.\n()image loading error."});
     EXPECT_TRUE(show.slideshowRunning);
     show.OnSlideshowTimer();
     EXPECT_TRUE(customBackgroundOn);
@@ -249,6 +294,73 @@ TEST_F(SlideshowTest, LoadWithTheBoxCheckedAndNoPicturesLeavesTheSlideshowOff) {
     show.OnSlideshowTimer();
     EXPECT_TRUE(customBackgroundOn);
     EXPECT_EQ(currentPicture, 0);
+}
+
+// Pictures that fail at start-up are reported in one message, however many:
+// the first ten by name, then how many more; a full list adds its line.
+TEST_F(SlideshowTest, ALoadReportsEveryFailureInOneMessage) {
+    std::string text = "[Custom Images]\nImageSum=1002\nImageList0=p0\n";
+    for (int i = 1; i <= 1000; ++i)
+        text += "ImageList" + std::to_string(i) + "=/gone/" + std::to_string(i) + ".png\n";
+    text += "ImageList1001=p1\n";
+    WriteSettings(text);
+    BackgroundSlideshow show(Textures());
+    show.LoadBackgroundSettings();
+    EXPECT_EQ(show.pictureCount, 2);
+    std::string expected = "VornaFishScr: ";
+    for (int i = 1; i <= 10; ++i)
+        expected += "(/gone/" + std::to_string(i) + ".png)image loading error.\n";
+    expected += "... and 990 more.";
+    EXPECT_EQ(messages, std::vector<std::string>{expected});
+}
+
+// Decoded on the worker: a picture that takes long holds no tick; the rows
+// come in list order once decoded, and the load's failures come in one
+// message once its last picture has arrived.
+TEST_F(SlideshowTest, DecodedPicturesArriveOnLaterTicksWithoutHoldingThem) {
+    gateOpen = false;
+    unsigned int next = 500;
+    BackgroundSlideshow show({nullptr, [this](unsigned int texture) { released.push_back(texture); },
+                              GatedDecode, [&next](const DecodedPicture&) { return next++; }});
+    WriteSettings(
+        "[Custom Images]\nOwnImage=1\nImageSum=3\nImageList0=slow\nImageList1=gone\nImageList2=p1\n");
+    show.LoadBackgroundSettings();
+    EXPECT_TRUE(show.slideshowRunning);
+    for (int tick = 0; tick < 10; ++tick) { // the ticks go on while the first picture is tried
+        show.OnSlideshowTimer();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(show.pictureCount, 0);
+    EXPECT_TRUE(messages.empty());
+    show.SaveBackgroundSettings(); // a save meanwhile keeps the pictures under way
+    EXPECT_EQ(ReadProfileString(GetSettingsFilePath(), "Custom Images", "ImageSum"), "3");
+    {
+        std::lock_guard guard(gateLock);
+        gateOpen = true;
+    }
+    gateOpened.notify_all();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (show.PendingPictures() > 0 && std::chrono::steady_clock::now() < deadline) {
+        show.OnSlideshowTimer();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(show.pictureCount, 2);
+    EXPECT_EQ(show.rows[0].path, "slow");
+    EXPECT_EQ(show.rows[1].path, "p1");
+    EXPECT_EQ(messages, std::vector<std::string>{"VornaFishScr: (gone)image loading error."});
+    EXPECT_TRUE(show.slideshowRunning);
+    show.OnSlideshowTimer();
+    EXPECT_TRUE(currentPicture == 500 || currentPicture == 501) << currentPicture;
+
+    // "Add Image" of a picture that fails: its message when it has arrived.
+    messages.clear();
+    show.AddChosenPicture("broken");
+    while (show.PendingPictures() > 0 && std::chrono::steady_clock::now() < deadline) {
+        show.OnSlideshowTimer();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(messages, std::vector<std::string>{"VornaFishScr: (broken)image loading error."});
+    EXPECT_FALSE(show.slideshowRunning);
 }
 
 // A damaged count asks for one maximum message once the list is full, not
@@ -290,6 +402,7 @@ TEST_F(SlideshowTest, PathsSurviveSaveAndLoadWhole) {
     const std::vector<std::string> paths = {
         "/home/ana/" + std::string(400, 'x') + ".png",
         "/home/jörg/Bilder/Fische im Meer 海の魚.jpg",
+        "/home/j\xF6rg/caf\xE9.png", // Latin-1 bytes, not UTF-8
         " /tmp/leading and trailing blanks ",
         "\"/tmp/quoted.png\"",
         "'/tmp/single quoted'",

@@ -28,7 +28,7 @@ protected:
 } // namespace
 
 TEST_F(Bubbles, CreateDrawsInOrderFromAFreshGenerator) {
-    CBubbleEmitter emitter;
+    CBubbleEmitter emitter(ProcessRandom());
     ResetRand();
     ASSERT_TRUE(emitter.Create(1000));
     EXPECT_EQ(emitter.count, 1000);
@@ -66,7 +66,7 @@ TEST_F(Bubbles, AParticleIsRebornOnlyOutsideItsBandOrWhenItsLifeRunsOut) {
         {-24.99f, 200, 0, false}, {-25, 200, 0, true},   {-40, 200, 0, true},    {129.99f, 200, 0, false},
         {130, 200, 0, true},      {0, 0.5f, 0.5f, true}, {0, 0.6f, 0.5f, false},
     };
-    CBubbleEmitter emitter;
+    CBubbleEmitter emitter(ProcessRandom());
     ASSERT_TRUE(emitter.Create(1));
     for (const Case& c : cases) {
         Particle& p = emitter.pool[0];
@@ -99,7 +99,7 @@ TEST_F(Bubbles, AParticleIsRebornOnlyOutsideItsBandOrWhenItsLifeRunsOut) {
 }
 
 TEST_F(Bubbles, UpdateRisesWithOnlyTheUpwardAcceleration) {
-    CBubbleEmitter emitter;
+    CBubbleEmitter emitter(ProcessRandom());
     ASSERT_TRUE(emitter.Create(1));
     Particle& p = emitter.pool[0];
     p = Still(0);
@@ -118,7 +118,7 @@ TEST_F(Bubbles, UpdateRisesWithOnlyTheUpwardAcceleration) {
 
 TEST_F(Bubbles, DrawEmitsOneJitteredQuadPerParticle) {
     for (bool colored : {true, false}) {
-        CBubbleEmitter emitter;
+        CBubbleEmitter emitter(ProcessRandom());
         ASSERT_TRUE(emitter.Create(1));
         emitter.SetColored(colored);
         Particle& p = emitter.pool[0];
@@ -167,7 +167,7 @@ TEST_F(Bubbles, TheCountSelectsHowManyAreDrawnAndAdvanced) {
     glMatrixMode(GL_PROJECTION);
     glOrtho(-500, 500, -500, 500, -500, 500);
     glMatrixMode(GL_MODELVIEW);
-    CBubbleEmitter emitter;
+    CBubbleEmitter emitter(ProcessRandom());
     ASSERT_TRUE(emitter.Create(1000));
     const float firstY = emitter.pool[0].y;
     std::vector<float> speeds(1000);
@@ -196,7 +196,7 @@ TEST_F(Bubbles, TheCountSelectsHowManyAreDrawnAndAdvanced) {
 }
 
 TEST_F(Bubbles, AdvanceMatchesDrawWithoutDrawing) {
-    CBubbleEmitter drawn, advanced;
+    CBubbleEmitter drawn(ProcessRandom()), advanced(ProcessRandom());
     ResetRand();
     ASSERT_TRUE(drawn.Create(50));
     ResetRand();

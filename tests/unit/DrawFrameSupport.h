@@ -1,6 +1,6 @@
-// Shared set-up for the frame tests: a fresh OSMesa context per test and the
-// process-wide frame and settings state put back to a known start, since
-// every test draws with the same globals the program uses.
+// Shared set-up for the frame tests: a fresh OSMesa context and a fresh
+// scene per test, and the program's settings and generator, which every
+// scene reads, put back to a known start.
 #pragma once
 
 #include "platform/Random.h"
@@ -10,8 +10,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Settings as a first start-up writes them, with no fish and no bubbles.
-inline void ResetFrameGlobals() {
+// Settings as a first start-up writes them, with no fish and no bubbles, and
+// the process's generator at its start.
+inline void ResetProgramSettings() {
     AquariumSettings = {};
     AquariumSettings.Show_Terra = 1;
     AquariumSettings.FRONT_GUDING = 1;
@@ -19,12 +20,6 @@ inline void ResetFrameGlobals() {
     AquariumSettings.FOGNONGDU = 25;
     AquariumSettings.CHECK_VIEWS = 1;
     AquariumSettings.QIPAONUM = 1000;
-    cameraX = 0;
-    cameraXRising = true;
-    cameraZoomRising = false;
-    colourPhase = 0;
-    colourPhaseStarted = false;
-    flakeDropCounter = 0;
     CurrentViewLeftRight = 0;
     CurrentViewNearFar = 0;
     LightCyclePhase = 0;
@@ -36,7 +31,7 @@ inline void ResetFrameGlobals() {
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameGlobals();
+        ResetProgramSettings();
         context = std::make_unique<OffscreenContext>(64, 48);
         ASSERT_TRUE(context->ok());
         scene = std::make_unique<AquariumScene>();
@@ -47,7 +42,7 @@ protected:
     void TearDown() override {
         scene.reset();
         context.reset();
-        ResetFrameGlobals();
+        ResetProgramSettings();
     }
     std::unique_ptr<OffscreenContext> context;
     std::unique_ptr<AquariumScene> scene;

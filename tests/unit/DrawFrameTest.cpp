@@ -41,7 +41,7 @@ void ExpectMatrixNear(const std::array<float, 16>& actual, const std::array<floa
 struct GlFrameCase {
     const char* name;
     int screenW, screenH;
-    std::function<void()> settings;
+    std::function<void(AquariumScene&)> settings; // the settings and any scene state to start from
     int frames;
     float projX, projY; // projection elements [0] and [5]
     float light;        // first three components of ambient and diffuse
@@ -54,7 +54,7 @@ class FrameGlState : public FrameTest, public ::testing::WithParamInterface<GlFr
 
 TEST_P(FrameGlState, ReadsBackAsSet) {
     const GlFrameCase& c = GetParam();
-    c.settings();
+    c.settings(*scene);
     scene->screenWidth = c.screenW;
     scene->screenHeight = c.screenH;
     for (int i = 0; i < c.frames; ++i)
@@ -93,43 +93,45 @@ TEST_P(FrameGlState, ReadsBackAsSet) {
 // the truncations publish 3502 (0.03f lies just below 0.03) and 503.
 INSTANTIATE_TEST_SUITE_P(
     Frame, FrameGlState,
-    ::testing::Values(
-        GlFrameCase{"WideScreen", 1920, 1080, [] {}, 1, 1.40625f, 2.5f, 1.0f, 0.0f, 0.03f, -8.03f, 3502, 503},
-        GlFrameCase{"SquareScreen", 1000, 1000, [] {}, 1, 2.5f, 2.5f, 1.0f, 0.0f, 0.03f, -8.03f, 3502, 503},
-        GlFrameCase{"TallScreen", 1080, 1920, [] {}, 1, 2.5f, 1.40625f, 1.0f, 0.0f, 0.03f, -8.03f, 3502, 503},
-        GlFrameCase{"DarkAndFoggy", 1920, 1080,
-                    [] {
-                        AquariumSettings.LIGHTQIANGDU = 100;
-                        AquariumSettings.FOGNONGDU = 0;
-                    },
-                    1, 1.40625f, 2.5f, 0.0f, 0.0125f, 0.03f, -8.03f, 3502, 503},
-        GlFrameCase{"HalfLight", 1920, 1080,
-                    [] {
-                        AquariumSettings.LIGHTQIANGDU = 50;
-                        AquariumSettings.FOGNONGDU = 5;
-                    },
-                    1, 1.40625f, 2.5f, 0.5f, 0.01f, 0.03f, -8.03f, 3502, 503},
-        GlFrameCase{"ManualViewFarLeftBack", 1920, 1080,
-                    [] {
-                        AquariumSettings.CHECK_VIEWS = 0;
-                        CurrentViewLeftRight = 0;
-                        CurrentViewNearFar = 2000;
-                    },
-                    1, 1.40625f, 2.5f, 1.0f, 0.0f, -35.0f, -23.0f, 0, 2000},
-        GlFrameCase{"ManualViewRightNear", 1920, 1080,
-                    [] {
-                        AquariumSettings.CHECK_VIEWS = 0;
-                        CurrentViewLeftRight = 7000;
-                        CurrentViewNearFar = 0;
-                    },
-                    2, 1.40625f, 2.5f, 1.0f, 0.0f, 35.0f, -3.0f, 7000, 0},
-        // Near the right end the sweep passes 35 by less than a step and turns back.
-        GlFrameCase{"SweepTurnsAtRightEnd", 1920, 1080,
-                    [] {
-                        cameraX = 34.99f;
-                        cameraZoomRising = true;
-                    },
-                    2, 1.40625f, 2.5f, 1.0f, 0.0f, 34.99f, -7.94f, -1, -1}),
+    ::testing::Values(GlFrameCase{"WideScreen", 1920, 1080, [](AquariumScene&) {}, 1, 1.40625f, 2.5f, 1.0f,
+                                  0.0f, 0.03f, -8.03f, 3502, 503},
+                      GlFrameCase{"SquareScreen", 1000, 1000, [](AquariumScene&) {}, 1, 2.5f, 2.5f, 1.0f,
+                                  0.0f, 0.03f, -8.03f, 3502, 503},
+                      GlFrameCase{"TallScreen", 1080, 1920, [](AquariumScene&) {}, 1, 2.5f, 1.40625f, 1.0f,
+                                  0.0f, 0.03f, -8.03f, 3502, 503},
+                      GlFrameCase{"DarkAndFoggy", 1920, 1080,
+                                  [](AquariumScene&) {
+                                      AquariumSettings.LIGHTQIANGDU = 100;
+                                      AquariumSettings.FOGNONGDU = 0;
+                                  },
+                                  1, 1.40625f, 2.5f, 0.0f, 0.0125f, 0.03f, -8.03f, 3502, 503},
+                      GlFrameCase{"HalfLight", 1920, 1080,
+                                  [](AquariumScene&) {
+                                      AquariumSettings.LIGHTQIANGDU = 50;
+                                      AquariumSettings.FOGNONGDU = 5;
+                                  },
+                                  1, 1.40625f, 2.5f, 0.5f, 0.01f, 0.03f, -8.03f, 3502, 503},
+                      GlFrameCase{"ManualViewFarLeftBack", 1920, 1080,
+                                  [](AquariumScene&) {
+                                      AquariumSettings.CHECK_VIEWS = 0;
+                                      CurrentViewLeftRight = 0;
+                                      CurrentViewNearFar = 2000;
+                                  },
+                                  1, 1.40625f, 2.5f, 1.0f, 0.0f, -35.0f, -23.0f, 0, 2000},
+                      GlFrameCase{"ManualViewRightNear", 1920, 1080,
+                                  [](AquariumScene&) {
+                                      AquariumSettings.CHECK_VIEWS = 0;
+                                      CurrentViewLeftRight = 7000;
+                                      CurrentViewNearFar = 0;
+                                  },
+                                  2, 1.40625f, 2.5f, 1.0f, 0.0f, 35.0f, -3.0f, 7000, 0},
+                      // Near the right end the sweep passes 35 by less than a step and turns back.
+                      GlFrameCase{"SweepTurnsAtRightEnd", 1920, 1080,
+                                  [](AquariumScene& scene) {
+                                      scene.cameraX = 34.99f;
+                                      scene.cameraZoomRising = true;
+                                  },
+                                  2, 1.40625f, 2.5f, 1.0f, 0.0f, 34.99f, -7.94f, -1, -1}),
     [](const ::testing::TestParamInfo<GlFrameCase>& info) { return info.param.name; });
 
 TEST_F(FrameTest, LeavesFogLightAndBlendingOffWithAdditiveBlendForTheNextFrame) {
@@ -154,7 +156,7 @@ TEST_F(FrameTest, LeavesFogLightAndBlendingOffWithAdditiveBlendForTheNextFrame) 
 // phase of the automatic cycle and whether it started.
 struct TintCase {
     const char* name;
-    std::function<void()> settings;
+    std::function<void(AquariumScene&)> settings; // the settings and any scene state to start from
     int frames;
     std::array<float, 3> colour;
     float phase;  // colourPhase after the frames
@@ -166,15 +168,15 @@ class FrameTint : public FrameTest, public ::testing::WithParamInterface<TintCas
 
 TEST_P(FrameTint, ColoursTheBackground) {
     const TintCase& c = GetParam();
-    flakeDropCounter = 1; // no flake falls: its disc would leave the colour white
-    c.settings();
+    scene->flakeDropCounter = 1; // no flake falls: its disc would leave the colour white
+    c.settings(*scene);
     for (int i = 0; i < c.frames; ++i)
         scene->DrawFrame();
     const auto colour = CurrentColour();
     for (int i = 0; c.checkColour && i < 3; ++i)
         EXPECT_NEAR(colour[i], c.colour[i], 1e-6) << "component " << i;
-    EXPECT_FLOAT_EQ(colourPhase, c.phase);
-    EXPECT_EQ(colourPhaseStarted, c.started);
+    EXPECT_FLOAT_EQ(scene->colourPhase, c.phase);
+    EXPECT_EQ(scene->colourPhaseStarted, c.started);
     if (c.started && AquariumSettings.CHECK_LOCKFORE == 0)
         EXPECT_FLOAT_EQ(LightCyclePhase, c.phase);
 }
@@ -182,19 +184,21 @@ TEST_P(FrameTint, ColoursTheBackground) {
 // The cycle at phase 0 is (1 - cos 0, 1 - |sin 0|, 1 - cos 0 / 2) = (0, 1, 0.5).
 INSTANTIATE_TEST_SUITE_P(Frame, FrameTint,
                          ::testing::Values(TintCase{"FixedColourIsBgrBytes",
-                                                    [] { AquariumSettings.FRONTCOLOR = 0x00336699; },
+                                                    [](AquariumScene&) {
+                                                        AquariumSettings.FRONTCOLOR = 0x00336699;
+                                                    },
                                                     1,
                                                     {0x99 / 255.0f, 0x66 / 255.0f, 0x33 / 255.0f},
                                                     0.0f,
                                                     false},
                                            TintCase{"NoFixedColourLeavesWhite",
-                                                    [] { AquariumSettings.FRONT_GUDING = 0; },
+                                                    [](AquariumScene&) { AquariumSettings.FRONT_GUDING = 0; },
                                                     1,
                                                     {1, 1, 1},
                                                     0.0f,
                                                     false},
                                            TintCase{"CycleOverridesFixedColourAndAdvances",
-                                                    [] {
+                                                    [](AquariumScene&) {
                                                         AquariumSettings.FRONTCOLOR = 0x00336699;
                                                         AquariumSettings.FRONT_AUTOJIANBIAN = 1;
                                                     },
@@ -203,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Frame, FrameTint,
                                                     0.2f,
                                                     true},
                                            TintCase{"CycleStartsFromSavedPhaseOnce",
-                                                    [] {
+                                                    [](AquariumScene&) {
                                                         AquariumSettings.FRONT_AUTOJIANBIAN = 1;
                                                         AquariumSettings.LOCKFORE_ROT = 345.0f;
                                                     },
@@ -213,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Frame, FrameTint,
                                                     true,
                                                     false},
                                            TintCase{"LockedCycleStandsStill",
-                                                    [] {
+                                                    [](AquariumScene&) {
                                                         AquariumSettings.FRONT_AUTOJIANBIAN = 1;
                                                         AquariumSettings.CHECK_LOCKFORE = 1;
                                                     },
@@ -222,17 +226,17 @@ INSTANTIATE_TEST_SUITE_P(Frame, FrameTint,
                                                     0.0f,
                                                     true},
                                            TintCase{"CycleWrapsAbove10000",
-                                                    [] {
+                                                    [](AquariumScene& scene) {
                                                         AquariumSettings.FRONT_AUTOJIANBIAN = 1;
-                                                        colourPhaseStarted = true;
-                                                        colourPhase = 9999.9f;
+                                                        scene.colourPhaseStarted = true;
+                                                        scene.colourPhase = 9999.9f;
                                                     },
                                                     2,
                                                     {0, 1, 0.5f},
                                                     0.2f,
                                                     true},
                                            TintCase{"AutoValueTwoDoesNotCycle",
-                                                    [] {
+                                                    [](AquariumScene&) {
                                                         AquariumSettings.FRONTCOLOR = 0x00336699;
                                                         AquariumSettings.FRONT_AUTOJIANBIAN = 2;
                                                     },
@@ -241,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Frame, FrameTint,
                                                     0.0f,
                                                     false},
                                            TintCase{"NoPictureNoCycle",
-                                                    [] {
+                                                    [](AquariumScene&) {
                                                         AquariumSettings.FRONT_AUTOJIANBIAN = 1;
                                                         AquariumSettings.BACKGROUND = 2;
                                                     },
@@ -259,7 +263,7 @@ TEST_F(FrameTest, CyclePhaseIsTakenFromTheSettingOnlyOnFirstUse) {
     scene->DrawFrame();
     AquariumSettings.LOCKFORE_ROT = 500.0f;
     scene->DrawFrame();
-    EXPECT_FLOAT_EQ(colourPhase, 10.4f);
+    EXPECT_FLOAT_EQ(scene->colourPhase, 10.4f);
 }
 
 // The custom picture is tinted too, and the colour is put back to white after it.
@@ -267,7 +271,7 @@ TEST_F(FrameTest, CustomPictureReplacesTheBuiltInOneAndAdvancesTheCycleOnce) {
     AquariumSettings.FRONT_AUTOJIANBIAN = 1;
     customBackgroundOn = true;
     scene->DrawFrame();
-    EXPECT_FLOAT_EQ(colourPhase, 0.2f); // one background quad, one step
+    EXPECT_FLOAT_EQ(scene->colourPhase, 0.2f); // one background quad, one step
     const auto colour = CurrentColour();
     EXPECT_EQ(colour[0], 1.0f);
     EXPECT_EQ(colour[1], 1.0f);
@@ -280,18 +284,18 @@ TEST_F(FrameTest, DropsAFlakeOnTheFirstFrameAndEvery501st) {
     scene->DrawFrame();
     EXPECT_TRUE(scene->flakes[0].IsActive());
     EXPECT_FALSE(scene->flakes[1].IsActive());
-    EXPECT_EQ(flakeDropCounter, 1);
+    EXPECT_EQ(scene->flakeDropCounter, 1);
 
-    flakeDropCounter = 500;
+    scene->flakeDropCounter = 500;
     scene->DrawFrame(); // counter passes 500 and restarts
-    EXPECT_EQ(flakeDropCounter, 0);
+    EXPECT_EQ(scene->flakeDropCounter, 0);
     EXPECT_FALSE(scene->flakes[1].IsActive());
     scene->DrawFrame();
     EXPECT_TRUE(scene->flakes[1].IsActive());
 
     for (CFoodFlake& flake : scene->flakes)
         flake.SetActive(true);
-    flakeDropCounter = 0;
+    scene->flakeDropCounter = 0;
     const std::uint32_t before = RandState;
     scene->DropFlake();
     std::uint32_t expected = before;

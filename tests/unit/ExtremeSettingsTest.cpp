@@ -31,7 +31,11 @@ TEST_F(ExtremeSettings, EveryKeyAtEveryExtremeRunsClean) {
     const std::string path = GetSettingsFilePath();
     for (const auto& [section, key] : keys) {
         for (const char* value : values) {
-            ResetFrameGlobals();
+            ResetProgramSettings();
+            // The camera sweep and the colour cycle start again.
+            scene->cameraX = 0, scene->cameraZoom = -5;
+            scene->cameraXRising = true, scene->cameraZoomRising = false;
+            scene->colourPhase = 0, scene->colourPhaseStarted = false;
             std::filesystem::remove(path);
             // The hand-set camera and the colour cycle read the values that
             // the automatic ones ignore.
@@ -46,7 +50,8 @@ TEST_F(ExtremeSettings, EveryKeyAtEveryExtremeRunsClean) {
             for (int frame = 0; frame < 3; ++frame)
                 scene->DrawFrame();
             EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << key << "=" << value;
-            EXPECT_TRUE(std::isfinite(cameraX) && std::isfinite(scene->cameraZoom)) << key << "=" << value;
+            EXPECT_TRUE(std::isfinite(scene->cameraX) && std::isfinite(scene->cameraZoom))
+                << key << "=" << value;
         }
     }
 }

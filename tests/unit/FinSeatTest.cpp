@@ -102,7 +102,7 @@ TEST(FinSeat, EveryFinBaseLiesOnOrInsideTheBodyForEveryKind) {
     const FishPart fins[] = {FishPart::Dorsal, FishPart::Pectoral, FishPart::Pelvic, FishPart::Tail};
     const char* names[] = {"dorsal", "pectoral", "pelvic", "tail"};
     for (int kind = 0; kind < 15; ++kind) {
-        CFish fish;
+        CFish fish(ProcessRandom());
         fish.kind = kind;
         for (int n = 0; n < 4; ++n) {
             const std::vector<Base> bases = BaseVertices(fish, fins[n]);

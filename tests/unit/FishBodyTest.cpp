@@ -36,7 +36,7 @@ void Turn(float degrees, float x, float y, float& ox, float& oy) {
 }
 
 std::vector<RecordedPrimitive> EmitKind(int kind, FishPart part, const Deformation& d) {
-    CFish fish;
+    CFish fish(ProcessRandom());
     fish.kind = kind;
     return EmitPart(fish, part, d);
 }
@@ -60,7 +60,7 @@ TEST(FishBody, RotationMatrixIsTheMatrixGlRotateBuilds) {
         for (int i = 0; i < 16; ++i)
             EXPECT_NEAR(ours[i], gl[i], 2e-6f) << "element " << i;
         if (c.x == 0 && c.y == 0) { // a segment heading is a turn about z
-            CFish fish;
+            CFish fish(ProcessRandom());
             fish.SetSegmentRotation(c.degrees);
             for (int i = 0; i < 16; ++i)
                 EXPECT_NEAR(fish.segmentMatrix[i], gl[i], 2e-6f) << "element " << i;
@@ -76,7 +76,7 @@ TEST(FishBody, RotationMatrixIsTheMatrixGlRotateBuilds) {
 // +y half an exact mirror of the -y half with the same normals.
 TEST(FishBody, AtRestTheMeshIsTheScaledTablesWithMirroredHalves) {
     const Deformation rest;
-    CFish fish; // kind 0
+    CFish fish(ProcessRandom()); // kind 0
 
     auto body = EmitPart(fish, FishPart::Body, rest);
     ASSERT_EQ(body.size(), 8u);
@@ -302,7 +302,7 @@ TEST(FishBody, DeformationsMoveTheirOwnRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CFish plain, deformed;
+        CFish plain(ProcessRandom()), deformed(ProcessRandom());
         Deformation d;
         c.set(d, deformed);
         const auto a = EmitPart(plain, c.part, rest);
@@ -379,7 +379,7 @@ TEST(FishBody, PectoralFinsPointUpOrDownByKind) {
 TEST(FishBody, TheDefaultCallsDrawThroughGl) {
     OffscreenContext context(64, 64);
     ASSERT_TRUE(context.ok());
-    CFish fish;
+    CFish fish(ProcessRandom());
     fish.kind = 14; // its dorsal fin is plain lines, which feedback reports as sent
     Deformation d;
     d.bend[21] = 20;

@@ -55,11 +55,11 @@ TEST(FishSwim, WavesAdvanceByTheSharedRule) {
     const std::vector<int> everyThird = {3, 6, 9}, everyFourth = {4, 8};
     for (const Wave& w : kWaves) {
         SCOPED_TRACE(w.name);
-        CFish fish;
+        CFish fish(ProcessRandom());
         EXPECT_EQ(AdvanceFrames(fish, w),
                   w.compute == &CFish::ComputePectoralWave ? everyFourth : everyThird);
     }
-    CFish fish;
+    CFish fish(ProcessRandom());
     fish.bodyWaveInterval = 2;
     EXPECT_EQ(AdvanceFrames(fish, kWaves[0]), everyFourth);
     fish.pelvicWaveInterval = 0;
@@ -68,7 +68,7 @@ TEST(FishSwim, WavesAdvanceByTheSharedRule) {
 
 // The arrays follow the phase the frame starts with.
 TEST(FishSwim, WaveOutputs) {
-    CFish fish;
+    CFish fish(ProcessRandom());
     fish.bodyWavePhase = fish.dorsalWavePhase = fish.pectoralWavePhase = 0.5f;
     fish.pelvicWavePhase = fish.tailWavePhase = 0.5f;
     float body[26], dorsal[9], pectoral[12], pelvic[7], tail[89];
@@ -92,7 +92,7 @@ TEST(FishSwim, PhaseWrapsOnlyAboveAFullTurn) {
     for (const Wave& w : kWaves) {
         SCOPED_TRACE(w.name);
         float out[89];
-        CFish fish; // tick 0: no step this frame
+        CFish fish(ProcessRandom()); // tick 0: no step this frame
         fish.*w.phase = 6.283185f;
         (fish.*w.compute)(out);
         EXPECT_EQ(fish.*w.phase, 6.283185f);
@@ -106,7 +106,7 @@ TEST(FishSwim, PhaseWrapsOnlyAboveAFullTurn) {
 // Each time the pelvic phase wraps, the fin picks a new pace: first the
 // advance period, then the step.
 TEST(FishSwim, PelvicWaveRerollsOnWrap) {
-    CFish fish;
+    CFish fish(ProcessRandom());
     fish.pelvicWavePhase = 6.2f;
     fish.pelvicWaveTick = 2; // steps this frame
     RandState = 12345;
@@ -127,7 +127,7 @@ TEST(FishSwim, PelvicWaveRerollsOnWrap) {
 // trailing the snout by 25 * min(remaining / 25, 0.3) degrees, then the
 // segments walk to the target one degree per frame.
 TEST(FishSwim, FortyDegreeTurn) {
-    CFish fish;
+    CFish fish(ProcessRandom());
     Settle(fish, 0);
     fish.headingTarget = 40;
     float bend[26];
@@ -161,7 +161,7 @@ TEST(FishSwim, FortyDegreeTurn) {
 
 // Settled segments walk one whole degree per frame from the lag pattern.
 TEST(FishSwim, SettledSegmentsWalkOneDegreePerFrame) {
-    CFish fish;
+    CFish fish(ProcessRandom());
     Settle(fish, 10);
     fish.bodyStraight = false;
     for (int i = 0; i < 26; ++i)
@@ -185,7 +185,7 @@ TEST(FishSwim, SmallTargetChangesDoNotRestartTheTurn) {
         bool restarts;
     } cases[] = {{40.005f, false}, {40.01f, false}, {39.99f, false}, {40.02f, true}, {41.0f, true}};
     for (const Case& c : cases) {
-        CFish fish;
+        CFish fish(ProcessRandom());
         Settle(fish, 40);
         fish.headingTarget = c.target;
         float bend[26];
@@ -199,7 +199,7 @@ TEST(FishSwim, SmallTargetChangesDoNotRestartTheTurn) {
 // other walls do not.
 TEST(FishSwim, SideWallFinishesTheTurnAtOnce) {
     for (int wall = 0; wall <= 6; ++wall) {
-        CFish fish;
+        CFish fish(ProcessRandom());
         Settle(fish, 0);
         fish.headingTarget = 180;
         float bend[26];
@@ -214,7 +214,7 @@ TEST(FishSwim, SideWallFinishesTheTurnAtOnce) {
 }
 
 TEST(FishSwim, JawsOpenAndCloseOnTheMouthPeriod) {
-    CFish fish;
+    CFish fish(ProcessRandom());
     float lower[6], upper[4];
     fish.mouthClosed = true;
     fish.ComputeLowerJaw(lower);
@@ -248,7 +248,7 @@ TEST(FishSwim, JawsOpenAndCloseOnTheMouthPeriod) {
 
 TEST(FishSwim, EyeOffsetStaysWithinItsLimit) {
     ResetRand();
-    CFish fish;
+    CFish fish(ProcessRandom());
     float lowest = 0, highest = 0;
     for (int frame = 0; frame < 5000; ++frame) {
         fish.pitchTarget = (frame / 37) % 2 ? 10.0f : -10.0f;
@@ -265,7 +265,7 @@ TEST(FishSwim, EyeOffsetStaysWithinItsLimit) {
 // RerollSwim draws, in order: one unused, tail amplitude, tail wave number,
 // dorsal amplitude, dorsal wave number, dorsal step, upper jaw, lower jaw.
 TEST(FishSwim, RerollSwimDrawsInItsOrder) {
-    CFish fish; // its constructor draws too
+    CFish fish(ProcessRandom()); // its constructor draws too
     RandState = 777;
     std::uint32_t replay = RandState;
     fish.tailWavePhase = fish.dorsalWavePhase = 1.0f;
@@ -303,7 +303,7 @@ TEST(FishSwim, DrawRunsThePartsInOrderUnderThePitch) {
     ASSERT_TRUE(context.ok());
     for (float h : {0.0f, 90.0f, -135.0f}) {
         SCOPED_TRACE(h);
-        CFish fish;
+        CFish fish(ProcessRandom());
         fish.SetBounds(-90, 90, 30, -22, -41, 0);
         fish.posZ = -60; // well inside the swim box
         Settle(fish, h);
@@ -353,7 +353,7 @@ TEST(FishSwim, PitchStepsOneDegreePerFrame) {
         float pitch, target, after;
     } cases[] = {{0, 3, 1}, {0, -3, -1}, {0, 0.5f, 0}, {1.5f, 2, 1.5f}, {2.5f, 2, 1.5f}, {5, 5, 5}};
     for (const Case& c : cases) {
-        CFish fish;
+        CFish fish(ProcessRandom());
         fish.SetBounds(-90, 90, 30, -22, -41, 0);
         fish.posZ = -60;
         Settle(fish, 0);

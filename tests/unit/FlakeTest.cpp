@@ -36,7 +36,7 @@ protected:
 } // namespace
 
 TEST_F(Flakes, ResetDrawsItsMotionInOrder) {
-    CFoodFlake flake;
+    CFoodFlake flake(ProcessRandom());
     flake.position[1] = 7;
     ResetRand();
     flake.Reset();
@@ -59,7 +59,7 @@ TEST_F(Flakes, ResetDrawsItsMotionInOrder) {
 }
 
 TEST_F(Flakes, TheDiscIsACompiledFanOf500Vertices) {
-    CFoodFlake flake;
+    CFoodFlake flake(ProcessRandom());
     flake.Reset();
     ASSERT_TRUE(glIsList(flake.discList));
     glDisable(GL_TEXTURE_2D);
@@ -88,7 +88,7 @@ TEST_F(Flakes, TheDiscIsACompiledFanOf500Vertices) {
 }
 
 TEST_F(Flakes, DrawRecordsThePositionThenSinksAndTumbles) {
-    CFoodFlake flake;
+    CFoodFlake flake(ProcessRandom());
     flake.Spawn(4, 5, -50);
     flake.SetActive(true);
     EXPECT_EQ(flake.origin[0], 4);
@@ -110,7 +110,7 @@ TEST_F(Flakes, DrawRecordsThePositionThenSinksAndTumbles) {
 }
 
 TEST_F(Flakes, AtTheBottomItIsDrawnOnceMoreThenFreed) {
-    CFoodFlake flake;
+    CFoodFlake flake(ProcessRandom());
     flake.Spawn(0, 0, -50);
     flake.SetActive(true);
     flake.offset[1] = -39.998f;
@@ -129,7 +129,7 @@ TEST_F(Flakes, AtTheBottomItIsDrawnOnceMoreThenFreed) {
 }
 
 TEST_F(Flakes, AnEatenFlakeIsNotDrawnAgain) {
-    CFoodFlake flake;
+    CFoodFlake flake(ProcessRandom());
     flake.Spawn(0, 0, -50);
     flake.SetActive(true);
     EXPECT_GT(DrawFlake(flake), 0);

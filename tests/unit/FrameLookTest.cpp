@@ -17,7 +17,7 @@ constexpr int kWidth = 480, kHeight = 270; // the shape of a 1920 x 1080 screen
 class FrameLookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrameGlobals();
+        ResetProgramSettings();
         context = std::make_unique<OffscreenContext>(kWidth, kHeight);
         ASSERT_TRUE(context->ok());
         scene = std::make_unique<AquariumScene>();
@@ -28,13 +28,13 @@ protected:
         scene->BuildOutlineFont();
         scene->LoadBackgroundTexture();
         scene->SetUpFog();
-        flakeDropCounter = 1; // no flake in the first 500 frames
-        overlayFrames = 0;    // shown from the first frame, as after start-up
+        scene->flakeDropCounter = 1; // no flake in the first 500 frames
+        scene->overlayFrames = 0;    // shown from the first frame, as after start-up
     }
     void TearDown() override {
         scene.reset();
         context.reset();
-        ResetFrameGlobals();
+        ResetProgramSettings();
     }
 
     std::vector<std::uint8_t> Frame() {
@@ -111,10 +111,10 @@ TEST_F(FrameLookTest, OverlayTextHasOneLegibleColourInEveryFrame) {
 TEST_F(FrameLookTest, SweepEndsShowThePictureAtBothScreenEdges) {
     scene->overlayVisible = false;
     for (float end : {35.0f, -35.0f}) {
-        cameraX = end - (end > 0 ? 0.01f : -0.01f);
-        cameraXRising = end > 0;
+        scene->cameraX = end - (end > 0 ? 0.01f : -0.01f);
+        scene->cameraXRising = end > 0;
         scene->cameraZoom = -0.01f;
-        cameraZoomRising = true;
+        scene->cameraZoomRising = true;
         const auto pixels = Frame();
         int clearPixels = 0;
         for (int y = 0; y < kHeight; ++y)
@@ -122,6 +122,6 @@ TEST_F(FrameLookTest, SweepEndsShowThePictureAtBothScreenEdges) {
                 const std::uint8_t* p = &pixels[(size_t(y) * kWidth + x) * 4];
                 clearPixels += p[0] == 255 && p[1] == 255 && p[2] == 255;
             }
-        EXPECT_EQ(clearPixels, 0) << "camera x " << cameraX;
+        EXPECT_EQ(clearPixels, 0) << "camera x " << scene->cameraX;
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/IniFile.h"
+#include "platform/ReadOnlyRun.h"
 
 #include "TestFiles.h"
 
@@ -131,13 +132,13 @@ TEST(IniFile, WritesNothingWhileWritesAreDisabled) {
     const std::string existing = dir / "old.ini";
     const std::string absent = dir / "new.ini";
     WriteWholeFile(existing, "[A]\nk=v\n");
-    profileWritesDisabled = true;
+    readOnlyRun = true;
     IniFile file(existing);
     EXPECT_TRUE(file.Set("A", "k", "changed"));
     EXPECT_TRUE(file.Save());
     EXPECT_EQ(file.Get("A", "k"), "changed");
     EXPECT_TRUE(WriteProfileString(absent, "A", "k", "v"));
-    profileWritesDisabled = false;
+    readOnlyRun = false;
     EXPECT_EQ(ReadWholeFile(existing), "[A]\nk=v\n");
     EXPECT_FALSE(std::filesystem::exists(absent));
 }

@@ -12,7 +12,7 @@ namespace {
 // A fish in the standard swim box (x -90..90, y -17..40, z -82..-41), at
 // rest on its course: heading equal to its target.
 CFish MakeFish(float x, float y, float z, float heading, float target = 1e9f) {
-    CFish f;
+    CFish f(ProcessRandom());
     f.SetBounds(-90, 90, 30, -22, -41, 0);
     f.posX = x, f.posY = y, f.posZ = z;
     f.heading = heading;
@@ -27,7 +27,7 @@ CFish MakeFish(float x, float y, float z, float heading, float target = 1e9f) {
 } // namespace
 
 TEST(Motion, SetBoundsWidensTheTankIntoTheSwimBox) {
-    CFish f;
+    CFish f(ProcessRandom());
     f.SetBounds(-90, 90, 30, -22, -41, 0);
     EXPECT_EQ(f.boundLeft, -90);
     EXPECT_EQ(f.boundRight, 90);

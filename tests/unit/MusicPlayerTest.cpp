@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -27,6 +28,15 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+// Opens, then waits for an open that a busy machine finished in the background.
+bool OpenAndWait(CMusicPlayer& player) {
+    player.Open();
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    while (player.StillOpening() && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return player.CanPlay();
+}
 
 constexpr int kRate = 44100;
 constexpr int kBlockFrames = 2048; // the output lags the mixer by up to one block
@@ -115,7 +125,7 @@ TEST_F(MusicPlayerTest, AnswersCanPlayAndLengthPerFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         player.SetFileName(*c.name ? File(c.name) : std::string());
-        EXPECT_EQ(player.Open(), c.canPlay);
+        EXPECT_EQ(OpenAndWait(player), c.canPlay);
         EXPECT_EQ(player.CanPlay(), c.canPlay);
         if (c.canPlay)
             EXPECT_NEAR(player.GetLength(), 1000, 50);
@@ -125,6 +135,24 @@ TEST_F(MusicPlayerTest, AnswersCanPlayAndLengthPerFile) {
         player.Play(); // an unplayable file stays silent and never ends
         EXPECT_FALSE(player.Ended());
     }
+}
+
+// Only a regular file is opened: a FIFO named like a track (which would
+// block the open until a writer comes), a device and a folder are refused at
+// once, and the player plays the next file as usual.
+TEST_F(MusicPlayerTest, RefusesAnythingButARegularFileWithoutBlocking) {
+    const std::string fifo = (home / "fifo.mp3").string();
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    CMusicPlayer player;
+    for (const std::string& name : {fifo, std::string("/dev/zero"), home.string()}) {
+        SCOPED_TRACE(name);
+        player.SetFileName(name);
+        EXPECT_FALSE(OpenAndWait(player));
+    }
+    player.SetFileName(File("tone.wav"));
+    EXPECT_TRUE(OpenAndWait(player));
+    ::unlink(fifo.c_str());
 }
 
 // Without its decoder module (missing, or of another version) the player
@@ -145,7 +173,7 @@ TEST_F(MusicPlayerTest, WithoutTheDecoderModuleNothingPlays) {
         testing::internal::CaptureStderr();
         for (const char* name : {"tone.wav", "tone.mp3"}) {
             player.SetFileName(File(name));
-            EXPECT_FALSE(player.Open());
+            EXPECT_FALSE(OpenAndWait(player));
             EXPECT_FALSE(player.CanPlay());
             EXPECT_EQ(player.GetLength(), 0);
         }
@@ -156,7 +184,7 @@ TEST_F(MusicPlayerTest, WithoutTheDecoderModuleNothingPlays) {
     }
     UseMusicDecoderModule(kMusicDecoderModule);
     player.SetFileName(File("tone.wav"));
-    EXPECT_TRUE(player.Open());
+    EXPECT_TRUE(OpenAndWait(player));
 }
 
 // Each format plays whole and is heard; the end is signalled once the sound
@@ -166,7 +194,7 @@ TEST_F(MusicPlayerTest, EveryFormatPlaysToItsSignalledEnd) {
         SCOPED_TRACE(name);
         CMusicPlayer player;
         player.SetFileName(File(name));
-        ASSERT_TRUE(player.Open());
+        ASSERT_TRUE(OpenAndWait(player));
         const std::size_t start = AudioFramesMixed();
         const auto began = Clock::now();
         player.Play();
@@ -188,7 +216,7 @@ TEST_F(MusicPlayerTest, EveryFormatPlaysToItsSignalledEnd) {
 TEST_F(MusicPlayerTest, EndComesFromTheDecoderNotTheHeader) {
     CMusicPlayer player;
     player.SetFileName(File("cut.mp3"));
-    ASSERT_TRUE(player.Open());
+    ASSERT_TRUE(OpenAndWait(player));
     EXPECT_NEAR(player.GetLength(), 2000, 50);
     player.Play();
     ASSERT_TRUE(WaitFor([&] { return player.Ended(); }, 10));
@@ -200,7 +228,7 @@ TEST_F(MusicPlayerTest, EndComesFromTheDecoderNotTheHeader) {
 TEST_F(MusicPlayerTest, SeekLandsWhereAskedAndStopHolds) {
     CMusicPlayer player;
     player.SetFileName(File("ramp.wav"));
-    ASSERT_TRUE(player.Open());
+    ASSERT_TRUE(OpenAndWait(player));
     player.Seek(600);
     EXPECT_EQ(player.GetPosition(), 600);
     const std::size_t mark = AudioFramesMixed();
@@ -221,7 +249,7 @@ TEST_F(MusicPlayerTest, SeekLandsWhereAskedAndStopHolds) {
 
     // Seeking an mp3 as well; the rest plays to its end from there.
     player.SetFileName(File("tone.mp3"));
-    ASSERT_TRUE(player.Open());
+    ASSERT_TRUE(OpenAndWait(player));
     player.Seek(700);
     player.Play();
     const auto began = Clock::now();
@@ -235,7 +263,7 @@ TEST_F(MusicPlayerTest, SeekLandsWhereAskedAndStopHolds) {
 TEST_F(MusicPlayerTest, VolumeChangesThePlayingTrackAtOnce) {
     CMusicPlayer player;
     player.SetFileName(File("tone.wav"));
-    ASSERT_TRUE(player.Open());
+    ASSERT_TRUE(OpenAndWait(player));
     const std::size_t start = AudioFramesMixed();
     player.Play();
     ASSERT_TRUE(WaitFor([&] { return player.GetPosition() >= 400; }, 5));
@@ -248,14 +276,16 @@ TEST_F(MusicPlayerTest, VolumeChangesThePlayingTrackAtOnce) {
     EXPECT_NEAR(20 * std::log10(after / before), -12.04, 0.3);
 
     player.SetFileName(File("tone.mp3"));
-    ASSERT_TRUE(player.Open());
+    ASSERT_TRUE(OpenAndWait(player));
     EXPECT_EQ(player.GetVolume(), 250);
 }
 
 // Rapid open, play, seek and close, on one player and on players made and
-// destroyed in turn, while the ambient loop plays on the same output. Run
-// under the sanitizers too (scripts/sanitize.sh), where a race on the
-// shared ring buffer shows as a report.
+// destroyed in turn, while the ambient loop plays on the same output. The
+// ThreadSanitizer build (scripts/tsan.sh) runs it too, where a race between
+// the decoder worker, the audio callback and this thread shows as a report;
+// the AddressSanitizer build (scripts/sanitize.sh) finds the memory faults
+// such a race would leave.
 TEST_F(MusicPlayerTest, StressOfThirtyCyclesBesideTheAmbientLoop) {
     customMusicOn = false;
     AquariumSettings.YINLIANG = 0;
@@ -268,7 +298,7 @@ TEST_F(MusicPlayerTest, StressOfThirtyCyclesBesideTheAmbientLoop) {
         CMusicPlayer fresh;
         CMusicPlayer& player = cycle % 2 ? kept : fresh;
         player.SetFileName(File(names[cycle % 3]));
-        ASSERT_TRUE(player.Open());
+        ASSERT_TRUE(OpenAndWait(player));
         player.Play();
         player.Seek(cycle * 37 % 1000);
         player.SetVolume(1000 - cycle * 30);
@@ -278,7 +308,7 @@ TEST_F(MusicPlayerTest, StressOfThirtyCyclesBesideTheAmbientLoop) {
     }
     // Both still work afterwards: the music plays to its end, the loop goes on.
     kept.SetFileName(File("tone.wav"));
-    ASSERT_TRUE(kept.Open());
+    ASSERT_TRUE(OpenAndWait(kept));
     kept.Play();
     EXPECT_TRUE(WaitFor([&] { return kept.Ended(); }, 10));
     EXPECT_TRUE(SoundPlaying());

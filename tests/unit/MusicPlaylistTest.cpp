@@ -6,6 +6,7 @@
 #include "settings/AquariumSettings.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,8 +19,9 @@ namespace {
 class FakePlayer : public MediaPlayer {
 public:
     std::set<std::string> unplayable;
-    std::vector<std::string> log; // "open P", "play P", "stop", ...
-    std::vector<int> volumes;     // every SetVolume
+    std::map<std::string, int> slow; // path -> polls its open takes
+    std::vector<std::string> log;    // "open P", "play P", "stop", ...
+    std::vector<int> volumes;        // every SetVolume
     bool playing = false;
     bool ended = false;
     std::string opened;
@@ -27,12 +29,18 @@ public:
     void SetFileName(const std::string& path) override { name = path; }
     bool Open() override {
         opened = name;
+        pendingPolls = slow.count(name) ? slow[name] : 0;
         canPlay = !unplayable.count(name);
         ended = false;
         log.push_back("open " + name);
         return canPlay;
     }
-    bool CanPlay() const override { return canPlay; }
+    bool StillOpening() override { return pendingPolls > 0; }
+    bool CanPlay() const override { return canPlay && pendingPolls == 0; }
+    void Poll() {
+        if (pendingPolls > 0)
+            --pendingPolls;
+    }
     void Play() override {
         playing = canPlay;
         log.push_back("play " + opened);
@@ -41,7 +49,7 @@ public:
     void Close() override {}
     void Seek(int ms) override { at = ms; }
     int GetPosition() const override { return at; }
-    int GetLength() const override { return canPlay ? 3000 : 0; }
+    int GetLength() const override { return CanPlay() ? 3000 : 0; }
     void SetVolume(int v) override { volumes.push_back(v); }
     int GetVolume() const override { return volumes.empty() ? 1000 : volumes.back(); }
     bool Ended() const override { return ended; }
@@ -49,32 +57,13 @@ public:
 private:
     std::string name;
     bool canPlay = false;
+    int pendingPolls = 0;
     int at = 0;
-};
-
-class FakeView : public PlaylistView {
-public:
-    std::vector<std::string> rows;
-    int selected = -1;
-    bool editing = true;
-    bool onOff = false;
-
-    int RowCount() const override { return int(rows.size()); }
-    std::string RowText(int row) const override { return rows.at(size_t(row)); }
-    int SelectedRow() const override { return selected; }
-    void ClearSelection() override { selected = -1; }
-    void RedrawPlayingRow() override {}
-    void EnableEditing(bool enable) override { editing = enable; }
-    bool OnOffChecked() const override { return onOff; }
-    void SetOnOffChecked(bool checked) override { onOff = checked; }
-    void SetTrackRange(int) override {}
-    void SetTrackPosition(int) override {}
 };
 
 struct Rig {
     FakePlayer player;
-    FakeView view;
-    MusicPlaylist playlist{player, view};
+    MusicPlaylist playlist{player};
 
     // Runs a script: P play, S stop, E the track ends (then one poll),
     // T a poll, cN a click on row N, sN row N selected without a click.
@@ -95,14 +84,15 @@ struct Rig {
                 player.ended = player.playing, player.playing = false;
                 [[fallthrough]];
             case 'T':
+                player.Poll();
                 playlist.OnPlaylistTimer();
                 break;
             case 'c':
-                view.selected = std::stoi(step.substr(1));
+                playlist.selectedRow = std::stoi(step.substr(1));
                 playlist.RowClicked();
                 break;
             case 's':
-                view.selected = std::stoi(step.substr(1));
+                playlist.selectedRow = std::stoi(step.substr(1));
                 break;
             }
         }
@@ -140,7 +130,7 @@ TEST(MusicPlaylist, ChoosesTracksByModeAndState) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Rig rig;
-        rig.view.rows = {"0", "1", "2"};
+        rig.playlist.SetTracks({"0", "1", "2"});
         rig.playlist.SetPlayMode(c.mode);
         EXPECT_EQ(rig.Run(c.script), c.played);
         EXPECT_EQ(rig.playlist.State(), c.state);
@@ -151,7 +141,7 @@ TEST(MusicPlaylist, ChoosesTracksByModeAndState) {
 // with or without a selection while stopped, and may repeat a row.
 TEST(MusicPlaylist, RandomDrawsFromTheGeneratorAndMayRepeat) {
     Rig rig;
-    rig.view.rows = {"0", "1", "2"};
+    rig.playlist.SetTracks({"0", "1", "2"});
     rig.playlist.SetPlayMode(RandomOrder);
     ResetRand();
     std::string expected;
@@ -184,17 +174,17 @@ TEST(MusicPlaylist, UnplayableTracksAreSkippedForOneRoundOrStopRepeatOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Rig rig;
-        rig.view.rows = {"0", "1", "2"};
+        rig.playlist.SetTracks({"0", "1", "2"});
         rig.player.unplayable = c.bad;
         rig.playlist.SetPlayMode(c.mode);
         EXPECT_EQ(rig.Run(c.script), c.played);
         EXPECT_EQ(rig.playlist.State(), c.state);
         if (c.state == MusicStopped)
-            EXPECT_EQ(PlayingRow, -1);
+            EXPECT_EQ(rig.playlist.PlayingRow(), -1);
     }
-    // Random gives up after as many bad tries as there are rows.
+    // Random gives up once every row was tried.
     Rig rig;
-    rig.view.rows = {"a", "b"};
+    rig.playlist.SetTracks({"a", "b"});
     rig.player.unplayable = {"a", "b"};
     rig.playlist.SetPlayMode(RandomOrder);
     rig.Run("P");
@@ -204,28 +194,80 @@ TEST(MusicPlaylist, UnplayableTracksAreSkippedForOneRoundOrStopRepeatOne) {
               2);
 }
 
+// A track whose open goes on in the background (a slow file system) is
+// waited for on the polls, with the music on and nothing blocked; then it
+// plays, or is passed over as any unplayable track.
+TEST(MusicPlaylist, ASlowOpenIsWaitedForOnThePolls) {
+    const struct {
+        const char* what;
+        std::set<std::string> bad;
+        const char* script;
+        const char* played;
+    } cases[] = {
+        {"it plays once open", {}, "P", ""},
+        {"it plays once open", {}, "P T T", "0"},
+        {"an unplayable one is passed over once known", {"0"}, "P T T", "1"},
+        {"Stop while waiting: nothing plays later", {}, "P S T T T", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        rig.playlist.SetTracks({"0", "1", "2"});
+        rig.player.slow = {{"0", 2}};
+        rig.player.unplayable = c.bad;
+        rig.playlist.SetPlayMode(RepeatAll);
+        EXPECT_EQ(rig.Run(c.script), c.played);
+        if (std::string(c.script) == "P") {
+            EXPECT_EQ(rig.playlist.State(), MusicPlaying);
+            EXPECT_FALSE(rig.playlist.EditingEnabled());
+        }
+    }
+}
+
+// Random tries each remaining track once, in random order, before it
+// stops: the one playable track among many is always found, and no track
+// is opened twice in one search.
+TEST(MusicPlaylist, RandomTriesEveryRemainingTrackOnceBeforeStopping) {
+    for (int start = 0; start < 40; ++start) {
+        SCOPED_TRACE(start);
+        Rig rig;
+        rig.playlist.SetTracks({"0", "1", "2", "3", "4", "5", "6", "7"});
+        rig.player.unplayable = {"0", "1", "2", "3", "4", "6", "7"};
+        rig.playlist.SetPlayMode(RandomOrder);
+        ResetRand();
+        for (int i = 0; i < start; ++i)
+            Rand();
+        EXPECT_EQ(rig.Run("P"), "5");
+        EXPECT_EQ(rig.playlist.State(), MusicPlaying);
+        std::set<std::string> opened;
+        for (const std::string& line : rig.player.log)
+            if (line.rfind("open ", 0) == 0)
+                EXPECT_TRUE(opened.insert(line).second) << line << " opened twice";
+    }
+}
+
 // Start and stop drive the published values, the buttons and the switch;
 // customMusicOn follows the switch on every poll, playing or not.
 TEST(MusicPlaylist, PublishesStateToTheDialogAndTheProcess) {
     Rig rig;
-    rig.view.rows = {"0", "1", "2"};
+    rig.playlist.SetTracks({"0", "1", "2"});
     rig.playlist.SetPlayMode(RepeatAll);
     customMusicOn = true;
     rig.Run("T");
     EXPECT_FALSE(customMusicOn);
 
     rig.Run("s1 P");
-    EXPECT_EQ(PlayingRow, 1);
-    EXPECT_FALSE(rig.view.editing);
-    EXPECT_TRUE(rig.view.onOff);
+    EXPECT_EQ(rig.playlist.PlayingRow(), 1);
+    EXPECT_FALSE(rig.playlist.EditingEnabled());
+    EXPECT_TRUE(rig.playlist.OwnMusic());
     rig.Run("T");
     EXPECT_TRUE(customMusicOn);
 
     rig.Run("S");
-    EXPECT_EQ(PlayingRow, -1);
+    EXPECT_EQ(rig.playlist.PlayingRow(), -1);
     EXPECT_EQ(rig.playlist.CurrentRow(), -1);
-    EXPECT_EQ(rig.view.selected, -1);
-    EXPECT_TRUE(rig.view.editing);
+    EXPECT_EQ(rig.playlist.selectedRow, -1);
+    EXPECT_TRUE(rig.playlist.EditingEnabled());
     EXPECT_EQ(rig.player.GetPosition(), 0);
 
     // An empty list: nothing opens, nothing starts.
@@ -237,7 +279,7 @@ TEST(MusicPlaylist, PublishesStateToTheDialogAndTheProcess) {
 
 TEST(MusicPlaylist, VolumeAppliesToThePlayingAndTheLaterTracks) {
     Rig rig;
-    rig.view.rows = {"0", "1"};
+    rig.playlist.SetTracks({"0", "1"});
     rig.playlist.SetPlayMode(RepeatAll);
     rig.Run("P");
     rig.playlist.SetMusicVolume(300);

@@ -91,7 +91,7 @@ std::unique_ptr<OffscreenContext> OverlayTextTest::context;
 std::unique_ptr<AquariumScene> OverlayTextTest::scene;
 
 TEST_F(OverlayTextTest, GlyphsAreOneEmHighAndAdvanceTheOrigin) {
-    ASSERT_NE(fontListBase, 0u);
+    ASSERT_NE(scene->FontListBase(), 0u);
     UnitsToPixels();
     scene->DrawOverlayText("H");
     const float advanceH = ModelviewX();
@@ -181,7 +181,7 @@ TEST_F(OverlayTextTest, OverlayShowsForOneHundredFrames) {
     AquariumScene& s = *scene;
     FrameCamera();
     s.overlayVisible = true;
-    overlayFrames = 0;
+    scene->overlayFrames = 0;
     EXPECT_EQ(RunFrames(s, 99), 99);
 
     // Frame 100 still draws the four lines in front of the camera.
@@ -195,7 +195,7 @@ TEST_F(OverlayTextTest, OverlayShowsForOneHundredFrames) {
     glClear(GL_COLOR_BUFFER_BIT);
     s.DrawOverlay();
     EXPECT_FALSE(s.overlayVisible);
-    EXPECT_EQ(overlayFrames, 0);
+    EXPECT_EQ(scene->overlayFrames, 0);
     EXPECT_EQ(LitPixels().count, 0);
 
     // Hidden, the count stands still; F1 then shows it for a full 100 frames.
@@ -208,11 +208,11 @@ TEST_F(OverlayTextTest, ShowingAgainLastsWhatWasLeftOfTheHundred) {
     AquariumScene& s = *scene;
     FrameCamera();
     s.overlayVisible = true;
-    overlayFrames = 0;
+    scene->overlayFrames = 0;
     EXPECT_EQ(RunFrames(s, 40), 40);
     s.overlayVisible = false; // F1
     EXPECT_EQ(RunFrames(s, 25), 0);
-    EXPECT_EQ(overlayFrames, 40);
+    EXPECT_EQ(scene->overlayFrames, 40);
     s.overlayVisible = true; // F1 again
     EXPECT_EQ(RunFrames(s, 60), 60);
     s.DrawOverlay();

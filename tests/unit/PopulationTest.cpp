@@ -60,7 +60,7 @@ TEST(FloorGrid, RefusesASizeThatDoesNotFitItsStorage) {
 // 26500 % 20 + 15 = 15, 19169 % 200 = 169.
 TEST(FishRecord, DrawsItsStartValuesInOrder) {
     ResetRand();
-    CFish f;
+    CFish f(ProcessRandom());
     EXPECT_EQ(f.headingTarget, -107.0f);
     EXPECT_EQ(f.pitchTarget, 0.0f);
     EXPECT_EQ(f.mouthPeriod, 15);

@@ -22,44 +22,41 @@ bool Exists(const GlName& n) {
     return n.list ? glIsList(n.name) == GL_TRUE : glIsTexture(n.name) == GL_TRUE;
 }
 
-class SceneTeardown : public ::testing::TestWithParam<bool> {
-protected:
-    void TearDown() override { frameCutsOn = true; }
-};
+class SceneTeardown : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SceneTeardown, ReleasesEveryTextureAndListThroughItsOwner) {
-    ResetFrameGlobals();
-    frameCutsOn = GetParam();
+    ResetProgramSettings();
     OffscreenContext context(64, 48);
     ASSERT_TRUE(context.ok());
     auto scene = std::make_unique<AquariumScene>();
+    scene->frameCutsOn = GetParam();
     ASSERT_TRUE(scene->Startup(64, 48));
     scene->DrawFrame(); // the first frame drops a flake: its disc is recompiled
     scene->DrawFrame();
 
-    std::vector<GlName> names = {{"background", scene->backgroundTexture, false},
+    std::vector<GlName> names = {{"background", scene->glObjects->backgroundTexture, false},
                                  {"bubble sprite", scene->particles.spriteTexture, false}};
-    if (!frameCutsOn) {
+    if (!scene->frameCutsOn) {
         names.push_back({"ground", scene->terrain.groundTexture, false});
         names.push_back({"water", scene->terrain.waterTexture, false});
         names.push_back({"light rays", scene->terrain.lightTexture, false});
     }
     for (int k = 0; k < kKindCount; ++k)
-        names.push_back({"kind " + std::to_string(k), scene->kindTextures[k], false});
+        names.push_back({"kind " + std::to_string(k), scene->glObjects->kindTextures[k], false});
     for (int i = 0; i < 10; ++i)
         names.push_back({"flake " + std::to_string(i), scene->flakes[i].discList, true});
     for (unsigned int code : {1u, 65u, 254u}) // glyph lists with and without geometry
-        names.push_back({"glyph " + std::to_string(code), fontListBase + code, true});
+        names.push_back({"glyph " + std::to_string(code), scene->FontListBase() + code, true});
     for (const GlName& n : names)
         ASSERT_TRUE(n.name != 0 && Exists(n)) << n.what << " was not made";
 
     scene->Shutdown();
     for (const GlName& n : names)
         EXPECT_FALSE(Exists(n)) << n.what << " outlived the teardown";
-    EXPECT_EQ(fontListBase, 0u);
+    EXPECT_EQ(scene->FontListBase(), 0u);
     scene->Shutdown(); // a second teardown finds nothing left to release
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    ResetFrameGlobals();
+    ResetProgramSettings();
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SceneTeardown, ::testing::Values(true, false),

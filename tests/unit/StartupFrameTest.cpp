@@ -42,8 +42,7 @@ protected:
         std::string counts;
         for (int k = 0; k < kKindCount; ++k)
             counts += "Fish" + std::to_string(k) + "=" + std::to_string(k == 0 ? fish : 0) + "\n";
-        ResetFrameGlobals();
-        overlayFrames = 0;
+        ResetProgramSettings();
         std::filesystem::create_directories(config / "vornarium");
         WriteWholeFile(config / "vornarium/VornaSet.ini",
                        "[Aquarium Settings]\nQIPAONUM=1000\nCHECK VIEWS=0\nVIEWSLEFTRIGHT=3500\n"
@@ -59,8 +58,7 @@ protected:
             scene->Shutdown();
         scene.reset();
         context.reset();
-        ResetFrameGlobals();
-        overlayFrames = 0;
+        ResetProgramSettings();
     }
     Picture Frame() {
         scene->DrawFrame();
@@ -103,7 +101,7 @@ TEST_F(StartupFrames, AFishWearsItsKindsPicture) {
         f.posX = 0, f.posY = 0, f.posZ = -40;
         f.heading = f.headingTarget = 0;
         f.pitch = f.pitchTarget = 0;
-        overlayFrames = 0;
+        scene->overlayFrames = 0;
         scene->overlayVisible = false;
         return Frame();
     };

@@ -7,10 +7,13 @@
 
 #include "TestFiles.h"
 
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +124,64 @@ TEST(Leftovers, RemovesOnlyStaleTemporaryFilesAndFolders) {
     RemoveStaleLeftovers(base, ".assets-");
     for (const auto& c : cases)
         EXPECT_EQ(std::filesystem::exists(base + c.name), !c.removed) << c.name;
+}
+
+// Saver scratch folders: the one of a saver killed with kill -9 goes, with
+// the picture its start-up left inside; the one of a saver that runs stays,
+// also when it is old; a folder without a lock file goes only once it is a
+// minute old; a symbolic link is never followed.
+TEST(Leftovers, SweepsTheScratchFoldersOfSaversThatAreGone) {
+    ScratchDirectory dir;
+    const std::string base = dir.Path() + "/";
+    // A saver in a child process: makes its folder, locks it, puts a
+    // picture in it and waits; ready says the lock is held.
+    auto startSaver = [&](const std::string& name) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            mkdir((base + name).c_str(), 0700);
+            const int folder = open((base + name).c_str(), O_RDONLY | O_DIRECTORY);
+            if (HoldSaverFolderLock(folder) < 0)
+                _exit(1);
+            mkdir((base + name + "/.assets-abcdef").c_str(), 0700);
+            const int picture =
+                open((base + name + "/.assets-abcdef/BackGround0.bmp").c_str(), O_CREAT | O_WRONLY, 0600);
+            (void)!ftruncate(picture, 2 << 20);
+            (void)!write(ready[1], "x", 1);
+            for (;;)
+                pause();
+        }
+        char byte = 0;
+        EXPECT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        return child;
+    };
+    const pid_t killed = startSaver("saver-Killed");
+    const pid_t running = startSaver("saver-Runnin");
+    kill(killed, SIGKILL);
+    waitpid(killed, nullptr, 0);
+    mkdir((base + "saver-Fresh1").c_str(), 0700); // no lock file yet, just made
+    mkdir((base + "saver-OldOne").c_str(), 0700); // no lock file, long ago
+    const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    utimensat(AT_FDCWD, (base + "saver-OldOne").c_str(), longAgo, 0);
+    utimensat(AT_FDCWD, (base + "saver-Runnin").c_str(), longAgo, 0);
+    mkdir((base + "elsewhere").c_str(), 0700);
+    WriteWholeFile(base + "elsewhere/keep", "x");
+    ASSERT_EQ(symlink((base + "elsewhere").c_str(), (base + "saver-Linked").c_str()), 0);
+
+    RemoveStaleSaverFolders(base);
+    EXPECT_FALSE(std::filesystem::exists(base + "saver-Killed"));
+    EXPECT_TRUE(std::filesystem::exists(base + "saver-Runnin/.assets-abcdef/BackGround0.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(base + "saver-Fresh1"));
+    EXPECT_FALSE(std::filesystem::exists(base + "saver-OldOne"));
+    EXPECT_TRUE(std::filesystem::exists(base + "elsewhere/keep"));
+
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    RemoveStaleSaverFolders(base); // now that saver is gone too
+    EXPECT_FALSE(std::filesystem::exists(base + "saver-Runnin"));
 }
 
 TEST(TempPath, ProbesTmpdirElseTmp) {

@@ -78,11 +78,11 @@ void DrawnCentre(const CFish& fish, int kind, float cellHeight, float* x, float*
 // draws centred in the cell (its model origin lies in the rear body, so
 // centring the origin would leave short-tailed kinds off to one side).
 void DrawKind(AquariumScene& scene, int kind, float aspect, float cellHeight) {
-    CFish fish;
+    CFish fish(scene.random);
     fish.heading = fish.headingTarget = fish.lastHeadingTarget = 0;
     fish.posZ = -75; // inside the swim box below, so no wall turns it
     fish.SetBounds(-1000, 1000, 1000, -1000, -50, 0);
-    glBindTexture(GL_TEXTURE_2D, scene.kindTextures[kind]);
+    glBindTexture(GL_TEXTURE_2D, scene.glObjects->kindTextures[kind]);
     float x = 0, y = 0;
     LookAt(aspect, 0, 0);
     DrawnCentre(fish, kind, cellHeight, &x, &y);

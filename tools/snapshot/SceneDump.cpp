@@ -29,7 +29,7 @@ bool WriteSceneDump(const AquariumScene& scene, const std::string& path) {
         return false;
     std::FILE* out = file.get();
 
-    std::fprintf(out, "generator %u\n", static_cast<unsigned>(RandState));
+    std::fprintf(out, "generator %u\n", static_cast<unsigned>(scene.random.State()));
     std::fprintf(out, "counts");
     for (int k = 0; k < kKindCount; ++k)
         std::fprintf(out, " %d", static_cast<int>(AquariumSettings.Fish[k]));

@@ -29,6 +29,7 @@ struct Options {
     int width = 1920, height = 1080;
     std::string out, dump, kinds;
     int cellW = 100, cellH = 90; // the fish dialog's cells
+    bool plain = false;          // the plain drawing path
 };
 
 int Usage() {
@@ -75,7 +76,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--plain") {
-            frameCutsOn = false;
+            o->plain = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -115,6 +116,7 @@ int RunScene(const Options& o) {
         return 1;
     }
     auto scene = std::make_unique<AquariumScene>(); // the fish records draw their start values here
+    scene->frameCutsOn = !o.plain;
     if (!scene->Startup(o.width, o.height)) {
         std::fprintf(stderr, "vornarium-snapshot: the start-up sequence stopped early\n");
         return 1;

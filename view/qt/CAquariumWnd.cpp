@@ -38,6 +38,11 @@ CAquariumWnd::~CAquariumWnd() {
     delete musicDlg; // the program ends: its music stops here
 }
 
+void CAquariumWnd::SetFrameOptions(bool showFps, int periodMs) {
+    fpsMeter = showFps ? std::make_unique<FpsMeter>() : nullptr;
+    framePeriodMs = std::max(periodMs, 1);
+}
+
 // The start-up sequence, once; the frame timer starts at its end, also when
 // a step failed. Runs on the native window before it is shown: a GL context
 // can be made current on an unmapped window and draw into its back buffer.
@@ -52,7 +57,7 @@ void CAquariumWnd::Create() {
         if (scene.Startup(screenSize.width(), screenSize.height()))
             CreateDialogs();
     }
-    timer.Start(kFrameTimerId, kFramePeriodMs);
+    timer.Start(kFrameTimerId, framePeriodMs);
     DrawFirstFrame();
 }
 
@@ -112,8 +117,9 @@ bool CAquariumWnd::CreateContext() {
 void CAquariumWnd::CreateDialogs() {
     musicDlg = new CCustomMusicDlg();
 
-    // The background dialog loads the saved pictures as it is created; its
-    // textures are made and released with this window's context current.
+    // The background dialog loads the saved pictures as it is created: they
+    // are decoded on a worker thread, and their textures are made and
+    // released with this window's context current.
     backgroundDlg = std::make_unique<CCustomBackgroundDlg>(PictureTextureFunctions{
         [this](const std::string& path) {
             return context && context->makeCurrent(this) ? LoadUserPictureTexture(path) : 0u;
@@ -121,6 +127,10 @@ void CAquariumWnd::CreateDialogs() {
         [this](unsigned int texture) {
             if (context && context->makeCurrent(this))
                 ReleaseUserPictureTexture(texture);
+        },
+        DecodeWithInstalledDecoder,
+        [this](const DecodedPicture& picture) {
+            return context && context->makeCurrent(this) ? CreateUserPictureTexture(picture) : 0u;
         }});
 }
 
@@ -186,7 +196,7 @@ void CAquariumWnd::RunAquariumSettingsDialog() {
 // timer keeps drawing; the chosen item arrives afterwards as a command.
 void CAquariumWnd::OnRightButtonDown(const QPoint& position) {
     const int command = RunAquariumPopupMenu(mapToGlobal(position));
-    timer.Start(kFrameTimerId, kFramePeriodMs); // timer 1 is set again, as after every menu
+    timer.Start(kFrameTimerId, framePeriodMs); // timer 1 is set again, as after every menu
     if (command != 0)
         QMetaObject::invokeMethod(
             this, [this, command] { OnCommand(command); }, Qt::QueuedConnection);
@@ -206,6 +216,10 @@ void CAquariumWnd::DrawFrame() {
     if (!context || !context->makeCurrent(this))
         return;
     scene.DrawFrame();
+    if (fpsMeter) {
+        const QSize pixels = size() * devicePixelRatio();
+        fpsMeter->DrawOver(pixels.width(), pixels.height());
+    }
     if (isExposed())
         context->swapBuffers(this);
 }

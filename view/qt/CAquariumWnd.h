@@ -10,6 +10,7 @@
 #include "platform/qt/FrameTimer.h"
 #include "ui/AquariumCommands.h"
 #include "view/AquariumScene.h"
+#include "view/FpsMeter.h"
 
 #include <QWindow>
 #include <memory>
@@ -23,7 +24,7 @@ class CAquariumWnd : public QWindow {
 
 public:
     static constexpr int kFrameTimerId = 1;
-    static constexpr int kFramePeriodMs = 20;
+    static constexpr int kFramePeriodMs = 20; // unless --delay gives another
 
     CAquariumWnd();
     ~CAquariumWnd() override;
@@ -34,6 +35,10 @@ public:
     // yet, and set as its X background too, so that the window appears
     // with the tank in it instead of empty while start-up runs.
     void Create();
+
+    // --fps and --delay: whether the frame rate is drawn over every frame,
+    // and the frame timer's period. Set before Create.
+    void SetFrameOptions(bool showFps, int periodMs);
 
     // A command of the popup menu.
     void OnCommand(int id);
@@ -81,6 +86,8 @@ private:
     int mode = ModeIdle;
     std::unique_ptr<QOpenGLContext> context; // current on this window from start-up to teardown
     FrameTimer timer;
+    int framePeriodMs = kFramePeriodMs;
+    std::unique_ptr<FpsMeter> fpsMeter; // --fps
     bool created = false;
     bool firstFramePending = false; // drawn by Create, not yet swapped to the screen
     QSize firstFrameSize;           // the window's pixels when it was drawn

@@ -1,0 +1,5 @@
+// Figures for long user lists: a music list of 20 000 entries read from and
+// saved to the settings file.
+#pragma once
+
+void TimeLongLists();

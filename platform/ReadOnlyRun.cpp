@@ -1,0 +1,3 @@
+#include "platform/ReadOnlyRun.h"
+
+bool readOnlyRun = false;

@@ -1,0 +1,176 @@
+// Two tanks in one process, each in its own context, the second sharing the
+// first one's textures and glyph lists as the windows of two monitors do.
+// The first tank must run exactly as it runs alone: the same state and the
+// same pixels after 20, 100 and 600 frames, and on after the second tank is
+// released. The second tank draws from a generator of its own, so its fish
+// swim elsewhere.
+#include "DrawFrameSupport.h"
+#include "TestFiles.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 160, kHeight = 120;
+constexpr int kCheckpoints[] = {20, 100, 600};
+constexpr int kAfterRelease = 620;
+
+// Everything of a tank that moves, every float in full precision.
+std::string State(const AquariumScene& scene) {
+    std::string out;
+    char line[256];
+    const auto put = [&](float v) {
+        std::snprintf(line, sizeof line, " %a", static_cast<double>(v));
+        out += line;
+    };
+    std::snprintf(line, sizeof line, "generator %u camera", scene.random.State());
+    out += line;
+    for (float v : {scene.cameraX, scene.cameraZoom, scene.colourPhase})
+        put(v);
+    out += "\n";
+    for (const CFish& f : scene.fish) {
+        out += "fish";
+        for (float v : {f.posX, f.posY, f.posZ, f.heading, f.headingTarget, f.pitch, f.pitchTarget, f.speed})
+            put(v);
+        out += " " + std::to_string(f.kind) + " " + std::to_string(f.rerollCountdown) + "\n";
+    }
+    for (const CFoodFlake& flake : scene.flakes) {
+        out += flake.IsActive() ? "flake 1" : "flake 0";
+        for (float v : {flake.alive, flake.position[0], flake.position[1], flake.position[2]})
+            put(v);
+        out += "\n";
+    }
+    return out;
+}
+
+struct Picture {
+    std::string state;
+    std::vector<std::uint8_t> pixels;
+};
+
+class TwoScenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(config.Path() + "/vornarium");
+        std::filesystem::copy_file(std::string(VORNARIUM_TEST_DATA) + "/dump-settings.ini",
+                                   config.Path() + "/vornarium/VornaSet.ini");
+        ResetProgramSettings();
+    }
+    void TearDown() override { ResetProgramSettings(); }
+
+    // One tank on its own: its state and picture at every checkpoint.
+    std::map<int, Picture> RunAlone() {
+        ResetProgramSettings();
+        OffscreenContext context(kWidth, kHeight);
+        EXPECT_TRUE(context.ok());
+        AquariumScene scene;
+        EXPECT_TRUE(scene.Startup(kWidth, kHeight));
+        std::map<int, Picture> pictures;
+        for (int frame = 1; frame <= kAfterRelease; ++frame) {
+            scene.DrawFrame();
+            if (frame == kCheckpoints[0] || frame == kCheckpoints[1] || frame == kCheckpoints[2] ||
+                frame == kAfterRelease)
+                pictures[frame] = {State(scene), context.Pixels()};
+        }
+        scene.Shutdown();
+        return pictures;
+    }
+
+    ScratchDirectory config;
+    ScopedEnvironment configHome{"XDG_CONFIG_HOME", config.Path()};
+};
+
+bool Exists(unsigned int texture) {
+    return glIsTexture(texture) == GL_TRUE;
+}
+
+TEST_F(TwoScenes, TheFirstTankRunsAsItRunsAloneAndOnAfterTheSecondGoes) {
+    const std::map<int, Picture> alone = RunAlone();
+    ASSERT_EQ(alone.size(), 4u);
+
+    ResetProgramSettings();
+    OffscreenContext firstContext(kWidth, kHeight);
+    ASSERT_TRUE(firstContext.ok());
+    AquariumScene first;
+    ASSERT_TRUE(first.Startup(kWidth, kHeight));
+    auto secondContext = std::make_unique<OffscreenContext>(kWidth, kHeight, &firstContext);
+    ASSERT_TRUE(secondContext->ok());
+    auto second = std::make_unique<AquariumScene>(2u);
+    ASSERT_TRUE(second->Startup(kWidth, kHeight, &first));
+    EXPECT_EQ(second->glObjects, first.glObjects) << "the pictures were made twice";
+
+    int frame = 0;
+    for (const int checkpoint : kCheckpoints) {
+        while (frame < checkpoint) {
+            ASSERT_TRUE(firstContext.MakeCurrent());
+            first.DrawFrame();
+            ASSERT_TRUE(secondContext->MakeCurrent());
+            second->DrawFrame();
+            ++frame;
+        }
+        ASSERT_TRUE(firstContext.MakeCurrent());
+        EXPECT_EQ(State(first), alone.at(frame).state) << "after " << frame << " frames";
+        EXPECT_TRUE(firstContext.Pixels() == alone.at(frame).pixels) << "after " << frame << " frames";
+        EXPECT_NE(State(*second), State(first)) << "the second tank repeats the first after " << frame;
+    }
+    // The second tank's fish start elsewhere and swim elsewhere.
+    int samePlace = 0;
+    for (int i = 0; i < kFishSlots; ++i)
+        samePlace += second->fish[i].posX == first.fish[i].posX && second->fish[i].posZ == first.fish[i].posZ;
+    EXPECT_EQ(samePlace, 0);
+    EXPECT_NE(secondContext->Pixels(), firstContext.Pixels());
+
+    // Releasing the second tank leaves the shared pictures and glyphs to the first.
+    ASSERT_TRUE(secondContext->MakeCurrent());
+    second->Shutdown();
+    second.reset();
+    secondContext.reset();
+    ASSERT_TRUE(firstContext.MakeCurrent());
+    EXPECT_EQ(first.glObjects.use_count(), 1);
+    EXPECT_TRUE(Exists(first.glObjects->backgroundTexture));
+    for (unsigned int texture : first.glObjects->kindTextures)
+        EXPECT_TRUE(Exists(texture));
+    EXPECT_TRUE(glIsList(first.FontListBase() + 'V') == GL_TRUE);
+    while (frame < kAfterRelease) {
+        first.DrawFrame();
+        ++frame;
+    }
+    EXPECT_EQ(State(first), alone.at(frame).state);
+    EXPECT_TRUE(firstContext.Pixels() == alone.at(frame).pixels);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    first.Shutdown();
+}
+
+// Released first, the first tank leaves its pictures to the second, which
+// deletes them when it goes.
+TEST_F(TwoScenes, TheLastTankToGoDeletesTheSharedPictures) {
+    OffscreenContext firstContext(kWidth, kHeight);
+    ASSERT_TRUE(firstContext.ok());
+    AquariumScene first;
+    ASSERT_TRUE(first.Startup(kWidth, kHeight));
+    OffscreenContext secondContext(kWidth, kHeight, &firstContext);
+    ASSERT_TRUE(secondContext.ok());
+    AquariumScene second(7u);
+    ASSERT_TRUE(second.Startup(kWidth, kHeight, &first));
+    const unsigned int background = second.glObjects->backgroundTexture;
+
+    ASSERT_TRUE(firstContext.MakeCurrent());
+    first.Shutdown();
+    ASSERT_TRUE(secondContext.MakeCurrent());
+    EXPECT_TRUE(Exists(background));
+    for (int frame = 0; frame < 3; ++frame)
+        second.DrawFrame();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    second.Shutdown();
+    EXPECT_FALSE(Exists(background));
+}
+
+} // namespace
