@@ -1,7 +1,8 @@
 // A food flake: a beige disc of radius 0.15 that sinks from where it was
 // dropped, drifting a little and tumbling, until a fish eats it or it
 // reaches 40 units below its drop point. The disc is compiled into a display
-// list once per Reset, so drawing a flake is one glCallList.
+// list by the first Reset and kept for every later drop, so drawing a flake
+// is one glCallList.
 #include "effects/CFoodFlake.h"
 
 #include <GL/gl.h>
@@ -40,7 +41,8 @@ void CFoodFlake::Reset() {
     alive = 1.0f;
     position[0] = position[1] = position[2] = 0.0f;
 
-    ReleaseList();
+    if (discList != 0)
+        return; // the disc is the same for every drop
     discList = glGenLists(1);
     glNewList(discList, GL_COMPILE);
     glPushMatrix();

@@ -12,7 +12,7 @@ public:
     explicit CFoodFlake(RandomGenerator& random) : random(&random) {}
     virtual ~CFoodFlake();
 
-    void Reset();                          // new motion, back to the top, alive, disc compiled
+    void Reset();                          // new motion, back to the top, alive; compiles the disc once
     void Spawn(float x, float y, float z); // origin = (x, y, z), then Reset
     void SetActive(bool on) { active = on; }
     bool IsActive() const { return active; }

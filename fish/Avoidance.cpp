@@ -54,8 +54,7 @@ void SeparateFish(std::span<CFish, kFishSlots> fish, std::span<const FishSnapsho
         const FishSnapshotRecord& sa = snapshot[a];
         for (int b = a + 1; b < total; ++b) {
             const FishSnapshotRecord& sb = snapshot[b];
-            if (std::fabs(sa.x - sb.x) < 5 && std::fabs(sa.y - sb.y) < 5 && std::fabs(sa.z - sb.z) < 5 &&
-                sa.w == 0)
+            if (std::fabs(sa.x - sb.x) < 5 && std::fabs(sa.y - sb.y) < 5 && std::fabs(sa.z - sb.z) < 5)
                 fish[a].TurnPitch(1, sa.y > sb.y, PitchRule::Nudge); // tilt one degree away from the other
         }
     }

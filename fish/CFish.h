@@ -4,12 +4,13 @@
 // motion of a fish happens inside its Draw, so only the fish on screen move.
 //
 // The implementation is split by concern:
-//   CFish.cpp        constructor, SetBounds, ResetSize
+//   CFish.cpp        constructor, ResetSize
 //   FishBody.cpp     the vertex emitters of the body model
 //   FishSwim.cpp     Draw and the deformation waves
-//   FishMotion.cpp   motion and steering
+//   FishMotion.cpp   SetBounds, motion and steering
 #pragma once
 
+#include "fish/FishTables.h"
 #include "platform/Random.h"
 
 // How TurnHeading changes the heading target. The values are the rule codes
@@ -46,13 +47,13 @@ public:
     // Animates, moves and draws the fish for one frame. The caller has bound
     // the kind texture and translated to (posX, posY, posZ).
     void Draw(int kind);
-    void ComputeBend(float out[26], int n = 26);
-    void ComputeBend(float out[26], int n, float target);
-    void ComputeBodyWave(float out[26]);
-    void ComputeDorsalWave(float out[9]);
-    void ComputePectoralWave(float out[12]);
-    void ComputePelvicWave(float out[7]);
-    void ComputeTailWave(float out[89]);
+    void ComputeBend(float out[kBodyColumns], int n = kBodyColumns);
+    void ComputeBend(float out[kBodyColumns], int n, float target);
+    void ComputeBodyWave(float out[kBodyColumns]);
+    void ComputeDorsalWave(float out[kDorsalColumns]);
+    void ComputePectoralWave(float out[kPectoralPoints]);
+    void ComputePelvicWave(float out[kPelvicPoints]);
+    void ComputeTailWave(float out[kTailPoints]);
     void ComputeLowerJaw(float out[6]);
     void ComputeUpperJaw(float out[4]);
     void UpdateEyeOffset();
@@ -61,15 +62,15 @@ public:
     // --- body model --------------------------------------------------------
     void SetSegmentRotation(float degrees);
     void EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t);
-    void DrawBody(const float bodyWave[26], const float bend[26]);
-    void DrawLowerJaw(const float bend[26], const float lowerJawDrop[6]);
-    void DrawUpperJaw(const float bend[26], const float upperJawLift[4]);
-    void DrawDorsalFin(const float bend[26], const float dorsalWave[9]);
-    void DrawPectoralFins(const float bend[26], const float pectoralWave[12]);
-    void DrawPelvicFins(const float bend[26], const float pelvicWave[7]);
-    void DrawTailFin(const float bend[26], const float tailWave[89]);
-    void DrawLeftEye(const float bend[26]);
-    void DrawRightEye(const float bend[26]);
+    void DrawBody(const float bodyWave[kBodyColumns], const float bend[kBodyColumns]);
+    void DrawLowerJaw(const float bend[kBodyColumns], const float lowerJawDrop[6]);
+    void DrawUpperJaw(const float bend[kBodyColumns], const float upperJawLift[4]);
+    void DrawDorsalFin(const float bend[kBodyColumns], const float dorsalWave[kDorsalColumns]);
+    void DrawPectoralFins(const float bend[kBodyColumns], const float pectoralWave[kPectoralPoints]);
+    void DrawPelvicFins(const float bend[kBodyColumns], const float pelvicWave[kPelvicPoints]);
+    void DrawTailFin(const float bend[kBodyColumns], const float tailWave[kTailPoints]);
+    void DrawLeftEye(const float bend[kBodyColumns]);
+    void DrawRightEye(const float bend[kBodyColumns]);
 
     // --- motion and steering -----------------------------------------------
     void Move();
@@ -83,22 +84,22 @@ public:
     void MaybeReroll();
 
     // --- fields, in declaration order of the record ------------------------
-    RandomGenerator* random;     // the tank's generator, never null
-    float segmentMatrix[16];     // rotation of the current body segment
-    int size = 8;                // model scale, always 8
-    bool mouthClosed = true;     // jaws at rest
-    float speed = 0.1f;          // distance per frame, kept in [0.1, 0.3]
-    float pitchTarget = 0.0f;    // tilt the fish moves towards
-    float headingTarget = 0.0f;  // heading the fish turns towards
-    float pitch = 0.0f;          // current nose-up tilt, degrees
-    bool chasingFood = false;    // near food: suppresses the random re-roll
-    int mouthPeriod = 0;         // frames between mouth toggles
-    float heading = 0.0f;        // current heading about the vertical axis
-    int turnTick = 0;            // frame counter of heading steps
-    bool turnSettled = false;    // the heading has reached the target
-    bool bodyStraight = false;   // every segment has reached the target
-    int segmentBend[26] = {};    // integer copy of the segment headings
-    float lastHeadingTarget = 0; // target at which the current turn started
+    RandomGenerator* random;            // the tank's generator, never null
+    float segmentMatrix[16];            // rotation of the current body segment
+    int size = 8;                       // model scale, always 8
+    bool mouthClosed = true;            // jaws at rest
+    float speed = 0.1f;                 // distance per frame, kept in [0.1, 0.3]
+    float pitchTarget = 0.0f;           // tilt the fish moves towards
+    float headingTarget = 0.0f;         // heading the fish turns towards
+    float pitch = 0.0f;                 // current nose-up tilt, degrees
+    bool chasingFood = false;           // near food: suppresses the random re-roll
+    int mouthPeriod = 0;                // frames between mouth toggles
+    float heading = 0.0f;               // current heading about the vertical axis
+    int turnTick = 0;                   // frame counter of heading steps
+    bool turnSettled = false;           // the heading has reached the target
+    bool bodyStraight = false;          // every segment has reached the target
+    int segmentBend[kBodyColumns] = {}; // integer copy of the segment headings
+    float lastHeadingTarget = 0;        // target at which the current turn started
 
     float bodyWavePhase = 0.0f;
     int bodyWaveTick = 0;

@@ -15,6 +15,7 @@
 #include "fish/CFish.h"
 #include "fish/FishGl.h"
 #include "fish/FishTables.h"
+#include "fish/SteeringAngles.h"
 
 namespace {
 void GlBegin(unsigned int mode) {
@@ -58,7 +59,7 @@ void RotationMatrix(float out[16], float angle, float x, float y, float z) {
 }
 
 void CFish::SetSegmentRotation(float degrees) {
-    RotationMatrix(segmentMatrix, float(degrees * 0.017453292519943295), 0, 0, 1);
+    RotationMatrix(segmentMatrix, float(degrees * kDegToRad), 0, 0, 1);
 }
 
 void CFish::EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t) {
@@ -312,12 +313,12 @@ void DrawJaw(CFish& fish, const FishVertex (&table)[6][Columns], const float shi
 }
 } // namespace
 
-void CFish::DrawBody(const float bodyWave[26], const float bend[26]) {
+void CFish::DrawBody(const float bodyWave[kBodyColumns], const float bend[kBodyColumns]) {
     const float s = float(size);
     // Each column's turn is the same for all eight strips: build the 26
     // matrices once and put column j's in place before its vertices.
-    float turns[26][16];
-    for (int j = 0; j < 26; ++j) {
+    float turns[kBodyColumns][16];
+    for (int j = 0; j < kBodyColumns; ++j) {
         if (j > 0 && bend[j] == bend[j - 1])
             std::memcpy(turns[j], turns[j - 1], sizeof turns[j]);
         else {
@@ -328,7 +329,7 @@ void CFish::DrawBody(const float bodyWave[26], const float bend[26]) {
     for (float side : {1.0f, -1.0f}) {
         for (int r = 0; r < 4; ++r) {
             fishGl.Begin(GL_QUAD_STRIP);
-            for (int j = 0; j < 26; ++j) {
+            for (int j = 0; j < kBodyColumns; ++j) {
                 std::memcpy(segmentMatrix, turns[j], sizeof segmentMatrix);
                 for (int row = r; row <= r + 1; ++row) {
                     const FishVertex& v = kBodyTable[row][j];
@@ -340,15 +341,15 @@ void CFish::DrawBody(const float bodyWave[26], const float bend[26]) {
     }
 }
 
-void CFish::DrawLowerJaw(const float bend[26], const float lowerJawDrop[6]) {
+void CFish::DrawLowerJaw(const float bend[kBodyColumns], const float lowerJawDrop[6]) {
     DrawJaw(*this, kLowerJawTable, lowerJawDrop, -1.0f, bend[0]);
 }
 
-void CFish::DrawUpperJaw(const float bend[26], const float upperJawLift[4]) {
+void CFish::DrawUpperJaw(const float bend[kBodyColumns], const float upperJawLift[4]) {
     DrawJaw(*this, kUpperJawTable, upperJawLift, 1.0f, bend[0]);
 }
 
-void CFish::DrawDorsalFin(const float bend[26], const float dorsalWave[9]) {
+void CFish::DrawDorsalFin(const float bend[kBodyColumns], const float dorsalWave[kDorsalColumns]) {
     const float s = float(size);
     const int columns = DorsalColumns(kind);
     SetSegmentRotation(bend[21]); // the same for every column
@@ -364,7 +365,7 @@ void CFish::DrawDorsalFin(const float bend[26], const float dorsalWave[9]) {
     fishGl.End();
 }
 
-void CFish::DrawPectoralFins(const float bend[26], const float pectoralWave[12]) {
+void CFish::DrawPectoralFins(const float bend[kBodyColumns], const float pectoralWave[kPectoralPoints]) {
     const float s = float(size);
     SetSegmentRotation(bend[12]);
     for (float side : {1.0f, -1.0f}) {
@@ -382,7 +383,7 @@ void CFish::DrawPectoralFins(const float bend[26], const float pectoralWave[12])
     }
 }
 
-void CFish::DrawPelvicFins(const float bend[26], const float pelvicWave[7]) {
+void CFish::DrawPelvicFins(const float bend[kBodyColumns], const float pelvicWave[kPelvicPoints]) {
     const float s = float(size);
     SetSegmentRotation(kind == 5 ? bend[12] : bend[16]);
     int first = 0, last = 6;
@@ -401,7 +402,7 @@ void CFish::DrawPelvicFins(const float bend[26], const float pelvicWave[7]) {
     }
 }
 
-void CFish::DrawTailFin(const float bend[26], const float tailWave[89]) {
+void CFish::DrawTailFin(const float bend[kBodyColumns], const float tailWave[kTailPoints]) {
     const float s = float(size);
     SetSegmentRotation(bend[25]);
     TailStrip strips[2];
@@ -441,12 +442,12 @@ void DrawEye(CFish& fish, float side) {
 }
 } // namespace
 
-void CFish::DrawLeftEye(const float bend[26]) {
+void CFish::DrawLeftEye(const float bend[kBodyColumns]) {
     SetSegmentRotation(bend[3]);
     DrawEye(*this, 1.0f);
 }
 
-void CFish::DrawRightEye(const float bend[26]) {
+void CFish::DrawRightEye(const float bend[kBodyColumns]) {
     SetSegmentRotation(bend[3]);
     DrawEye(*this, -1.0f);
 }

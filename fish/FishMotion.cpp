@@ -9,13 +9,10 @@
 #include <cmath>
 
 #include "fish/CFish.h"
+#include "fish/SteeringAngles.h"
 #include "platform/Random.h"
 
 namespace {
-
-constexpr float kDegToRad = 0.017453292f;
-// Degrees to radians for the boxes, with pi taken as the float 3.1415925.
-constexpr double kBoxDegToRad = 0.017453291681077746;
 
 // Heading ranges that point the snout towards -x: [0, 90], [270, 360],
 // [-90, 0] and [-360, -270].
@@ -157,8 +154,8 @@ void CFish::Move() {
     if (std::fabs(heading - headingTarget) > 15 && (wallCode == 1 || wallCode == 2))
         return;
 
-    const float h = heading * kDegToRad;
-    const float p = pitchTarget * kDegToRad;
+    const float h = heading * kDegToRadFloat;
+    const float p = pitchTarget * kDegToRadFloat;
     const float dx = std::fabs(std::cos(h) * speed);
     const float dz = std::fabs(std::sin(h) * speed);
     if (towardMinusX) {

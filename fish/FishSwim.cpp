@@ -7,6 +7,7 @@
 
 #include "fish/CFish.h"
 #include "fish/FishGl.h"
+#include "fish/SteeringAngles.h"
 #include "platform/Random.h"
 
 namespace {
@@ -27,8 +28,9 @@ void AdvanceWave(float& phase, int& tick, int period, float step) {
 
 void CFish::Draw(int k) {
     kind = k;
-    float bend[26] = {}, bodyWave[26] = {}, dorsalWave[9] = {}, pectoralWave[12] = {}, pelvicWave[7] = {};
-    float tailWave[89] = {}, lowerJawDrop[6] = {}, upperJawLift[4] = {};
+    float bend[kBodyColumns] = {}, bodyWave[kBodyColumns] = {}, dorsalWave[kDorsalColumns] = {},
+          pectoralWave[kPectoralPoints] = {}, pelvicWave[kPelvicPoints] = {};
+    float tailWave[kTailPoints] = {}, lowerJawDrop[6] = {}, upperJawLift[4] = {};
 
     ComputeBend(bend);
     ComputeBodyWave(bodyWave);
@@ -47,7 +49,7 @@ void CFish::Draw(int k) {
         pitch += 1;
     if (pitch > pitchTarget)
         pitch -= 1;
-    const float h = heading * 0.017453292f;
+    const float h = heading * kDegToRadFloat;
     glRotatef(-pitch, std::sin(h), -std::cos(h), 0); // about the horizontal axis across the heading
     MaybeReroll();
 
@@ -68,11 +70,11 @@ void CFish::Draw(int k) {
     glPopMatrix();
 }
 
-void CFish::ComputeBend(float out[26], int n) {
+void CFish::ComputeBend(float out[kBodyColumns], int n) {
     ComputeBend(out, n, headingTarget);
 }
 
-void CFish::ComputeBend(float out[26], int n, float target) {
+void CFish::ComputeBend(float out[kBodyColumns], int n, float target) {
     const float T = target;
     if (std::fabs(lastHeadingTarget - T) > 0.01f) { // a new turn
         turnSettled = false;
@@ -149,8 +151,8 @@ void CFish::ComputeBend(float out[26], int n, float target) {
         out[i] = float(segmentBend[i]);
 }
 
-void CFish::ComputeBodyWave(float out[26]) {
-    for (int i = 0; i < 26; ++i) {
+void CFish::ComputeBodyWave(float out[kBodyColumns]) {
+    for (int i = 0; i < kBodyColumns; ++i) {
         out[i] = i < bodyWaveStart ? 0.0f
                                    : float(i - bodyWaveStart) * 0.002f *
                                          std::sin(float(i) * bodyWaveNumber + bodyWavePhase) * float(size);
@@ -160,7 +162,7 @@ void CFish::ComputeBodyWave(float out[26]) {
         bodyWavePhase = 0;
 }
 
-void CFish::ComputeDorsalWave(float out[9]) {
+void CFish::ComputeDorsalWave(float out[kDorsalColumns]) {
     for (int i = 0; i < 9; ++i)
         out[i] = std::sin(float(i) * dorsalWaveNumber + dorsalWavePhase) * float(size) * dorsalWaveAmplitude;
     AdvanceWave(dorsalWavePhase, dorsalWaveTick, 1, dorsalWaveStep);
@@ -168,7 +170,7 @@ void CFish::ComputeDorsalWave(float out[9]) {
         dorsalWavePhase = 0;
 }
 
-void CFish::ComputePectoralWave(float out[12]) {
+void CFish::ComputePectoralWave(float out[kPectoralPoints]) {
     for (int i = 0; i < 12; ++i)
         out[i] =
             std::sin(float(i) * pectoralWaveNumber + pectoralWavePhase) * float(size) * pectoralWaveAmplitude;
@@ -177,7 +179,7 @@ void CFish::ComputePectoralWave(float out[12]) {
         pectoralWavePhase = 0;
 }
 
-void CFish::ComputePelvicWave(float out[7]) {
+void CFish::ComputePelvicWave(float out[kPelvicPoints]) {
     for (int i = 0; i < 7; ++i)
         out[i] = float(i) * std::sin(float(i) * pelvicWaveNumber + pelvicWavePhase) * float(size) *
                  pelvicWaveAmplitude;
@@ -190,8 +192,8 @@ void CFish::ComputePelvicWave(float out[7]) {
     }
 }
 
-void CFish::ComputeTailWave(float out[89]) {
-    for (int i = 0; i < 89; ++i)
+void CFish::ComputeTailWave(float out[kTailPoints]) {
+    for (int i = 0; i < kTailPoints; ++i)
         out[i] = std::sin(float(i) * tailWaveNumber + tailWavePhase) * float(size) * tailWaveAmplitude;
     AdvanceWave(tailWavePhase, tailWaveTick, 1, tailWaveStep);
     if (tailWavePhase > kFullTurn)

@@ -14,9 +14,17 @@ struct FishVertex {
     float s, t;       // texture coordinate
 };
 
+// Points along the parts that the swim waves deform: one bend and one wave
+// value per point.
+constexpr int kBodyColumns = 26;
+constexpr int kDorsalColumns = 9;
+constexpr int kPectoralPoints = 12;
+constexpr int kPelvicPoints = 7;
+constexpr int kTailPoints = 89;
+
 // Body: rows 0 (dorsal line) to 4 (belly) round the -y half, columns 0
 // (snout end) to 25; columns 23 to 25 are all zero.
-extern const FishVertex kBodyTable[5][26];
+extern const FishVertex kBodyTable[5][kBodyColumns];
 // Lower jaw: rows from the mouth line (0) to the chin (5), columns from the
 // tip (0) back to the body.
 extern const FishVertex kLowerJawTable[6][6];
@@ -25,18 +33,18 @@ extern const FishVertex kLowerJawTable[6][6];
 extern const FishVertex kUpperJawTable[6][4];
 // Dorsal fin: row 0 the base, row 1 the tip; columns front to back. The rows
 // stand on the +y side by the amount the emitter moves them towards -y.
-extern const FishVertex kDorsalTable[2][9];
+extern const FishVertex kDorsalTable[2][kDorsalColumns];
 // Pectoral fin (-y side): base line top to bottom, outer edge top to bottom.
 extern const FishVertex kPectoralBase[6];
-extern const FishVertex kPectoralOuter[12];
+extern const FishVertex kPectoralOuter[kPectoralPoints];
 // Pelvic fin (-y side): base front to back, outer edge front to back.
 extern const FishVertex kPelvicBase[4];
-extern const FishVertex kPelvicOuter[7];
+extern const FishVertex kPelvicOuter[kPelvicPoints];
 // Tail fin: outer edge from the upper lobe's leading point round the fork
 // (column 44) to the lower lobe's; root line inside the tail stalk, top to
 // bottom.
-extern const FishVertex kTailOuter[89];
-extern const FishVertex kTailRoot[89];
+extern const FishVertex kTailOuter[kTailPoints];
+extern const FishVertex kTailRoot[kTailPoints];
 // Left eye (-y side): 4 rings of 9, ring 0 innermost. Ring 0 is a square
 // whose corners are each listed twice; rings 1 to 3 are octagons whose first
 // point is repeated at the end.

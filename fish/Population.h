@@ -38,6 +38,4 @@ void PlaceFish(std::span<CFish, kFishSlots> fish, const CTerrain& grid, const Ta
 // Where a fish was drawn in the current frame.
 struct FishSnapshotRecord {
     float x, y, z;
-    int w;              // always 0
-    unsigned char flag; // always 0
 };

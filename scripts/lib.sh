@@ -4,6 +4,9 @@
 
 BUILD_DIR=${BUILD_DIR:-build}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+# Debug information names the build folder; without this every work tree of
+# the checkout would miss the cache the others filled.
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 # Configures the build tree once and builds the given targets (all without any).
 build() {

@@ -99,7 +99,7 @@ public:
     // Every fish on screen: drawn as its kind, then steered towards food and
     // away from the others.
     void DrawFishPass();
-    void RecordFishPosition(float x, float y, float z, int w, int slot);
+    void RecordFishPosition(float x, float y, float z, int slot);
 
     // --- overlay -----------------------------------------------------------
     void BuildOutlineFont();

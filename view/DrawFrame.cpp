@@ -5,8 +5,8 @@
 //
 // State that carries into the next frame: fog and lighting are switched off
 // by the particle pass and step 14 and stay off until steps 9 and 8 of the
-// next frame (so the overlay is drawn unlit and unfogged); the blend function
-// stays additive for the rest of the run.
+// next frame; the blend function stays additive for the rest of the run. The
+// overlay sets the state it draws with itself and puts it back.
 #include "view/AquariumScene.h"
 
 #include "assets/TextureLoader.h"
@@ -20,6 +20,15 @@
 
 namespace {
 constexpr double kSweepStep = 0.03; // world units per frame on both camera axes
+
+// The background picture stands at the back of the tank as a quad at
+// kBackdropZ, the built-in one 80 units high, the user's picture a little
+// smaller; the eye looks at a point on the axis far behind it.
+constexpr float kBackdropZ = -95;
+constexpr float kBuiltInBottom = -40, kBuiltInTop = 40;
+constexpr float kBuiltInHeight = kBuiltInTop - kBuiltInBottom;
+constexpr float kUserPictureBottom = -38, kUserPictureTop = 39;
+constexpr float kLookAtZ = -500;
 
 // The settings come from a file anyone can edit, so every value may be at
 // either end of the int range: the arithmetic on them is done in double, and
@@ -90,16 +99,16 @@ void ApplyColourEffect(AquariumScene& scene) {
 }
 
 // How many texels of a picture fall on one screen pixel, along the worse of
-// its two axes, for a quad at z = -95 spanning quadW x quadH world units. The
+// its two axes, for a quad at z = kBackdropZ spanning quadW x quadH world units. The
 // farthest corner sets the figure: the eye looks slightly sideways at the
 // quad while it sweeps, so the quad is not quite parallel to the screen.
 double TexelsPerPixel(int screenW, int screenH, float eyeX, float eyeZ, float left, float right, float quadH,
                       int texW, int texH) {
-    const double dx = -eyeX, dz = -500.0 - eyeZ; // towards the point the eye looks at
+    const double dx = -eyeX, dz = double{kLookAtZ} - eyeZ; // towards the point the eye looks at
     const double length = std::sqrt(dx * dx + dz * dz);
     double depth = 0;
     for (const double x : {static_cast<double>(left), static_cast<double>(right)})
-        depth = std::max(depth, ((x - eyeX) * dx + (-95.0 - eyeZ) * dz) / length);
+        depth = std::max(depth, ((x - eyeX) * dx + (double{kBackdropZ} - eyeZ) * dz) / length);
     if (depth <= 0)
         return HUGE_VAL; // the quad is not in front of the eye: nothing to gain
     const double pixelsPerUnit = std::min(screenW, screenH) / (0.8 * depth);
@@ -112,13 +121,13 @@ double TexelsPerPixel(int screenW, int screenH, float eyeX, float eyeZ, float le
 // every pixel of the screen: then each pixel gets its colour this frame from
 // the quad or from what stands in front of it, and clearing the colour first
 // changes nothing. The four corner rays of the view must meet the plane
-// z = -95 in front of the eye, inside the near and far planes and a margin
+// z = kBackdropZ in front of the eye, inside the near and far planes and a margin
 // inside the quad; the quad and the screen's preimage on its plane are both
 // convex, so the corners decide.
 bool BackdropCoversScreen(int screenW, int screenH, float eyeX, float eyeZ, float left, float right,
                           float bottom, float top) {
     constexpr double kMargin = 0.5; // world units, a few pixels at the quad's distance
-    const double fx = -eyeX, fz = -500.0 - eyeZ, fl = std::sqrt(fx * fx + fz * fz);
+    const double fx = -eyeX, fz = double{kLookAtZ} - eyeZ, fl = std::sqrt(fx * fx + fz * fz);
     const double f[3] = {fx / fl, 0, fz / fl};
     const double s[3] = {-f[2], 0, f[0]}; // f x up, up = +y
     const double u[3] = {0, 1, 0};        // s x f
@@ -132,7 +141,7 @@ bool BackdropCoversScreen(int screenW, int screenH, float eyeX, float eyeZ, floa
                 d[i] = f[i] + cx * s[i] + cy * u[i];
             if (d[2] >= 0)
                 return false;
-            const double t = (-95.0 - eyeZ) / d[2]; // also the depth: d is one unit along f
+            const double t = (double{kBackdropZ} - eyeZ) / d[2]; // also the depth: d is one unit along f
             if (!(t > 1 + kMargin && t < 1000 - kMargin))
                 return false;
             const double x = eyeX + t * d[0], y = t * d[1];
@@ -155,13 +164,13 @@ void DrawBackgroundQuad(float left, float right, float bottom, float top) {
     for (const auto& side : sides) {
         const float x0 = side[0], x1 = side[1], s0 = side[2], s1 = side[3];
         glTexCoord2f(s0, 0);
-        glVertex3f(x0, bottom, -95);
+        glVertex3f(x0, bottom, kBackdropZ);
         glTexCoord2f(s1, 0);
-        glVertex3f(x1, bottom, -95);
+        glVertex3f(x1, bottom, kBackdropZ);
         glTexCoord2f(s1, 1);
-        glVertex3f(x1, top, -95);
+        glVertex3f(x1, top, kBackdropZ);
         glTexCoord2f(s0, 1);
-        glVertex3f(x0, top, -95);
+        glVertex3f(x0, top, kBackdropZ);
     }
     glEnd();
 }
@@ -183,7 +192,7 @@ void AquariumScene::DrawFrame() {
     // 3. The automatic sweep or the hand-set view moves the eye before it is applied.
     UpdateCamera(*this);
     // 4. The eye looks down -z at a point far behind the tank.
-    gluLookAt(cameraX, 0, cameraZoom - 3, 0, 0, -500, 0, 1, 0);
+    gluLookAt(cameraX, 0, cameraZoom - 3, 0, 0, kLookAtZ, 0, 1, 0);
     // 5. The whole screen, whatever the window's own size.
     glViewport(0, 0, w, h);
     // 6. A fresh picture every frame. Where the built-in picture will cover
@@ -192,9 +201,9 @@ void AquariumScene::DrawFrame() {
         AquariumSettings.BACKGROUND == 0 && AquariumSettings.Show_Terra != 0 && !customBackgroundOn;
     const bool colourCovered =
         frameCutsOn && builtInBackdrop &&
-        BackdropCoversScreen(w, h, cameraX, cameraZoom - 3, tankLeft, tankRight, -40, 40);
+        BackdropCoversScreen(w, h, cameraX, cameraZoom - 3, tankLeft, tankRight, kBuiltInBottom, kBuiltInTop);
     glClear(colourCovered ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // 7. The overlay comes first, while last frame's fog and light are still off.
+    // 7. The overlay comes first; it sets its own state and puts it back.
     DrawOverlay();
     // 8. Light level: 0 is full light, 100 is black.
     const float t = static_cast<float>((100.0 - AquariumSettings.LIGHTQIANGDU) * 0.01);
@@ -215,7 +224,7 @@ void AquariumScene::DrawFrame() {
         ApplyColourEffect(*this);
         glPushMatrix();
         glBindTexture(GL_TEXTURE_2D, currentPicture > 0 ? currentPicture : 0); // -1: no picture
-        DrawBackgroundQuad(tankLeft, tankRight, -38, 39);
+        DrawBackgroundQuad(tankLeft, tankRight, kUserPictureBottom, kUserPictureTop);
         glPopMatrix();
         glColor3f(1, 1, 1);
     }
@@ -230,7 +239,7 @@ void AquariumScene::DrawFrame() {
         const bool replace = frameCutsOn && LitColourIsWhite();
         if (replace)
             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-        DrawBackgroundQuad(tankLeft, tankRight, -40, 40);
+        DrawBackgroundQuad(tankLeft, tankRight, kBuiltInBottom, kBuiltInTop);
         if (replace)
             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         glPopMatrix();
@@ -248,7 +257,7 @@ void AquariumScene::DrawFrame() {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glPopMatrix();
-    // 14. Flakes and the next frame's overlay are drawn unlit.
+    // 14. Flakes are drawn unlit.
     glDisable(GL_LIGHTING);
     // 15. Every flake in use sinks one step.
     for (CFoodFlake& flake : flakes) {
@@ -287,8 +296,9 @@ void AquariumScene::ChooseBackgroundFilter() {
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &backgroundSize[1]);
     }
     const bool fullSizeOnly =
-        frameCutsOn && TexelsPerPixel(screenWidth, screenHeight, cameraX, cameraZoom - 3, tankLeft, tankRight,
-                                      80, backgroundSize[0], backgroundSize[1]) < kFullSizeLevelLimit;
+        frameCutsOn &&
+        TexelsPerPixel(screenWidth, screenHeight, cameraX, cameraZoom - 3, tankLeft, tankRight,
+                       kBuiltInHeight, backgroundSize[0], backgroundSize[1]) < kFullSizeLevelLimit;
     const int filter = fullSizeOnly ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     if (filter != backgroundMinFilter) {
         if (!fullSizeOnly)

@@ -60,13 +60,13 @@ void AquariumScene::DrawFishPass() {
         FollowFood(f, flakes);
         NudgeFood(f, flakes);
         AvoidFish(fish, i);
-        RecordFishPosition(f.posX, f.posY, f.posZ, 0, i);
+        RecordFishPosition(f.posX, f.posY, f.posZ, i);
     }
     if (unlit)
         glEnable(GL_LIGHTING);
     SeparateFish(fish, fishSnapshot, total);
 }
 
-void AquariumScene::RecordFishPosition(float x, float y, float z, int w, int slot) {
-    fishSnapshot[slot] = {x, y, z, w, 0};
+void AquariumScene::RecordFishPosition(float x, float y, float z, int slot) {
+    fishSnapshot[slot] = {x, y, z};
 }

@@ -80,11 +80,11 @@ TEST_F(Flakes, TheDiscIsACompiledFanOf500Vertices) {
     EXPECT_EQ(colour[2], 1.0f) << "white after the disc";
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
 
-    // A new Reset releases the previous list.
+    // A new drop keeps the disc it compiled.
     const GLuint first = flake.discList;
     flake.Reset();
-    EXPECT_TRUE(glIsList(flake.discList));
-    EXPECT_TRUE(flake.discList == first || !glIsList(first));
+    EXPECT_EQ(flake.discList, first);
+    EXPECT_TRUE(glIsList(first));
 }
 
 TEST_F(Flakes, DrawRecordsThePositionThenSinksAndTumbles) {

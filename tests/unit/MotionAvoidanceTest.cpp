@@ -81,10 +81,10 @@ TEST_F(Avoidance, NoOverlapClearsTouchingAndChangesNothing) {
 TEST_F(Avoidance, SeparateFishTiltsCloseDrawnFishApart) {
     // Drawn: slots 0..2. Slot 0 below slot 1 and close; slot 2 far; slot 3
     // close to slot 1 but not drawn.
-    scene->RecordFishPosition(0, 0, -60, 0, 0);
-    scene->RecordFishPosition(1, 2, -61, 0, 1);
-    scene->RecordFishPosition(30, 0, -60, 0, 2);
-    scene->RecordFishPosition(1, 4, -61, 0, 3);
+    scene->RecordFishPosition(0, 0, -60, 0);
+    scene->RecordFishPosition(1, 2, -61, 1);
+    scene->RecordFishPosition(30, 0, -60, 2);
+    scene->RecordFishPosition(1, 4, -61, 3);
     scene->fish[1].pitchTarget = 0;
     SeparateFish(scene->fish, scene->fishSnapshot, 3);
     EXPECT_EQ(scene->fish[0].pitchTarget, -1); // the lower one tilts down
@@ -92,8 +92,8 @@ TEST_F(Avoidance, SeparateFishTiltsCloseDrawnFishApart) {
     EXPECT_EQ(scene->fish[2].pitchTarget, 0);
 
     // Close above: tilts up. Nothing at all when no fish is on screen.
-    scene->RecordFishPosition(0, 5, -60, 0, 0);
-    scene->RecordFishPosition(1, 4.5f, -60, 0, 1);
+    scene->RecordFishPosition(0, 5, -60, 0);
+    scene->RecordFishPosition(1, 4.5f, -60, 1);
     SeparateFish(scene->fish, scene->fishSnapshot, 3);
     EXPECT_EQ(scene->fish[0].pitchTarget, 0);
     SeparateFish(scene->fish, scene->fishSnapshot, 0);

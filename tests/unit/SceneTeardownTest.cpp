@@ -31,7 +31,7 @@ TEST_P(SceneTeardown, ReleasesEveryTextureAndListThroughItsOwner) {
     auto scene = std::make_unique<AquariumScene>();
     scene->frameCutsOn = GetParam();
     ASSERT_TRUE(scene->Startup(64, 48));
-    scene->DrawFrame(); // the first frame drops a flake: its disc is recompiled
+    scene->DrawFrame(); // the first frame drops a flake, which keeps its disc
     scene->DrawFrame();
 
     std::vector<GlName> names = {{"background", scene->glObjects->backgroundTexture, false},
