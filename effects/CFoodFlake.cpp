@@ -27,7 +27,7 @@ constexpr float kBottom = -40.0f; // offset y at which the flake comes to rest
 } // namespace
 
 // The display list is released by ReleaseList while the context is current:
-// the destructor may run after the context is gone.
+// the destructor may run after the context is gone (platform/GlNames.h).
 CFoodFlake::~CFoodFlake() = default;
 
 void CFoodFlake::Reset() {
@@ -41,10 +41,10 @@ void CFoodFlake::Reset() {
     alive = 1.0f;
     position[0] = position[1] = position[2] = 0.0f;
 
-    if (discList != 0)
+    if (discList.Held())
         return; // the disc is the same for every drop
-    discList = glGenLists(1);
-    glNewList(discList, GL_COMPILE);
+    discList.Generate(1);
+    glNewList(discList.Base(), GL_COMPILE);
     glPushMatrix();
     glDisable(GL_TEXTURE_2D);
     glColor3ub(243, 225, 159);
@@ -72,7 +72,7 @@ void CFoodFlake::Draw() {
         glRotated(spin, 0, 1, 0);
         glTranslatef(offset[0], offset[1] - 0.2f, offset[2]);
         glRotated(tilt, 1, 0, 0);
-        glCallList(discList);
+        glCallList(discList.Base());
         glPopMatrix();
         // The position the fish read leaves out the spin rotation.
         position[0] = origin[0] + offset[0];
@@ -101,7 +101,5 @@ void CFoodFlake::Nudge(float dx, float dy, float dz) {
 }
 
 void CFoodFlake::ReleaseList() {
-    if (discList != 0)
-        glDeleteLists(discList, 1);
-    discList = 0;
+    discList.Reset();
 }

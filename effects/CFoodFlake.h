@@ -2,6 +2,7 @@
 // dropped until a fish eats it or it reaches the bottom.
 #pragma once
 
+#include "platform/GlNames.h"
 #include "platform/Random.h"
 
 constexpr int kFlakeSlots = 10; // flakes the tank keeps
@@ -28,7 +29,7 @@ public:
     float spin = 0.0f;                      // rotation about y, degrees
     float sinkSpeed = 0.0f;                 // subtracted from offset y per update
     float alive = 0.0f;                     // 1.0 while it can be drawn and eaten
-    unsigned int discList = 0;              // the compiled disc, owned
+    GlLists discList;                       // the compiled disc, one list
     float position[3] = {0.0f, 0.0f, 0.0f}; // world position as last drawn
     float origin[3] = {0.0f, 0.0f, -70.0f}; // where it was dropped
     bool active = false;                    // the slot is in use

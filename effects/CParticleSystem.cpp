@@ -63,7 +63,10 @@ bool CBubbleEmitter::Create(int n) {
         p.b = static_cast<float>(random->Next() % 255);
     }
 
-    return LoadAssetTexture(kAssetParticle, "Particle1", AssetLoader::Bitmap, &spriteTexture);
+    unsigned int sprite = 0;
+    const bool extracted = LoadAssetTexture(kAssetParticle, "Particle1", AssetLoader::Bitmap, &sprite);
+    spriteTexture.Reset(sprite);
+    return extracted;
 }
 
 void CBubbleEmitter::SetColored(bool on) {
@@ -71,8 +74,7 @@ void CBubbleEmitter::SetColored(bool on) {
 }
 
 void CBubbleEmitter::ReleaseTexture() {
-    glDeleteTextures(1, &spriteTexture);
-    spriteTexture = 0;
+    spriteTexture.Reset();
 }
 
 void CBubbleEmitter::Draw(int n) {
@@ -86,7 +88,7 @@ void CBubbleEmitter::Advance(int n) {
 template <bool Emit> void CBubbleEmitter::DrawParticles(int n) {
     count = n < 0 ? 0 : (n > capacity ? capacity : n);
     if constexpr (Emit) {
-        glBindTexture(GL_TEXTURE_2D, spriteTexture);
+        glBindTexture(GL_TEXTURE_2D, spriteTexture.Name());
         glBegin(GL_QUADS);
     }
     for (int i = 0; i < count; ++i) {

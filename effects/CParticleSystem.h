@@ -3,6 +3,7 @@
 // start values, their motion and their drawing.
 #pragma once
 
+#include "platform/GlNames.h"
 #include "platform/Random.h"
 
 #include <memory>
@@ -51,7 +52,7 @@ public:
     void ReleaseTexture();
 
     bool colored = true;
-    unsigned int spriteTexture = 0; // texture of the bubble picture, owned
+    GlTexture spriteTexture; // the bubble picture
 
 private:
     RandomGenerator* random;

@@ -3,6 +3,8 @@
 // "DiXing", "Water" and "GuangXian", which nothing draws.
 #pragma once
 
+#include "platform/GlNames.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -27,6 +29,6 @@ public:
     }
 
     int rows = 0, cols = 0;
-    std::vector<FloorPoint> FloorGrid;                                  // [i][j] at i * 1000 + j
-    unsigned int groundTexture = 0, waterTexture = 0, lightTexture = 0; // owned
+    std::vector<FloorPoint> FloorGrid; // [i][j] at i * 1000 + j
+    GlTexture groundTexture, waterTexture, lightTexture;
 };

@@ -6,16 +6,22 @@
 #include "assets/AssetTexture.h"
 #include "fish/FloorGrid.h"
 
-#include <GL/gl.h>
+namespace {
+void Load(int id, const char* name, GlTexture& texture) {
+    unsigned int made = 0;
+    LoadAssetTexture(id, name, AssetLoader::Bitmap, &made);
+    texture.Reset(made);
+}
+} // namespace
 
 void CTerrain::LoadTextures() {
-    LoadAssetTexture(kAssetBackground, "DiXing", AssetLoader::Bitmap, &groundTexture);
-    LoadAssetTexture(kAssetWater, "Water", AssetLoader::Bitmap, &waterTexture);
-    LoadAssetTexture(kAssetLightRays, "GuangXian", AssetLoader::Bitmap, &lightTexture);
+    Load(kAssetBackground, "DiXing", groundTexture);
+    Load(kAssetWater, "Water", waterTexture);
+    Load(kAssetLightRays, "GuangXian", lightTexture);
 }
 
 void CTerrain::ReleaseTextures() {
-    const unsigned int textures[] = {groundTexture, waterTexture, lightTexture};
-    glDeleteTextures(3, textures);
-    groundTexture = waterTexture = lightTexture = 0;
+    groundTexture.Reset();
+    waterTexture.Reset();
+    lightTexture.Reset();
 }

@@ -101,12 +101,16 @@ void AquariumScene::SetInitialGlState() {
 bool AquariumScene::LoadKindTextures() {
     for (int k = 0; k < kKindCount; ++k) {
         BitmapImage picture;
+        unsigned int made = 0;
         if (TakePrefetchedKindPicture(k, picture)) { // read ahead on a worker in the windowed program
-            LoadBitmapImageTexture(picture, &glObjects->kindTextures[k]);
+            LoadBitmapImageTexture(picture, &made);
+            glObjects->kindTextures[k].Reset(made);
             continue;
         }
-        if (!LoadAssetTexture(kAssetFishBase + k, "fish" + std::to_string(k), AssetLoader::Bitmap,
-                              &glObjects->kindTextures[k]))
+        const bool extracted =
+            LoadAssetTexture(kAssetFishBase + k, "fish" + std::to_string(k), AssetLoader::Bitmap, &made);
+        glObjects->kindTextures[k].Reset(made);
+        if (!extracted)
             return false;
     }
     return true;
@@ -137,11 +141,9 @@ void AquariumScene::Shutdown() {
 }
 
 void SceneGlObjects::Release() {
-    glDeleteTextures(kKindCount, kindTextures);
-    for (unsigned int& t : kindTextures)
-        t = 0;
-    glDeleteTextures(1, &backgroundTexture);
-    backgroundTexture = 0;
+    for (GlTexture& t : kindTextures)
+        t.Reset();
+    backgroundTexture.Reset();
     backgroundSize[0] = backgroundSize[1] = 0;
     backgroundMinFilter = 0;
     ReleaseFont();

@@ -16,6 +16,7 @@
 #include "fish/CFish.h"
 #include "fish/FloorGrid.h"
 #include "fish/Population.h"
+#include "platform/GlNames.h"
 #include "platform/Random.h"
 #include "settings/AquariumSettings.h"
 
@@ -38,10 +39,10 @@ struct SceneGlObjects {
     void Release();
     void ReleaseFont(); // deletes the 256 glyph lists
 
-    unsigned int backgroundTexture = 0;
+    GlTexture backgroundTexture;
     int backgroundSize[2] = {};  // its full-size level, read back on the first frame
     int backgroundMinFilter = 0; // the minifying filter last set on it
-    unsigned int kindTextures[kKindCount] = {};
+    GlTexture kindTextures[kKindCount];
     std::unique_ptr<OutlineFont> font; // the overlay's 256 glyph lists
 };
 

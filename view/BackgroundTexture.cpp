@@ -71,13 +71,15 @@ bool UploadCachedLevel(PrefetchedBackground* ahead, const std::string& cacheDire
 } // namespace
 
 bool AquariumScene::LoadBackgroundTexture() {
-    unsigned int& backgroundTexture = glObjects->backgroundTexture;
+    unsigned int backgroundTexture = 0; // the name made here, handed to glObjects
     PrefetchedBackground ahead;
     const bool prefetched = TakePrefetchedBackground(ahead);
     const std::string cacheDirectory = frameCutsOn ? FindCacheDirectory() : std::string();
     if (!cacheDirectory.empty() &&
-        UploadCachedLevel(prefetched ? &ahead : nullptr, cacheDirectory, &backgroundTexture))
+        UploadCachedLevel(prefetched ? &ahead : nullptr, cacheDirectory, &backgroundTexture)) {
+        glObjects->backgroundTexture.Reset(backgroundTexture);
         return true;
+    }
 
     // The smaller levels wait, with the cheaper paths on, until a frame shows
     // the picture smaller than it is (for sides that are powers of two).
@@ -89,6 +91,7 @@ bool AquariumScene::LoadBackgroundTexture() {
         loaded = LoadAssetTexture(kAssetBackground, "BackGround0",
                                   frameCutsOn ? AssetLoader::ColorKeyedLevelZero : AssetLoader::ColorKeyed,
                                   &backgroundTexture);
+    glObjects->backgroundTexture.Reset(backgroundTexture);
     // A read-only run (the screen-saver mode) only reads the kept level.
     if (loaded && !cacheDirectory.empty() && !readOnlyRun)
         StoreResampledLevel(backgroundTexture, cacheDirectory);

@@ -234,7 +234,7 @@ void AquariumScene::DrawFrame() {
     if (builtInBackdrop) {
         glPushMatrix();
         ApplyColourEffect(*this);
-        glBindTexture(GL_TEXTURE_2D, glObjects->backgroundTexture);
+        glBindTexture(GL_TEXTURE_2D, glObjects->backgroundTexture.Name());
         ChooseBackgroundFilter();
         const bool replace = frameCutsOn && LitColourIsWhite();
         if (replace)

@@ -51,7 +51,7 @@ void AquariumScene::DrawFishPass() {
         for (int k = 0; k < kKindCount; ++k) {
             if (i < ranges[k].first || i >= ranges[k].first + ranges[k].count)
                 continue;
-            glBindTexture(GL_TEXTURE_2D, glObjects->kindTextures[k]);
+            glBindTexture(GL_TEXTURE_2D, glObjects->kindTextures[k].Name());
             if (i == ranges[k].first)
                 f.ResetSize();
             f.Draw(k); // animates, moves and draws the fish

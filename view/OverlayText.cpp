@@ -51,7 +51,7 @@ wchar_t CharacterOf(int code) {
 // yet), and which codes have their list.
 class OutlineFont {
 public:
-    unsigned int listBase = 0;
+    GlLists lists; // kListCount of them, one per character code
     std::unique_ptr<FTExtrudeFont> face;
     bool glyphBuilt[kListCount] = {};
 };
@@ -84,7 +84,7 @@ void BuildGlyphs(OutlineFont& font, const char* text) {
             continue;
         font.glyphBuilt[code] = true;
         const wchar_t glyph[2] = {CharacterOf(code), 0};
-        glNewList(font.listBase + code, GL_COMPILE);
+        glNewList(font.lists.Base() + code, GL_COMPILE);
         if (glyph[0]) {
             glNormal3f(0.0f, 0.0f, 1.0f);
             glPushMatrix();
@@ -100,8 +100,8 @@ void BuildGlyphs(OutlineFont& font, const char* text) {
 
 void AquariumScene::BuildOutlineFont() {
     OutlineFont& font = *glObjects->font;
-    font.listBase = glGenLists(kListCount);
-    if (font.listBase == 0)
+    font.lists.Generate(kListCount);
+    if (!font.lists.Held())
         return;
 
     const std::string path = FindOutlineFont("sans:bold");
@@ -129,7 +129,7 @@ void AquariumScene::BuildOutlineFont() {
 }
 
 unsigned int AquariumScene::FontListBase() const {
-    return glObjects->font->listBase;
+    return glObjects->font->lists.Base();
 }
 
 void AquariumScene::DrawOverlayText(const char* format, ...) {
@@ -158,7 +158,7 @@ void AquariumScene::DrawOverlayText(const char* format, ...) {
     glMatrixMode(GL_MODELVIEW);
 
     BuildGlyphs(*glObjects->font, text);
-    glListBase(glObjects->font->listBase);
+    glListBase(glObjects->font->lists.Base());
     glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
 
     glMatrixMode(GL_TEXTURE);
@@ -207,8 +207,6 @@ void AquariumScene::DrawOverlay() {
 }
 
 void SceneGlObjects::ReleaseFont() {
-    if (font->listBase != 0)
-        glDeleteLists(font->listBase, kListCount);
-    font->listBase = 0;
+    font->lists.Reset();
     font->face.reset();
 }

@@ -50,22 +50,22 @@ TEST(AssetStartup, LeavesNoAssetFilesAndGivesEveryTextureItsPicture) {
 
     auto scene = std::make_unique<AquariumScene>();
     ASSERT_TRUE(scene->Startup(640, 480));
-    EXPECT_GT(Width(scene->glObjects->backgroundTexture), 0);
+    EXPECT_GT(Width(scene->glObjects->backgroundTexture.Name()), 0);
     // At 640 x 480 the first frame shows the background smaller than it is,
     // so it makes the colour-keyed picture's mipmaps.
     scene->DrawFrame();
     scene->DrawFrame();
     EXPECT_EQ(AssetFiles(dir), before);
 
-    EXPECT_GT(Width(scene->glObjects->backgroundTexture, 1), 0);
+    EXPECT_GT(Width(scene->glObjects->backgroundTexture.Name(), 1), 0);
     for (int kind = 0; kind < kKindCount; ++kind)
-        EXPECT_EQ(Width(scene->glObjects->kindTextures[kind]), 256) << "kind " << kind;
+        EXPECT_EQ(Width(scene->glObjects->kindTextures[kind].Name()), 256) << "kind " << kind;
     // Nothing draws the floor's pictures: with the cheaper paths on they are
     // never loaded.
-    EXPECT_EQ(scene->terrain.groundTexture, 0u);
-    EXPECT_EQ(scene->terrain.waterTexture, 0u);
-    EXPECT_EQ(scene->terrain.lightTexture, 0u);
-    EXPECT_GT(Width(scene->particles.spriteTexture), 0);
+    EXPECT_FALSE(scene->terrain.groundTexture.Held());
+    EXPECT_FALSE(scene->terrain.waterTexture.Held());
+    EXPECT_FALSE(scene->terrain.lightTexture.Held());
+    EXPECT_GT(Width(scene->particles.spriteTexture.Name()), 0);
 
     scene->Shutdown();
     fs::remove_all(home);

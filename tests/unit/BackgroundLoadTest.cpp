@@ -62,10 +62,10 @@ protected:
         auto scene = std::make_unique<AquariumScene>();
         EXPECT_TRUE(scene->Startup(640, 480));
         for (int kind = 0; kinds != nullptr && kind < kKindCount; ++kind) {
-            glBindTexture(GL_TEXTURE_2D, scene->glObjects->kindTextures[kind]);
+            glBindTexture(GL_TEXTURE_2D, scene->glObjects->kindTextures[kind].Name());
             kinds->push_back(BoundLevel().pixels);
         }
-        glBindTexture(GL_TEXTURE_2D, scene->glObjects->backgroundTexture);
+        glBindTexture(GL_TEXTURE_2D, scene->glObjects->backgroundTexture.Name());
         const Level level = BoundLevel();
         scene->Shutdown();
         return level;

@@ -53,7 +53,7 @@ TEST_F(Bubbles, CreateDrawsInOrderFromAFreshGenerator) {
     // The second particle starts with the 13th draw (23281 % 9 = 7).
     EXPECT_FLOAT_EQ(emitter.pool[1].x, 0.035f);
 
-    EXPECT_NE(emitter.spriteTexture, 0u);
+    EXPECT_TRUE(emitter.spriteTexture.Held());
     for (const char* leftover : {"Particle1.ad", "Particle1.bmp"})
         EXPECT_FALSE(std::filesystem::exists(GetStorageDirectory() + leftover)) << leftover;
 }

@@ -61,13 +61,14 @@ TEST_F(Flakes, ResetDrawsItsMotionInOrder) {
 TEST_F(Flakes, TheDiscIsACompiledFanOf500Vertices) {
     CFoodFlake flake(ProcessRandom());
     flake.Reset();
-    ASSERT_TRUE(glIsList(flake.discList));
+    ASSERT_TRUE(glIsList(flake.discList.Base()));
     glDisable(GL_TEXTURE_2D);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
     int polygons = 0;
-    const std::vector<FedVertex> vertices = CaptureVertices([&] { glCallList(flake.discList); }, &polygons);
+    const std::vector<FedVertex> vertices =
+        CaptureVertices([&] { glCallList(flake.discList.Base()); }, &polygons);
     EXPECT_EQ(polygons, 498);
     for (const FedVertex& v : vertices) {
         ASSERT_NEAR(std::hypot(v.x, v.y), 0.15f, 1e-4);
@@ -81,9 +82,9 @@ TEST_F(Flakes, TheDiscIsACompiledFanOf500Vertices) {
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
 
     // A new drop keeps the disc it compiled.
-    const GLuint first = flake.discList;
+    const GLuint first = flake.discList.Base();
     flake.Reset();
-    EXPECT_EQ(flake.discList, first);
+    EXPECT_EQ(flake.discList.Base(), first);
     EXPECT_TRUE(glIsList(first));
 }
 

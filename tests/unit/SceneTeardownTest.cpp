@@ -34,17 +34,17 @@ TEST_P(SceneTeardown, ReleasesEveryTextureAndListThroughItsOwner) {
     scene->DrawFrame(); // the first frame drops a flake, which keeps its disc
     scene->DrawFrame();
 
-    std::vector<GlName> names = {{"background", scene->glObjects->backgroundTexture, false},
-                                 {"bubble sprite", scene->particles.spriteTexture, false}};
+    std::vector<GlName> names = {{"background", scene->glObjects->backgroundTexture.Name(), false},
+                                 {"bubble sprite", scene->particles.spriteTexture.Name(), false}};
     if (!scene->frameCutsOn) {
-        names.push_back({"ground", scene->terrain.groundTexture, false});
-        names.push_back({"water", scene->terrain.waterTexture, false});
-        names.push_back({"light rays", scene->terrain.lightTexture, false});
+        names.push_back({"ground", scene->terrain.groundTexture.Name(), false});
+        names.push_back({"water", scene->terrain.waterTexture.Name(), false});
+        names.push_back({"light rays", scene->terrain.lightTexture.Name(), false});
     }
     for (int k = 0; k < kKindCount; ++k)
-        names.push_back({"kind " + std::to_string(k), scene->glObjects->kindTextures[k], false});
+        names.push_back({"kind " + std::to_string(k), scene->glObjects->kindTextures[k].Name(), false});
     for (int i = 0; i < 10; ++i)
-        names.push_back({"flake " + std::to_string(i), scene->flakes[i].discList, true});
+        names.push_back({"flake " + std::to_string(i), scene->flakes[i].discList.Base(), true});
     for (unsigned int code : {1u, 65u, 254u}) // glyph lists with and without geometry
         names.push_back({"glyph " + std::to_string(code), scene->FontListBase() + code, true});
     for (const GlName& n : names)

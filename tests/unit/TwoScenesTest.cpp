@@ -135,9 +135,9 @@ TEST_F(TwoScenes, TheFirstTankRunsAsItRunsAloneAndOnAfterTheSecondGoes) {
     secondContext.reset();
     ASSERT_TRUE(firstContext.MakeCurrent());
     EXPECT_EQ(first.glObjects.use_count(), 1);
-    EXPECT_TRUE(Exists(first.glObjects->backgroundTexture));
-    for (unsigned int texture : first.glObjects->kindTextures)
-        EXPECT_TRUE(Exists(texture));
+    EXPECT_TRUE(Exists(first.glObjects->backgroundTexture.Name()));
+    for (const GlTexture& texture : first.glObjects->kindTextures)
+        EXPECT_TRUE(Exists(texture.Name()));
     EXPECT_TRUE(glIsList(first.FontListBase() + 'V') == GL_TRUE);
     while (frame < kAfterRelease) {
         first.DrawFrame();
@@ -160,7 +160,7 @@ TEST_F(TwoScenes, TheLastTankToGoDeletesTheSharedPictures) {
     ASSERT_TRUE(secondContext.ok());
     AquariumScene second(7u);
     ASSERT_TRUE(second.Startup(kWidth, kHeight, &first));
-    const unsigned int background = second.glObjects->backgroundTexture;
+    const unsigned int background = second.glObjects->backgroundTexture.Name();
 
     ASSERT_TRUE(firstContext.MakeCurrent());
     first.Shutdown();

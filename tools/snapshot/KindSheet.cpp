@@ -82,7 +82,7 @@ void DrawKind(AquariumScene& scene, int kind, float aspect, float cellHeight) {
     fish.heading = fish.headingTarget = fish.lastHeadingTarget = 0;
     fish.posZ = -75; // inside the swim box below, so no wall turns it
     fish.SetBounds(-1000, 1000, 1000, -1000, -50, 0);
-    glBindTexture(GL_TEXTURE_2D, scene.glObjects->kindTextures[kind]);
+    glBindTexture(GL_TEXTURE_2D, scene.glObjects->kindTextures[kind].Name());
     float x = 0, y = 0;
     LookAt(aspect, 0, 0);
     DrawnCentre(fish, kind, cellHeight, &x, &y);
