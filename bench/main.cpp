@@ -14,12 +14,14 @@
 // against.
 //
 //   vornarium-bench [--frames N] [--soak N] [--soak-size WxH] [--runs N]
+//   vornarium-bench --against OTHER-BENCH [--runs N]   (this build's frame against another build's)
 //   vornarium-bench --probe WxH N [--plain]   (one fresh-process run, used by the above)
 #include "bench/GlTap.h"
 #include "bench/HeapCounter.h"
 #include "bench/ListBench.h"
 #include "bench/Probe.h"
 #include "bench/TickCost.h"
+#include "bench/Versus.h"
 #include "platform/headless/OffscreenContext.h"
 #include "view/AquariumScene.h"
 
@@ -58,6 +60,7 @@ struct Options {
     int soakFrames = 30000;
     int soakW = 640, soakH = 360;
     int runs = 5;
+    std::string against; // another build's benchmark to set this build against
 };
 
 struct Figures {
@@ -242,36 +245,42 @@ void Soak(int frames, int w, int h) {
     std::printf("\n");
 }
 
-double CpuMilliseconds() {
+double CpuMilliseconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // The whole scene with the cheaper paths on and off, frame by frame in turn,
-// in one context: CPU time of the process (the renderer's threads included)
-// and wall time per frame.
+// in one context: CPU time of the process (the renderer's threads included),
+// of the main thread alone (our code and the renderer's serial part) and wall
+// time per frame.
 void TimeCuts(int w, int h, int frames) {
     Bench bench(w, h, 100);
     for (int i = 0; i < kWarmUpFrames; ++i)
         bench.scene->DrawFrame();
-    std::vector<double> cpu[2], wall[2];
+    std::vector<double> cpu[2], mainCpu[2], wall[2];
     for (int i = 0; i < 2 * frames; ++i) {
         const int plain = (i / 2 + i) % 2; // on, off, off, on, ...: neither side always goes first
         bench.scene->frameCutsOn = plain == 0;
-        const double c0 = CpuMilliseconds();
+        const double c0 = CpuMilliseconds(), m0 = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const auto t0 = Clock::now();
         bench.scene->DrawFrame();
         const auto t1 = Clock::now();
         cpu[plain].push_back(CpuMilliseconds() - c0);
+        mainCpu[plain].push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - m0);
         wall[plain].push_back(Milliseconds(t0, t1));
     }
     bench.scene->frameCutsOn = true;
     const Figures cutCpu = Summarise(cpu[0]), plainCpu = Summarise(cpu[1]);
+    const Figures cutMain = Summarise(mainCpu[0]), plainMain = Summarise(mainCpu[1]);
     const Figures cutWall = Summarise(wall[0]), plainWall = Summarise(wall[1]);
-    std::printf("%4dx%-4d  CPU %7.2f ms against %7.2f (%+.0f %%)   wall %7.2f ms against %7.2f (%+.0f %%)\n",
-                w, h, cutCpu.median, plainCpu.median, 100 * (cutCpu.median / plainCpu.median - 1),
-                cutWall.median, plainWall.median, 100 * (cutWall.median / plainWall.median - 1));
+    std::printf(
+        "%4dx%-4d  CPU %7.2f ms against %7.2f (%+.0f %%)   main thread %6.2f against %6.2f (%+.0f %%)   "
+        "wall %7.2f ms against %7.2f (%+.0f %%)\n",
+        w, h, cutCpu.median, plainCpu.median, 100 * (cutCpu.median / plainCpu.median - 1), cutMain.median,
+        plainMain.median, 100 * (cutMain.median / plainMain.median - 1), cutWall.median, plainWall.median,
+        100 * (cutWall.median / plainWall.median - 1));
 }
 
 bool ParseSize(const char* text, int* w, int* h) {
@@ -290,6 +299,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->soakFrames = std::atoi(value);
         else if (arg == "--runs")
             o->runs = std::atoi(value);
+        else if (arg == "--against")
+            o->against = value;
         else if (arg == "--soak-size") {
             if (!ParseSize(value, &o->soakW, &o->soakH))
                 return false;
@@ -310,7 +321,8 @@ int main(int argc, char** argv) {
     }
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: vornarium-bench [--frames N] [--soak N] [--soak-size WxH] [--runs N]\n");
+        std::fprintf(stderr, "usage: vornarium-bench [--frames N] [--soak N] [--soak-size WxH] [--runs N]\n"
+                             "       vornarium-bench --against OTHER-BENCH [--runs N]\n");
         return 2;
     }
     TemporaryStorage storage(true);
@@ -322,6 +334,10 @@ int main(int argc, char** argv) {
         OffscreenContext probe(16, 16);
         std::printf("vornarium-bench: %s, 50 fish, %d frames per row\n",
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)), options.frames);
+    }
+    if (!options.against.empty()) {
+        CompareWithBuild(options.against, std::max(options.runs, 1));
+        return 0;
     }
     std::printf("\nThe frame's cheaper paths against the plain path (medians per frame, whole scene, default "
                 "settings)\n");

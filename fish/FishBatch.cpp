@@ -5,9 +5,16 @@
 // the pixels are the same; afterwards the current normal and texture
 // coordinate are those of the last vertex, as immediate mode leaves them,
 // because the surfaces drawn next without their own normal are lit by it.
+//
+// Most fish are outside the view at any moment (the tank is far wider than
+// the view). A fish whose every vertex lies beyond one and the same side of
+// the view volume gives no pixel: the renderer would transform, light and
+// clip all its vertices only to throw every triangle away. Such a batch is
+// not sent at all; the test keeps a margin, so a fish at the edge is drawn.
 #include "fish/FishGl.h"
 
 #include <GL/gl.h>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -66,6 +73,39 @@ void BatchVertex3(const float p[3]) {
     vertices[vertexCount++] = {texCoord[0], texCoord[1], normal[0], normal[1], normal[2], p[0], p[1], p[2]};
     ++strips[stripCount].count;
 }
+// True when every gathered vertex lies clearly beyond one and the same
+// plane of the view volume under the current matrices: then every triangle
+// would be clipped away whole.
+bool BatchOutsideView() {
+    float modelview[16], projection[16], m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += static_cast<double>(projection[k * 4 + r]) * modelview[c * 4 + k];
+            m[c * 4 + r] = static_cast<float>(sum);
+        }
+    // Planes: x > w, x < -w, y > w, y < -w, z > w, z < -w (clip coordinates).
+    bool outside[6] = {true, true, true, true, true, true};
+    for (int i = 0; i < vertexCount; ++i) {
+        const BatchVertex& v = vertices[i];
+        double clip[4];
+        for (int r = 0; r < 4; ++r)
+            clip[r] = static_cast<double>(m[r]) * v.x + static_cast<double>(m[4 + r]) * v.y +
+                      static_cast<double>(m[8 + r]) * v.z + m[12 + r];
+        // A margin far above any rounding of the renderer's own transform.
+        const double w = clip[3], margin = 1e-3 * (std::fabs(w) + 1);
+        for (int axis = 0; axis < 3; ++axis) {
+            outside[2 * axis] = outside[2 * axis] && clip[axis] > w + margin;
+            outside[2 * axis + 1] = outside[2 * axis + 1] && clip[axis] < -w - margin;
+        }
+        if (!(outside[0] || outside[1] || outside[2] || outside[3] || outside[4] || outside[5]))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 const FishGl kBatchedFishCalls = {BatchBegin, BatchEnd, BatchNormal, BatchTexCoord, BatchVertex3};
@@ -73,11 +113,13 @@ const FishGl kBatchedFishCalls = {BatchBegin, BatchEnd, BatchNormal, BatchTexCoo
 void FlushFishBatch() {
     if (stripCount == 0)
         return;
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glInterleavedArrays(GL_T2F_N3F_V3F, 0, vertices);
-    for (int i = 0; i < stripCount; ++i)
-        glDrawArrays(strips[i].mode, strips[i].first, strips[i].count);
-    glPopClientAttrib();
+    if (!BatchOutsideView()) {
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glInterleavedArrays(GL_T2F_N3F_V3F, 0, vertices);
+        for (int i = 0; i < stripCount; ++i)
+            glDrawArrays(strips[i].mode, strips[i].first, strips[i].count);
+        glPopClientAttrib();
+    }
     const BatchVertex& last = vertices[vertexCount - 1];
     glNormal3f(last.nx, last.ny, last.nz);
     glTexCoord2f(last.s, last.t);

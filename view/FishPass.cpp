@@ -33,8 +33,19 @@ void AquariumScene::DrawFishPass() {
     if (fishGl.Vertex == kOpenGlFishCalls.Vertex || fishGl.Vertex == kBatchedFishCalls.Vertex)
         fishGl = frameCutsOn ? kBatchedFishCalls : kOpenGlFishCalls;
 
+    // Under full light a fish drawn in white is lit to exactly white whatever
+    // its normals (see LitColourIsWhite): drawn unlit it has the same colour,
+    // and the renderer spares the lighting of every vertex. Each fish ends
+    // in white; the first one takes the colour the last frame left.
+    const bool litPass = frameCutsOn && glIsEnabled(GL_LIGHTING);
+    bool unlit = false;
     for (int i = 0; i < total; ++i) {
         CFish& f = fish[i];
+        const bool white = litPass && LitColourIsWhite();
+        if (white != unlit) {
+            white ? glDisable(GL_LIGHTING) : glEnable(GL_LIGHTING);
+            unlit = white;
+        }
         glPushMatrix();
         glTranslatef(f.posX, f.posY, f.posZ);
         for (int k = 0; k < kKindCount; ++k) {
@@ -51,6 +62,8 @@ void AquariumScene::DrawFishPass() {
         AvoidFish(fish, i);
         RecordFishPosition(f.posX, f.posY, f.posZ, i);
     }
+    if (unlit)
+        glEnable(GL_LIGHTING);
     SeparateFish(fish, fishSnapshot, total);
 }
 
