@@ -9,6 +9,15 @@
 #include <QTimer>
 #include <algorithm>
 
+namespace {
+
+void CopyOverlayState(const AquariumScene& from, AquariumScene& to) {
+    to.overlayVisible = from.overlayVisible;
+    to.overlayFrames = from.overlayFrames;
+}
+
+} // namespace
+
 TankSet::TankSet() {
     connect(&timer, &FrameTimer::tick, this, &TankSet::OnTick);
 }
@@ -55,6 +64,10 @@ CMainFrame* TankSet::AddTank(QScreen* screen) {
     if (CAquariumWnd* view = frame->AquariumWnd()) {
         view->SetMode(mode);
         view->ShowFps(showFps);
+        // A tank that comes later shows the titles as the others do, and
+        // hides them when they do, instead of starting their time anew.
+        if (shareWith != nullptr)
+            CopyOverlayState(shareWith->Scene(), view->Scene());
         if (first)
             connect(view, &CAquariumWnd::startedUp, this, &TankSet::firstSceneStarted);
         connect(view, &CAquariumWnd::overlayToggleRequested, this, [this, view] { ToggleOverlays(view); });
@@ -147,10 +160,11 @@ void TankSet::OnTick(int id) {
     TickAmbientSound();
 }
 
-// F1 in one tank: every overlay takes that tank's new state.
+// F1 in one tank: every overlay takes that tank's new state, and its time
+// shown so far, so that all of them hide together.
 void TankSet::ToggleOverlays(CAquariumWnd* source) {
-    const bool visible = !source->Scene().overlayVisible;
+    source->Scene().overlayVisible = !source->Scene().overlayVisible;
     for (const auto& tank : tanks)
-        if (CAquariumWnd* view = tank->AquariumWnd())
-            view->Scene().overlayVisible = visible;
+        if (CAquariumWnd* view = tank->AquariumWnd(); view != nullptr && view != source)
+            CopyOverlayState(source->Scene(), view->Scene());
 }
