@@ -128,3 +128,22 @@ run_limited() {
     seconds=$(budget 20)
     timeout "$((seconds > 0 ? seconds : 1))" "$@"
 }
+
+# Succeeds when every rectangle given (WxH+X+Y) shows a picture, not one
+# flat colour, that changes within half a second; otherwise names the first
+# one that does not in $STILL. Screenshots as PPM: PNG is slow to write.
+moving() {
+    import -window root "$SCRATCH/a.ppm" 2>/dev/null || return 1
+    sleep 0.5
+    import -window root "$SCRATCH/b.ppm" 2>/dev/null || return 1
+    local rect spread differing
+    for rect in "$@"; do
+        STILL=$rect
+        convert "$SCRATCH/a.ppm" -crop "$rect" +repage -scale 25% "$SCRATCH/ra.ppm"
+        convert "$SCRATCH/b.ppm" -crop "$rect" +repage -scale 25% "$SCRATCH/rb.ppm"
+        spread=$(convert "$SCRATCH/ra.ppm" -format '%[fx:int(1000*standard_deviation)]' info:)
+        # compare prints the count of differing pixels, possibly as 1.2e+04
+        differing=$(compare -metric AE "$SCRATCH/ra.ppm" "$SCRATCH/rb.ppm" null: 2>&1 >/dev/null || true)
+        ((spread > 20)) && awk -v n="${differing%% *}" 'BEGIN { exit !(n + 0 > 100) }' || return 1
+    done
+}
