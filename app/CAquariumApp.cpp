@@ -1,17 +1,25 @@
 #include "app/CAquariumApp.h"
 
-#include "app/CMainFrame.h"
 #include "app/CommandLine.h"
 #include "app/ScreenSaver.h"
+#include "app/TankSet.h"
 #include "assets/AssetFile.h"
 #include "assets/PicturePrefetch.h"
+#include "assets/UserPicture.h"
 #include "platform/Leftovers.h"
 #include "platform/NamedLock.h"
 #include "platform/StoragePaths.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/UserPictureDecoder.h"
+#include "ui/AquariumCommands.h"
+#include "ui/AquariumPopupMenu.h"
+#include "ui/CAquariumSettingsDlg.h"
+#include "ui/CCustomBackgroundDlg.h"
+#include "ui/CCustomMusicDlg.h"
+#include "ui/CFishSettingsDlg.h"
 
 #include <QIcon>
+#include <QWindow>
 #include <X11/Xlib.h>
 #include <cstdio>
 #include <cstdlib>
@@ -96,7 +104,14 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
 
     const int exitCode = InitInstance(line) ? qtApp->exec() : 0;
     StopPicturePrefetch(); // normally long done: start-up took every picture
-    mainWnd.reset();
+    // The program ends, by Escape, possibly while the music or the background
+    // dialog is shown: what was changed in them is saved. The background
+    // dialog's pictures go while the tanks' contexts still hold them; the
+    // music stops with its dialog.
+    SaveDialogs();
+    backgroundDlg.reset();
+    musicDlg.reset();
+    tanks.reset();
     UninstallMessageBoxDialog();
     qtApp.reset();
     return exitCode;
@@ -130,9 +145,124 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
     InstallMessageBoxDialog();
     SetAssetFailureHandler(EndRunAfterAssetFailure);
     InstallUserPictureDecoder(); // the slideshow decodes pictures with Qt
-    mainWnd = std::make_unique<CMainFrame>();
-    if (CAquariumWnd* view = mainWnd->AquariumWnd()) // whole milliseconds: the frame timer's unit
-        view->SetFrameOptions(line.showFps, (line.delayUs + 500) / 1000);
-    mainWnd->ShowCoveringScreen();
+    // A tank closes when its screen goes; only Escape (or closing a tank)
+    // ends the program.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    tanks = std::make_unique<TankSet>();
+    QObject::connect(tanks.get(), &TankSet::firstSceneStarted, [this] { CreateDialogs(); });
+    QObject::connect(tanks.get(), &TankSet::menuRequested,
+                     [this](QScreen* screen, QPoint position) { RunMenu(screen, position); });
+    QObject::connect(tanks.get(), &TankSet::endRequested, [] { QCoreApplication::exit(0); });
+    // Whole milliseconds: the frame timer's unit.
+    tanks->SetFrameOptions(line.showFps, (line.delayUs + 500) / 1000);
+    tanks->Start();
     return true;
+}
+
+namespace {
+
+// The screen, or the primary one when it went meanwhile.
+QScreen* LiveScreen(const QPointer<QScreen>& screen) {
+    return screen ? screen.data() : QGuiApplication::primaryScreen();
+}
+
+void CentreOn(QWidget& dialog, const QScreen* screen) {
+    if (screen != nullptr)
+        dialog.move(screen->geometry().center() - dialog.rect().center());
+}
+
+} // namespace
+
+// The music and background dialogs, created hidden and kept for the run.
+// The music dialog starts the saved playlist when the own music is on, and
+// reports the switch every 200 ms. The background dialog loads the saved
+// pictures as it is created: they are decoded on a worker thread, and their
+// textures are made and released with a tank's context current; every
+// tank's context shares them.
+void CAquariumApp::CreateDialogs() {
+    musicDlg = std::make_unique<CCustomMusicDlg>();
+    backgroundDlg = std::make_unique<CCustomBackgroundDlg>(PictureTextureFunctions{
+        [this](const std::string& path) {
+            return tanks && tanks->MakeSharedContextCurrent() ? LoadUserPictureTexture(path) : 0u;
+        },
+        [this](unsigned int texture) {
+            if (tanks && tanks->MakeSharedContextCurrent())
+                ReleaseUserPictureTexture(texture);
+        },
+        DecodeWithInstalledDecoder,
+        [this](const DecodedPicture& picture) {
+            return tanks && tanks->MakeSharedContextCurrent() ? CreateUserPictureTexture(picture) : 0u;
+        }});
+}
+
+void CAquariumApp::SaveDialogs() {
+    if (musicDlg && musicDlg->isVisible())
+        musicDlg->SavePlaylist();
+    if (backgroundDlg)
+        backgroundDlg->SaveAtProgramEnd();
+}
+
+// The menu runs its own loop, in which the frame timer keeps drawing.
+void CAquariumApp::RunMenu(QScreen* screen, QPoint globalPosition) {
+    const int command = RunAquariumPopupMenu(globalPosition);
+    tanks->RestartTimer(); // timer 1 is set again, as after every menu
+    if (command != 0)
+        QMetaObject::invokeMethod(
+            qtApp.get(),
+            [this, command, clicked = QPointer<QScreen>(screen)] { OnCommand(command, LiveScreen(clicked)); },
+            Qt::QueuedConnection);
+}
+
+// The command becomes the mode; the dialogs run, or Exit ends the program.
+void CAquariumApp::OnCommand(int id, QScreen* screen) {
+    tanks->SetMode(id, false);
+    if (id == ModeAddDeleteFish)
+        RunFishSettingsDialog(screen); // mode stays: the pointer shows until the next command
+    if (id == ModeAquariumSettings)
+        RunAquariumSettingsDialog(screen);
+    if (id == ModeCustomMusic)
+        ShowMusicDialog(screen);
+    if (id == ModeCustomBackground)
+        ShowBackgroundDialog(screen);
+    if (id == ModeAquariumSettings || id == ModeCustomMusic || id == ModeCustomBackground)
+        tanks->SetMode(ModeIdle, true);
+    if (id == ModeExit) {
+        // The tanks' own teardown, then the process ends at once with code
+        // 0; no dialog or frame is closed first. Static destruction is
+        // skipped: it would tear Qt down from inside one of its handlers.
+        SaveDialogs();
+        tanks->TeardownAll();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+}
+
+// The fish dialog runs modally; the frame timer keeps the tanks drawing
+// behind it, and its saves reach them through the settings block.
+void CAquariumApp::RunFishSettingsDialog(QScreen* screen) {
+    CFishSettingsDlg dialog;
+    CentreOn(dialog, screen);
+    dialog.exec();
+}
+
+// The aquarium dialog runs modally over the clicked tank's frame, which owns
+// it; its live changes and saves reach every tank through the settings block.
+void CAquariumApp::RunAquariumSettingsDialog(QScreen* screen) {
+    CAquariumSettingsDlg dialog;
+    CentreOn(dialog, screen);
+    if (CMainFrame* owner = tanks->TankOn(screen)) {
+        dialog.winId(); // the native window, so that it can name its owner
+        dialog.windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    dialog.exec();
+}
+
+void CAquariumApp::ShowMusicDialog(QScreen* screen) {
+    if (musicDlg)
+        musicDlg->ShowCentred(screen);
+}
+
+void CAquariumApp::ShowBackgroundDialog(QScreen* screen) {
+    if (backgroundDlg)
+        backgroundDlg->ShowCentred(screen);
 }

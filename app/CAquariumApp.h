@@ -1,11 +1,18 @@
 // The application object: refuses to start beside another copy, then
-// creates the main frame and runs the message loop.
+// creates a tank on every screen and runs the message loop. It owns what the
+// tanks share: the music and background dialogs (created hidden once the
+// first tank has started up) and the popup menu's commands, which act for
+// the tank that was clicked.
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
+#include <QScreen>
 #include <memory>
 
-class CMainFrame;
+class CCustomBackgroundDlg;
+class CCustomMusicDlg;
+class TankSet;
 struct CommandLine;
 
 class CAquariumApp {
@@ -16,16 +23,30 @@ public:
     // Start-up and the message loop; returns the process's exit code.
     int Run(int argc, char** argv);
 
-    CMainFrame* MainWnd() { return mainWnd.get(); }
-
 private:
     // False to end at once without a window.
     bool InitInstance(const CommandLine& line);
+    void CreateDialogs();
+    // What changed in the modeless dialogs is saved; the program ends.
+    void SaveDialogs();
+
+    // The popup menu at a right click on the tank of screen; the chosen
+    // item arrives afterwards as a command for that screen.
+    void RunMenu(QScreen* screen, QPoint globalPosition);
+    void OnCommand(int id, QScreen* screen);
+    // The fish and aquarium dialogs run modally, the music and background
+    // dialogs are shown, each centred on the screen that was clicked.
+    void RunFishSettingsDialog(QScreen* screen);
+    void RunAquariumSettingsDialog(QScreen* screen);
+    void ShowMusicDialog(QScreen* screen);
+    void ShowBackgroundDialog(QScreen* screen);
 
     int argc = 0;
     char** argv = nullptr;
     std::unique_ptr<QApplication> qtApp;
-    std::unique_ptr<CMainFrame> mainWnd;
+    std::unique_ptr<TankSet> tanks;
+    std::unique_ptr<CCustomMusicDlg> musicDlg;           // created hidden at start-up
+    std::unique_ptr<CCustomBackgroundDlg> backgroundDlg; // created hidden at start-up
 };
 
 // The one application object.

@@ -3,12 +3,23 @@
 #include "platform/MessageBox.h"
 #include "platform/TempPath.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame(QScreen* screen)
+    : tankScreen(screen != nullptr ? screen : QGuiApplication::primaryScreen()) {
+    SetUp();
+}
+
+CMainFrame::CMainFrame(QScreen* screen, std::uint32_t seed)
+    : aquariumWnd(seed), tankScreen(screen != nullptr ? screen : QGuiApplication::primaryScreen()) {
+    SetUp();
+}
+
+void CMainFrame::SetUp() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle("VornaFishScr");
     QPalette black = palette();
@@ -35,10 +46,17 @@ CMainFrame::CMainFrame() {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CMainFrame::ShowCoveringScreen() {
+void CMainFrame::CoverScreen() {
+    if (tankScreen != nullptr)
+        setGeometry(tankScreen->geometry());
+}
+
+void CMainFrame::ShowCoveringScreen(CAquariumWnd* shareWith) {
     // Without a window manager a full-screen request alone leaves the
-    // window at its old size: give it the screen's geometry first.
-    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    // window at its old size: give it the screen's geometry first. The
+    // screen is named too, for platforms that place windows themselves.
+    setScreen(tankScreen);
+    CoverScreen();
     // The view starts up and draws its first frame before anything is
     // shown, in native windows that already have their final size: the
     // frame then appears with the tank in it, never empty.
@@ -46,7 +64,8 @@ void CMainFrame::ShowCoveringScreen() {
         layout()->activate();
         winId();
         aquariumWnd.setGeometry(viewContainer->geometry());
-        aquariumWnd.Create();
+        aquariumWnd.ShareWith(shareWith);
+        aquariumWnd.Create(tankScreen->size() * tankScreen->devicePixelRatio());
     }
     showFullScreen();
     raise();
@@ -56,7 +75,7 @@ void CMainFrame::ShowCoveringScreen() {
 }
 
 // Sees the view's messages before the view does, as the frame of the
-// original program did: Escape closes the frame and is consumed.
+// original program did: Escape asks for the end and is consumed.
 bool CMainFrame::PreTranslateMessage(QEvent* event) {
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
         return false;
@@ -73,4 +92,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 void CMainFrame::keyPressEvent(QKeyEvent* event) {
     if (!PreTranslateMessage(event))
         QWidget::keyPressEvent(event);
+}
+
+// Closing any tank, by Escape or by the window manager, ends the program.
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit endRequested();
 }

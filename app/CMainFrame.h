@@ -1,33 +1,48 @@
-// The main frame: a topmost top-level window without caption, border or
-// menu that covers the primary screen. Its only child is the aquarium view,
-// which gets the keyboard focus; Escape closes the frame and so ends the
-// program.
+// The main frame of one tank: a topmost top-level window without caption,
+// border or menu that covers one screen. Its only child is the aquarium
+// view, which gets the keyboard focus. Escape, or closing the frame, asks
+// for the end of the program (endRequested); the tank set ends it.
 #pragma once
 
 #include "view/qt/CAquariumWnd.h"
 
 #include <QWidget>
+#include <cstdint>
+
+class QScreen;
 
 class CMainFrame : public QWidget {
     Q_OBJECT
 
 public:
-    // Creates the frame and, when the temporary-directory probe succeeds,
-    // the aquarium view inside it.
-    CMainFrame();
+    // Creates the frame for the screen (null: the primary screen) and, when
+    // the temporary-directory probe succeeds, the aquarium view inside it.
+    // The first tank's scene draws from the process's generator, a further
+    // tank's from a generator of its own started at seed.
+    explicit CMainFrame(QScreen* screen = nullptr);
+    CMainFrame(QScreen* screen, std::uint32_t seed);
 
-    // Shows the frame over the whole primary screen, with or without a
-    // window manager, and gives the view the focus.
-    void ShowCoveringScreen();
+    // Shows the frame over its whole screen, with or without a window
+    // manager, and gives the view the focus. The view starts up first,
+    // sharing pictures with the started view shareWith (null: none).
+    void ShowCoveringScreen(CAquariumWnd* shareWith = nullptr);
+    // Follows the screen's geometry after a change of its size or place.
+    void CoverScreen();
 
     // The view, or null when the probe failed and the frame stands empty.
     CAquariumWnd* AquariumWnd() { return viewContainer ? &aquariumWnd : nullptr; }
+    QScreen* Screen() const { return tankScreen; }
+
+signals:
+    void endRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void SetUp();
     bool PreTranslateMessage(QEvent* event);
 
     // Declared first so that it is destroyed after the frame's own members
@@ -35,4 +50,5 @@ private:
     // it a second time.
     CAquariumWnd aquariumWnd;
     QWidget* viewContainer = nullptr; // child widget holding aquariumWnd
+    QScreen* tankScreen = nullptr;
 };

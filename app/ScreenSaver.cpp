@@ -2,9 +2,12 @@
 // the scene and it. A tick on a fixed grid (20 ms unless --delay gives
 // another period) draws one frame, skipping
 // ticks that fell due during a slow frame; nothing is drawn while the window
-// is unmapped or fully covered.
+// is unmapped or fully covered. The root window of a server with several
+// monitors gets one tank per monitor, each a scene of its own drawn into its
+// monitor's rectangle, all in one window and one context.
 #include "app/ScreenSaver.h"
 
+#include "app/TankSeed.h"
 #include "platform/Leftovers.h"
 #include "platform/ReadOnlyRun.h"
 #include "platform/StoragePaths.h"
@@ -16,6 +19,7 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -29,6 +33,7 @@
 #include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -123,6 +128,106 @@ std::int64_t NowUs() {
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// A rectangle of the target window in X's coordinates (from its top left).
+struct Area {
+    int x, y, width, height;
+    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+// The monitors the server reports on the root window, clipped to its size,
+// the primary first; empty where the server reports none (before RandR 1.5).
+std::vector<Area> MonitorAreas(Display* dpy, Window root, int width, int height) {
+    std::vector<Area> areas;
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XRRQueryExtension(dpy, &eventBase, &errorBase) || !XRRQueryVersion(dpy, &major, &minor) ||
+        major * 100 + minor < 105)
+        return areas;
+    int count = 0;
+    XRRMonitorInfo* monitors = XRRGetMonitors(dpy, root, True, &count);
+    for (int i = 0; i < count; ++i) {
+        const XRRMonitorInfo& m = monitors[i];
+        const int left = std::max(m.x, 0), top = std::max(m.y, 0);
+        const int right = std::min(m.x + m.width, width), bottom = std::min(m.y + m.height, height);
+        if (right > left && bottom > top) {
+            const Area area{left, top, right - left, bottom - top};
+            m.primary ? (void)areas.insert(areas.begin(), area) : areas.push_back(area);
+        }
+    }
+    if (monitors != nullptr)
+        XRRFreeMonitors(monitors);
+    return areas;
+}
+
+// The parts of a width x height window that no area covers, as rectangles
+// of the grid the areas' edges make.
+std::vector<Area> UncoveredParts(const std::vector<Area>& areas, int width, int height) {
+    std::vector<int> xs{0, width}, ys{0, height};
+    for (const Area& a : areas) {
+        xs.insert(xs.end(), {a.x, a.x + a.width});
+        ys.insert(ys.end(), {a.y, a.y + a.height});
+    }
+    for (std::vector<int>* edges : {&xs, &ys}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    std::vector<Area> parts;
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+        for (size_t j = 0; j + 1 < ys.size(); ++j) {
+            const Area cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            if (std::none_of(areas.begin(), areas.end(),
+                             [&](const Area& a) { return a.Contains(cell.x, cell.y); }))
+                parts.push_back(cell);
+        }
+    return parts;
+}
+
+// One tank: its scene, where it stands in the window, and its frame-rate
+// display (--fps).
+struct Tank {
+    std::unique_ptr<AquariumScene> scene;
+    Area area;
+    std::unique_ptr<FpsMeter> fpsMeter;
+};
+
+void DrawFpsMeter(Tank& tank) {
+    if (tank.fpsMeter)
+        tank.fpsMeter->DrawOver(tank.scene->screenWidth, tank.scene->screenHeight, tank.scene->viewportX,
+                                tank.scene->viewportY);
+}
+
+// Sets OpenGL's pixel rectangle (from the bottom left) for an area of a
+// window windowHeight pixels high.
+void Scissor(const Area& a, int windowHeight) {
+    glScissor(a.x, windowHeight - a.y - a.height, a.width, a.height);
+}
+
+// One tick's picture: every tank in its own rectangle, the parts between
+// them black. A single tank filling the window draws without scissor.
+void DrawTanks(std::vector<Tank>& tanks, const std::vector<Area>& uncovered, int windowHeight) {
+    if (tanks.size() == 1 && uncovered.empty()) {
+        tanks.front().scene->DrawFrame(); // ends with glFinish
+        DrawFpsMeter(tanks.front());
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    if (!uncovered.empty()) {
+        glClearColor(0, 0, 0, 1);
+        for (const Area& part : uncovered) {
+            Scissor(part, windowHeight);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glClearColor(1, 1, 1, 0.5f); // the scenes' own clear colour
+    }
+    for (Tank& tank : tanks) {
+        tank.scene->viewportX = tank.area.x;
+        tank.scene->viewportY = windowHeight - tank.area.y - tank.area.height;
+        Scissor(tank.area, windowHeight);
+        tank.scene->DrawFrame();
+        DrawFpsMeter(tank);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 struct DisplayCloser {
     void operator()(Display* display) const { XCloseDisplay(display); }
 };
@@ -188,11 +293,34 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs) {
     // own, removed as soon as they are loaded.
     if (CreateScratchFolder())
         extractionDirectoryOverride = std::string(scratchPath) + "/";
-    // The projection comes from this window's size, not the screen's.
-    auto scene = std::make_unique<AquariumScene>();
-    scene->overlayVisible = false; // its hints (right click, Escape) do nothing here
+    // The projection comes from this window's size, not the screen's; on
+    // the root window, from each monitor's.
+    int windowHeight = std::max(attributes.height, 1);
+    std::vector<Area> areas;
+    if (target == 0)
+        areas = MonitorAreas(dpy, window, attributes.width, windowHeight);
+    if (areas.empty())
+        areas.push_back({0, 0, attributes.width, windowHeight});
+    const std::vector<Area> uncovered = UncoveredParts(areas, attributes.width, windowHeight);
+    // A single tank over the whole window follows the window's size.
+    const bool followsWindow = areas.size() == 1 && uncovered.empty();
+    std::vector<Tank> tanks;
     pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
-    const bool started = scene->Startup(attributes.width, std::max(attributes.height, 1));
+    bool started = true;
+    for (const Area& area : areas) {
+        // The first tank draws from the process's generator, the others
+        // from generators of their own, and they use its pictures.
+        const bool first = tanks.empty();
+        tanks.push_back({first ? std::make_unique<AquariumScene>()
+                               : std::make_unique<AquariumScene>(FurtherTankSeed(tanks.size() + 1)),
+                         area});
+        AquariumScene& scene = *tanks.back().scene;
+        scene.overlayVisible = false; // its hints (right click, Escape) do nothing here
+        if (!scene.Startup(area.width, area.height, first ? nullptr : tanks.front().scene.get())) {
+            started = false;
+            break;
+        }
+    }
     extractionDirectoryOverride.clear();
     pthread_sigmask(SIG_BLOCK, &endingSignals, nullptr);
     RemoveScratchFolder();
@@ -202,15 +330,22 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs) {
 
     bool mapped = attributes.map_state != IsUnmapped;
     bool covered = false;
-    const std::unique_ptr<FpsMeter> fpsMeter = showFps ? std::make_unique<FpsMeter>() : nullptr;
+    if (showFps) // one meter in the corner of every tank
+        for (Tank& tank : tanks)
+            tank.fpsMeter = std::make_unique<FpsMeter>();
     const std::int64_t origin = NowUs();
     while (!windowLost) {
         while (XPending(dpy) > 0) {
             XEvent event;
             XNextEvent(dpy, &event);
             if (event.type == ConfigureNotify && event.xconfigure.window == window) {
-                scene->screenWidth = event.xconfigure.width;
-                scene->screenHeight = std::max(event.xconfigure.height, 1);
+                windowHeight = std::max(event.xconfigure.height, 1);
+                if (followsWindow) {
+                    Tank& tank = tanks.front();
+                    tank.area = {0, 0, event.xconfigure.width, windowHeight};
+                    tank.scene->screenWidth = tank.area.width;
+                    tank.scene->screenHeight = tank.area.height;
+                }
             } else if (event.type == MapNotify) {
                 mapped = true;
             } else if (event.type == UnmapNotify) {
@@ -224,9 +359,7 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs) {
         if (windowLost)
             break;
         if (mapped && !covered) {
-            scene->DrawFrame(); // ends with glFinish
-            if (fpsMeter)
-                fpsMeter->DrawOver(scene->screenWidth, scene->screenHeight);
+            DrawTanks(tanks, uncovered, windowHeight);
             if (doubleBuffered)
                 glXSwapBuffers(dpy, window);
             XSync(dpy, False); // surfaces an error about a vanished window now

@@ -20,6 +20,7 @@
 #include "bench/HeapCounter.h"
 #include "bench/ListBench.h"
 #include "bench/Probe.h"
+#include "bench/TickCost.h"
 #include "bench/Versus.h"
 #include "platform/headless/OffscreenContext.h"
 #include "view/AquariumScene.h"
@@ -364,6 +365,8 @@ int main(int argc, char** argv) {
         for (const auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}})
             PrintRow(TimeAgainstFloor(c.name, w, h, c.qipaonum, options.frames, recording));
     std::printf("Goal: ratio at most 1.15.\n");
+
+    TimeTicks(options.frames);
 
     TimeOwnWork(options.frames);
     std::printf("Goal: fish pass under 1 ms.\n");

@@ -11,7 +11,7 @@ CFish::CFish(RandomGenerator& generator) : random(&generator) {
     headingTarget = static_cast<float>(random->Next() % 180);
     if (random->Next() % 2 == 0)
         headingTarget = -headingTarget;
-    mouthPeriod = random->Next() % 20 + 15;
+    swim.mouthPeriod = random->Next() % 20 + 15;
     rerollCountdown = random->Next() % 200;
 }
 

@@ -13,6 +13,8 @@
 #include "fish/FishTables.h"
 #include "platform/Random.h"
 
+#include <cmath>
+
 // How TurnHeading changes the heading target. The values are the rule codes
 // the steering was specified with; "towards the sense" is explained there.
 enum class HeadingRule {
@@ -30,6 +32,67 @@ enum class PitchRule {
     Bounce = 3, // negated
     Nudge = 5,  // one degree up or down
     Aim = 7,    // by the amount up or down, unless that goes past 90
+};
+
+// The bound a fish met this frame; the numbers are the fish's wall codes.
+enum class WallHit {
+    None = 0,
+    Left = 1,   // x below the left bound
+    Right = 2,  // x above the right bound
+    Back = 3,   // z behind twice the back bound
+    Front = 4,  // z in front of the back bound
+    Top = 5,    // y at or above the top bound
+    Bottom = 6, // y at or below the bottom bound
+};
+
+// Sideways walls finish a turn at once and hold the fish still until it
+// nearly faces the new way.
+inline bool IsSideWall(WallHit hit) {
+    return hit == WallHit::Left || hit == WallHit::Right;
+}
+
+// What MaybeReroll decided this frame: nothing, or a new swim (RerollSwim)
+// with the mouth open or closed.
+enum class SwimReroll { None, MouthOpen, MouthClosed };
+
+// One deformation wave along the body or a fin: column i is displaced by
+// sin(i * number + phase), scaled by the amplitude and the fish's size. The
+// phase moves by step every (interval + 2) frames and starts again at 0 once
+// past a full turn.
+struct Wave {
+    float number;       // radians per column
+    float amplitude;    // displacement per unit of size
+    float step;         // radians per advance
+    int interval = 1;   // an advance comes every (interval + 2) frames
+    float phase = 0.0f; // radians
+    int tick = 0;       // frames since the last advance
+
+    float At(int i) const { return std::sin(float(i) * number + phase); }
+    // One frame of the advance rule; true when the phase was past a full
+    // turn and started again at 0.
+    bool Advance();
+};
+
+// The swim animation of one fish: its waves, mouth, jaws and eyes. Draw
+// turns it into the body model's deformations every frame; the motion
+// (position, heading, pitch, speed) is the record's own.
+struct SwimState {
+    Wave body{6.283185f / 100, 0.002f, 3.1415925f / 8};
+    int bodyStart = 18; // first body column that waves
+    Wave dorsal{6.283185f / 10, 0.02f, 3.1415925f / 8};
+    Wave pectoral{3.1415925f / 32, 0.004f, 3.1415925f / 8, 2};
+    Wave pelvic{3.1415925f / 10, 0.003f, 3.1415925f / 8};
+    Wave tail{3.1415925f / 20, 0.02f, 3.1415925f / 6};
+
+    bool mouthClosed = true; // jaws at rest
+    int mouthPeriod = 0;     // frames between mouth toggles
+    int mouthTick = 0;
+    float upperJawAmplitude = 0.0002f;
+    float lowerJawAmplitude = 0.0002f;
+
+    float eyeLimit = 0.008f;
+    float eyeOffset = 0.0f;
+    float eyeStep = 0.002f;
 };
 
 class CFish {
@@ -81,19 +144,19 @@ public:
     void AdjustSpeed(float step, float target);
     void TurnHeading(float amount, bool sense, HeadingRule rule);
     void TurnPitch(float amount, bool sense, PitchRule rule);
-    void MaybeReroll();
+    // Counts down to the next random re-roll of speed, heading and pitch;
+    // when it comes, also decides the new swim, which the caller starts.
+    SwimReroll MaybeReroll();
 
     // --- fields, in declaration order of the record ------------------------
     RandomGenerator* random;            // the tank's generator, never null
     float segmentMatrix[16];            // rotation of the current body segment
     int size = 8;                       // model scale, always 8
-    bool mouthClosed = true;            // jaws at rest
     float speed = 0.1f;                 // distance per frame, kept in [0.1, 0.3]
     float pitchTarget = 0.0f;           // tilt the fish moves towards
     float headingTarget = 0.0f;         // heading the fish turns towards
     float pitch = 0.0f;                 // current nose-up tilt, degrees
     bool chasingFood = false;           // near food: suppresses the random re-roll
-    int mouthPeriod = 0;                // frames between mouth toggles
     float heading = 0.0f;               // current heading about the vertical axis
     int turnTick = 0;                   // frame counter of heading steps
     bool turnSettled = false;           // the heading has reached the target
@@ -101,45 +164,7 @@ public:
     int segmentBend[kBodyColumns] = {}; // integer copy of the segment headings
     float lastHeadingTarget = 0;        // target at which the current turn started
 
-    float bodyWavePhase = 0.0f;
-    int bodyWaveTick = 0;
-    int bodyWaveInterval = 1;
-    float bodyWaveNumber = 6.283185f / 100;
-    float bodyWaveStep = 3.1415925f / 8;
-    int bodyWaveStart = 18; // first body column that waves
-
-    int mouthTick = 0;
-    float upperJawAmplitude = 0.0002f;
-    float lowerJawAmplitude = 0.0002f;
-
-    float dorsalWavePhase = 0.0f;
-    int dorsalWaveTick = 0;
-    float dorsalWaveNumber = 6.283185f / 10;
-    float dorsalWaveAmplitude = 0.02f;
-    float dorsalWaveStep = 3.1415925f / 8;
-
-    float pectoralWavePhase = 0.0f;
-    int pectoralWaveTick = 0;
-    float pectoralWaveNumber = 3.1415925f / 32;
-    float pectoralWaveAmplitude = 0.004f;
-    float pectoralWaveStep = 3.1415925f / 8;
-
-    float pelvicWavePhase = 0.0f;
-    int pelvicWaveTick = 0;
-    int pelvicWaveInterval = 1;
-    float pelvicWaveNumber = 3.1415925f / 10;
-    float pelvicWaveAmplitude = 0.003f;
-    float pelvicWaveStep = 3.1415925f / 8;
-
-    float tailWavePhase = 0.0f;
-    int tailWaveTick = 0;
-    float tailWaveNumber = 3.1415925f / 20;
-    float tailWaveAmplitude = 0.02f;
-    float tailWaveStep = 3.1415925f / 6;
-
-    float eyeLimit = 0.008f;
-    float eyeOffset = 0.0f;
-    float eyeStep = 0.002f;
+    SwimState swim;
 
     float posX = 0.0f, posY = 0.0f, posZ = 0.0f;
 
@@ -152,8 +177,8 @@ public:
 
     // The swim box.
     float boundLeft = 0, boundRight = 0, boundTop = 0, boundBottom = 0, boundBack = 0, boundFront = 0;
-    int wallCode = 0;        // which bound was hit this frame, 0 = none
-    int rerollCountdown = 0; // frames until the next random re-roll
+    WallHit wallHit = WallHit::None; // the bound met this frame
+    int rerollCountdown = 0;         // frames until the next random re-roll
 
     float boxLength = 0, boxBreadth = 0, boxHeight = 0; // body extents for the boxes
     float innerMaxX = 0, innerMinX = 0, innerMaxY = 0, innerMinY = 0, innerMaxZ = 0, innerMinZ = 0;

@@ -425,7 +425,7 @@ namespace {
 // One eye: three ring-to-ring strips, then the pupil square of ring 0.
 void DrawEye(CFish& fish, float side) {
     const float s = float(fish.size);
-    const float e = fish.eyeOffset;
+    const float e = fish.swim.eyeOffset;
     auto put = [&](const FishVertex& v) { Put(fish, v, (v.x + e) * s, side * s * v.y, (v.z + e) * s); };
     for (int r = 0; r < 3; ++r) {
         fishGl.Begin(GL_QUAD_STRIP);

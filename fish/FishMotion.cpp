@@ -151,7 +151,7 @@ void CFish::Move() {
     UpdateFacing();
 
     // Just hit a side wall: turn on the spot until nearly facing the new way.
-    if (std::fabs(heading - headingTarget) > 15 && (wallCode == 1 || wallCode == 2))
+    if (std::fabs(heading - headingTarget) > 15 && IsSideWall(wallHit))
         return;
 
     const float h = heading * kDegToRadFloat;
@@ -159,15 +159,15 @@ void CFish::Move() {
     const float dx = std::fabs(std::cos(h) * speed);
     const float dz = std::fabs(std::sin(h) * speed);
     if (towardMinusX) {
-        if (wallCode != 1)
+        if (wallHit != WallHit::Left)
             posX -= dx;
-    } else if (wallCode != 2) {
+    } else if (wallHit != WallHit::Right) {
         posX += dx;
     }
     if (towardPlusZ) {
-        if (wallCode != 4)
+        if (wallHit != WallHit::Front)
             posZ += dz;
-    } else if (wallCode != 3) {
+    } else if (wallHit != WallHit::Back) {
         posZ -= dz;
     }
     posY += std::sin(p) * speed; // the target pitch, not the current one, sets the climb
@@ -176,42 +176,42 @@ void CFish::Move() {
 
 void CFish::KeepInTank() {
     const float back = boundBack;
-    wallCode = 0;
-    HoldAtWall(); // the rules below take precedence over the hold's wall code
+    wallHit = WallHit::None;
+    HoldAtWall(); // the rules below take precedence over the hold's wall
     if (posX < boundLeft && targetTowardMinusX) {
         TurnHeading(0, false, HeadingRule::Reverse);
         posX = boundLeft + 2;
-        wallCode = 1;
+        wallHit = WallHit::Left;
     }
     if (posX > boundRight && targetTowardPlusX) {
         TurnHeading(0, false, HeadingRule::Reverse);
         posX = boundRight - 2;
-        wallCode = 2;
+        wallHit = WallHit::Right;
     }
     if (posZ < 2 * back + 10)
         AdjustSpeed(0.01f, 0.1f); // slow down near the back
     if (posZ < 2 * back && targetTowardMinusZ) {
         TurnHeading(0, false, HeadingRule::SmallRandom);
         posZ = 2 * back;
-        wallCode = 3;
+        wallHit = WallHit::Back;
     }
     if (posZ > back - 10)
         AdjustSpeed(0.01f, 0.1f); // slow down near the front
     if (posZ > back && targetTowardPlusZ) {
         TurnHeading(0, true, HeadingRule::SmallRandom);
         posZ = back;
-        wallCode = 4;
+        wallHit = WallHit::Front;
     }
     if (posY >= boundTop) {
         TurnPitch(0, false, PitchRule::Bounce);
         posY = boundTop;
-        wallCode = 5;
+        wallHit = WallHit::Top;
         AdjustSpeed(0.1f, 0.1f);
     }
     if (posY <= boundBottom) {
         TurnPitch(0, true, PitchRule::Bounce);
         posY = boundBottom;
-        wallCode = 6;
+        wallHit = WallHit::Bottom;
         AdjustSpeed(0.1f, 0.1f);
     }
 }
@@ -220,26 +220,26 @@ void CFish::KeepInTank() {
 // its heading follows the target only one degree every third frame: still
 // swimming outwards, it would leave the tank by tens of units (past the
 // camera at the front) and jump back when its target next pointed out. So
-// it is held at the wall while it turns. At a side wall the wall code makes
+// it is held at the wall while it turns. At a side wall the wall hit makes
 // the swim animation complete the turn at once, as for any side-wall hit; at
 // the back and front it slides along the wall until it faces in.
 void CFish::HoldAtWall() {
     const float back = boundBack;
     if (posX < boundLeft && towardMinusX && !targetTowardMinusX) {
         posX = boundLeft;
-        wallCode = 1;
+        wallHit = WallHit::Left;
     }
     if (posX > boundRight && towardPlusX && !targetTowardPlusX) {
         posX = boundRight;
-        wallCode = 2;
+        wallHit = WallHit::Right;
     }
     if (posZ < 2 * back && towardMinusZ && !targetTowardMinusZ) {
         posZ = 2 * back;
-        wallCode = 3;
+        wallHit = WallHit::Back;
     }
     if (posZ > back && towardPlusZ && !targetTowardPlusZ) {
         posZ = back;
-        wallCode = 4;
+        wallHit = WallHit::Front;
     }
 }
 
@@ -273,13 +273,13 @@ void CFish::UpdateSnoutBox() {
     outerMinZ = static_cast<float>(posZ - halfZ - R / 4);
 }
 
-void CFish::MaybeReroll() {
+SwimReroll CFish::MaybeReroll() {
     if (chasingFood || touchingFish)
-        return; // food and neighbours steer the fish meanwhile
+        return SwimReroll::None; // food and neighbours steer the fish meanwhile
     const int old = rerollCountdown;
     rerollCountdown = old + 1;
     if (old <= 200)
-        return;
+        return SwimReroll::None;
     rerollCountdown = random->Next() % 100;
 
     AdjustSpeed(0.05f, static_cast<float>((random->Next() % 4 + 1) * 0.1));
@@ -291,5 +291,5 @@ void CFish::MaybeReroll() {
             TurnHeading(0, false, HeadingRule::Random);
         TurnPitch(0, false, PitchRule::Random);
     }
-    RerollSwim(random->Next() % 2 == 0); // open or closed mouth, at random
+    return random->Next() % 2 == 0 ? SwimReroll::MouthClosed : SwimReroll::MouthOpen; // at random
 }

@@ -13,18 +13,21 @@
 namespace {
 constexpr float kFullTurn = 6.283185f; // a phase above this starts again at 0
 constexpr float kPi = 3.1415925f;
+} // namespace
 
-// The advance rule shared by the five waves: the phase moves by one step
-// every (period + 2) frames and starts again at 0 once past a full turn.
-void AdvanceWave(float& phase, int& tick, int period, float step) {
+bool Wave::Advance() {
     const int old = tick;
     tick = old + 1;
-    if (old > period) {
+    if (old > interval) {
         phase += step;
         tick = 0;
     }
+    if (phase > kFullTurn) {
+        phase = 0;
+        return true;
+    }
+    return false;
 }
-} // namespace
 
 void CFish::Draw(int k) {
     kind = k;
@@ -51,7 +54,9 @@ void CFish::Draw(int k) {
         pitch -= 1;
     const float h = heading * kDegToRadFloat;
     glRotatef(-pitch, std::sin(h), -std::cos(h), 0); // about the horizontal axis across the heading
-    MaybeReroll();
+    const SwimReroll reroll = MaybeReroll();
+    if (reroll != SwimReroll::None)
+        RerollSwim(reroll == SwimReroll::MouthClosed);
 
     DrawBody(bodyWave, bend);
     DrawLowerJaw(bend, lowerJawDrop);
@@ -117,7 +122,7 @@ void CFish::ComputeBend(float out[kBodyColumns], int n, float target) {
                 out[i] = heading;
             segmentBend[i] = int(out[i]);
         }
-        if (wallCode == 1 || wallCode == 2) { // a side wall: finish the turn at once
+        if (IsSideWall(wallHit)) { // finish the turn at once
             for (int i = 0; i < n; ++i) {
                 out[i] = T;
                 segmentBend[i] = int(T);
@@ -152,97 +157,93 @@ void CFish::ComputeBend(float out[kBodyColumns], int n, float target) {
 }
 
 void CFish::ComputeBodyWave(float out[kBodyColumns]) {
-    for (int i = 0; i < kBodyColumns; ++i) {
-        out[i] = i < bodyWaveStart ? 0.0f
-                                   : float(i - bodyWaveStart) * 0.002f *
-                                         std::sin(float(i) * bodyWaveNumber + bodyWavePhase) * float(size);
-    }
-    AdvanceWave(bodyWavePhase, bodyWaveTick, bodyWaveInterval, bodyWaveStep);
-    if (bodyWavePhase > kFullTurn)
-        bodyWavePhase = 0;
+    const Wave& w = swim.body;
+    for (int i = 0; i < kBodyColumns; ++i)
+        out[i] = i < swim.bodyStart ? 0.0f : float(i - swim.bodyStart) * w.amplitude * w.At(i) * float(size);
+    swim.body.Advance();
 }
 
 void CFish::ComputeDorsalWave(float out[kDorsalColumns]) {
-    for (int i = 0; i < 9; ++i)
-        out[i] = std::sin(float(i) * dorsalWaveNumber + dorsalWavePhase) * float(size) * dorsalWaveAmplitude;
-    AdvanceWave(dorsalWavePhase, dorsalWaveTick, 1, dorsalWaveStep);
-    if (dorsalWavePhase > kFullTurn)
-        dorsalWavePhase = 0;
+    const Wave& w = swim.dorsal;
+    for (int i = 0; i < kDorsalColumns; ++i)
+        out[i] = w.At(i) * float(size) * w.amplitude;
+    swim.dorsal.Advance();
 }
 
 void CFish::ComputePectoralWave(float out[kPectoralPoints]) {
-    for (int i = 0; i < 12; ++i)
-        out[i] =
-            std::sin(float(i) * pectoralWaveNumber + pectoralWavePhase) * float(size) * pectoralWaveAmplitude;
-    AdvanceWave(pectoralWavePhase, pectoralWaveTick, 2, pectoralWaveStep);
-    if (pectoralWavePhase > kFullTurn)
-        pectoralWavePhase = 0;
+    const Wave& w = swim.pectoral;
+    for (int i = 0; i < kPectoralPoints; ++i)
+        out[i] = w.At(i) * float(size) * w.amplitude;
+    swim.pectoral.Advance();
 }
 
 void CFish::ComputePelvicWave(float out[kPelvicPoints]) {
-    for (int i = 0; i < 7; ++i)
-        out[i] = float(i) * std::sin(float(i) * pelvicWaveNumber + pelvicWavePhase) * float(size) *
-                 pelvicWaveAmplitude;
-    AdvanceWave(pelvicWavePhase, pelvicWaveTick, pelvicWaveInterval, pelvicWaveStep);
-    if (pelvicWavePhase > kFullTurn) {
+    const Wave& w = swim.pelvic;
+    for (int i = 0; i < kPelvicPoints; ++i)
+        out[i] = float(i) * w.At(i) * float(size) * w.amplitude;
+    if (swim.pelvic.Advance()) {
         // Each full turn the pelvic fins pick a new pace.
-        pelvicWavePhase = 0;
-        pelvicWaveInterval = random->Next() % 3;
-        pelvicWaveStep = kPi / float(random->Next() % 16 + 2);
+        swim.pelvic.interval = random->Next() % 3;
+        swim.pelvic.step = kPi / float(random->Next() % 16 + 2);
     }
 }
 
 void CFish::ComputeTailWave(float out[kTailPoints]) {
+    const Wave& w = swim.tail;
     for (int i = 0; i < kTailPoints; ++i)
-        out[i] = std::sin(float(i) * tailWaveNumber + tailWavePhase) * float(size) * tailWaveAmplitude;
-    AdvanceWave(tailWavePhase, tailWaveTick, 1, tailWaveStep);
-    if (tailWavePhase > kFullTurn)
-        tailWavePhase = 0;
+        out[i] = w.At(i) * float(size) * w.amplitude;
+    swim.tail.Advance();
 }
 
 void CFish::ComputeLowerJaw(float out[6]) {
     for (int i = 0; i < 6; ++i)
-        out[i] = mouthClosed ? 0.0f : float(size) * lowerJawAmplitude * float(6 - i);
+        out[i] = swim.mouthClosed ? 0.0f : float(size) * swim.lowerJawAmplitude * float(6 - i);
 }
 
 void CFish::ComputeUpperJaw(float out[4]) {
     for (int i = 0; i < 4; ++i)
-        out[i] = mouthClosed ? 0.0f : float(size) * upperJawAmplitude * float(4 - i);
-    const int old = mouthTick;
-    mouthTick = old + 1;
-    if (old > mouthPeriod) {
-        mouthTick = 0;
-        mouthClosed = !mouthClosed;
-        mouthPeriod = random->Next() % 20 + 15;
+        out[i] = swim.mouthClosed ? 0.0f : float(size) * swim.upperJawAmplitude * float(4 - i);
+    const int old = swim.mouthTick;
+    swim.mouthTick = old + 1;
+    if (old > swim.mouthPeriod) {
+        swim.mouthTick = 0;
+        swim.mouthClosed = !swim.mouthClosed;
+        swim.mouthPeriod = random->Next() % 20 + 15;
     }
 }
 
 void CFish::UpdateEyeOffset() {
-    eyeOffset += pitchTarget > 0 ? eyeStep : -eyeStep;
+    float& offset = swim.eyeOffset;
+    const float step = swim.eyeStep;
+    offset += pitchTarget > 0 ? step : -step;
     if (random->Next() % 5 == 0)
-        eyeOffset += 1.5f * eyeStep;
+        offset += 1.5f * step;
     if (random->Next() % 5 == 1)
-        eyeOffset -= 1.5f * eyeStep;
-    if (eyeOffset > eyeLimit)
-        eyeOffset = eyeLimit;
-    if (eyeOffset < -eyeLimit)
-        eyeOffset = -eyeLimit;
+        offset -= 1.5f * step;
+    if (offset > swim.eyeLimit)
+        offset = swim.eyeLimit;
+    if (offset < -swim.eyeLimit)
+        offset = -swim.eyeLimit;
 }
 
+// A new swim: the tail and dorsal waves start again with new shapes, the
+// jaws with new openings.
 void CFish::RerollSwim(bool closed) {
-    mouthClosed = closed;
+    swim.mouthClosed = closed;
     random->Next(); // drawn and not used
-    tailWavePhase = 0;
-    tailWaveTick = 0;
-    tailWaveAmplitude = float(random->Next() % 4 + 1) * 0.01f;
-    tailWaveStep = kPi / 6;
-    tailWaveNumber = kPi / float(random->Next() % 10 + 15);
-    dorsalWavePhase = 0;
-    dorsalWaveTick = 0;
-    dorsalWaveAmplitude = float(random->Next() % 3) * 0.01f + 0.005f;
-    dorsalWaveNumber = kPi / float(random->Next() % 5 + 3);
-    dorsalWaveStep = kPi / float(random->Next() % 4 + 3);
-    mouthTick = 0;
-    upperJawAmplitude = float(random->Next() % 20) * 0.00001f;
-    lowerJawAmplitude = float(random->Next() % 20) * 0.00001f;
+    Wave& tail = swim.tail;
+    tail.phase = 0;
+    tail.tick = 0;
+    tail.amplitude = float(random->Next() % 4 + 1) * 0.01f;
+    tail.step = kPi / 6;
+    tail.number = kPi / float(random->Next() % 10 + 15);
+    Wave& dorsal = swim.dorsal;
+    dorsal.phase = 0;
+    dorsal.tick = 0;
+    dorsal.amplitude = float(random->Next() % 3) * 0.01f + 0.005f;
+    dorsal.number = kPi / float(random->Next() % 5 + 3);
+    dorsal.step = kPi / float(random->Next() % 4 + 3);
+    swim.mouthTick = 0;
+    swim.upperJawAmplitude = float(random->Next() % 20) * 0.00001f;
+    swim.lowerJawAmplitude = float(random->Next() % 20) * 0.00001f;
 }

@@ -107,27 +107,41 @@ struct Location {
     bool appendAtLineEnd = false; // that line ends the text without a line break
 };
 
-Location Find(std::string_view text, std::string_view section, std::string_view key) {
-    Location location;
+// Calls visit(line) for the header of the first section named `section` and
+// then for each key line in it, in order, until visit returns false; returns
+// whether that section was found. Comments and blank lines are passed over.
+template <class Visit> bool VisitSection(std::string_view text, std::string_view section, Visit&& visit) {
+    bool found = false;
     for (std::size_t at = 0; at < text.size();) {
         const Line line = ReadLine(text, at);
         at = line.next;
         if (line.kind == LineKind::Section) {
-            if (location.sectionFound)
+            if (found)
                 break; // the end of the first matching section
             if (!SameName(line.name, section))
                 continue;
-            location.sectionFound = true;
-        } else if (line.kind != LineKind::Key || !location.sectionFound) {
+            found = true;
+        } else if (!found || line.kind != LineKind::Key) {
             continue;
-        } else if (SameName(line.name, key)) {
+        }
+        if (!visit(line))
+            break;
+    }
+    return found;
+}
+
+Location Find(std::string_view text, std::string_view section, std::string_view key) {
+    Location location;
+    location.sectionFound = VisitSection(text, section, [&](const Line& line) {
+        if (line.kind == LineKind::Key && SameName(line.name, key)) {
             location.keyFound = true;
             location.key = line;
-            return location;
+            return false;
         }
         location.appendAt = line.next;
         location.appendAtLineEnd = !line.hasBreak;
-    }
+        return true;
+    });
     return location;
 }
 
@@ -249,18 +263,11 @@ std::vector<std::pair<std::string, std::string>> IniFile::Section(std::string_vi
     section = Trim(section);
     std::vector<std::pair<std::string, std::string>> keys;
     std::unordered_set<std::string> seen;
-    bool found = false;
-    for (std::size_t at = 0; at < text_.size();) {
-        const Line line = ReadLine(text_, at);
-        at = line.next;
-        if (line.kind == LineKind::Section) {
-            if (found)
-                break; // the end of the first matching section
-            found = SameName(line.name, section);
-        } else if (found && line.kind == LineKind::Key && seen.insert(Lower(line.name)).second) {
+    VisitSection(text_, section, [&](const Line& line) {
+        if (line.kind == LineKind::Key && seen.insert(Lower(line.name)).second)
             keys.emplace_back(std::string(line.name), ValueOf(text_, line));
-        }
-    }
+        return true;
+    });
     return keys;
 }
 
@@ -326,30 +333,22 @@ bool IniFile::SetMany(std::string_view section,
     std::size_t copied = 0;       // text_ up to here is in out
     std::size_t appendAt = npos;  // in out: after the section's last key line or its header
     bool appendAtLineEnd = false; // that line ends the text without a line break
-    bool found = false, inside = false;
-    for (std::size_t at = 0; at < text_.size();) {
-        const Line line = ReadLine(text_, at);
-        at = line.next;
-        if (line.kind == LineKind::Section) {
-            if (inside)
-                break; // the end of the first matching section
-            if (found || !SameName(line.name, section))
-                continue;
-            found = inside = true;
-        } else if (!inside || line.kind != LineKind::Key) {
-            continue;
-        } else if (const auto match = index.find(Lower(line.name));
-                   match != index.end() && !written[match->second]) {
-            written[match->second] = true;
-            const auto [from, replacement] = Replacement(text_, line, wanted[match->second].second);
-            out.append(text_, copied, from - copied).append(replacement);
-            copied = line.end;
+    const bool found = VisitSection(text_, section, [&](const Line& line) {
+        if (line.kind == LineKind::Key) {
+            if (const auto match = index.find(Lower(line.name));
+                match != index.end() && !written[match->second]) {
+                written[match->second] = true;
+                const auto [from, replacement] = Replacement(text_, line, wanted[match->second].second);
+                out.append(text_, copied, from - copied).append(replacement);
+                copied = line.end;
+            }
         }
         out.append(text_, copied, line.next - copied);
         copied = line.next;
         appendAt = out.size();
         appendAtLineEnd = !line.hasBreak;
-    }
+        return true;
+    });
     out.append(text_, copied, npos);
 
     std::string insertion;

@@ -14,23 +14,35 @@ constexpr const char* kLockName = ".lock";
 constexpr const char* kNewLockName = ".lock-new";
 } // namespace
 
-void RemoveStaleLeftovers(const std::string& directory, const std::string& prefix) {
+namespace {
+// Calls visit(path) for each entry of the folder whose name is the prefix and
+// six characters more: the names the mkstemp/mkdtemp templates give.
+template <class Visit>
+void ForEachTemporaryName(const std::string& directory, const std::string& prefix, Visit&& visit) {
     DIR* listing = opendir(directory.empty() ? "." : directory.c_str());
     if (listing == nullptr)
         return;
-    const time_t now = std::time(nullptr);
     while (const dirent* entry = readdir(listing)) {
         const std::string name = entry->d_name;
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        const std::string path = directory + name;
-        struct stat info {};
-        if (lstat(path.c_str(), &info) != 0 || now - info.st_mtime < kStaleAfterSeconds)
-            continue;
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+            visit(directory + name);
     }
     closedir(listing);
+}
+
+void RemoveTree(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+} // namespace
+
+void RemoveStaleLeftovers(const std::string& directory, const std::string& prefix) {
+    const time_t now = std::time(nullptr);
+    ForEachTemporaryName(directory, prefix, [&](const std::string& path) {
+        struct stat info {};
+        if (lstat(path.c_str(), &info) == 0 && now - info.st_mtime >= kStaleAfterSeconds)
+            RemoveTree(path);
+    });
 }
 
 int HoldSaverFolderLock(int folderFd) {
@@ -46,19 +58,13 @@ int HoldSaverFolderLock(int folderFd) {
 }
 
 void RemoveStaleSaverFolders(const std::string& directory) {
-    DIR* listing = directory.empty() ? nullptr : opendir(directory.c_str());
-    if (listing == nullptr)
+    if (directory.empty())
         return;
-    const std::string prefix = kSaverFolderPrefix;
     const time_t now = std::time(nullptr);
-    while (const dirent* entry = readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        const std::string path = directory + name;
+    ForEachTemporaryName(directory, kSaverFolderPrefix, [&](const std::string& path) {
         const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (folder < 0)
-            continue; // not a folder of ours (a symbolic link is never followed)
+            return; // not a folder of ours (a symbolic link is never followed)
         bool stale = false;
         const int lock = openat(folder, kLockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (lock >= 0) {
@@ -67,13 +73,10 @@ void RemoveStaleSaverFolders(const std::string& directory) {
             struct stat info {};
             stale = fstat(folder, &info) == 0 && now - info.st_mtime >= kStaleAfterSeconds;
         }
-        if (stale) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
+        if (stale)
+            RemoveTree(path); // the lock, when taken, is held until the folder is gone
         if (lock >= 0)
             close(lock);
         close(folder);
-    }
-    closedir(listing);
+    });
 }

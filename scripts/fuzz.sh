@@ -10,10 +10,7 @@ bash scripts/setup-deps.sh
 source scripts/lib.sh
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-60}
-
-if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNARIUM_FUZZ=ON
-fi
+BUILD_OPTIONS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORNARIUM_FUZZ=ON)
 build vornarium-bitmap-fuzz vornarium-settings-fuzz
 
 # Seeds: a settings file and a few small pictures of each depth.

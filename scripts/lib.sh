@@ -8,10 +8,14 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 # the checkout would miss the cache the others filled.
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
+# Extra options for the first configure of the build tree (a sanitizer, the
+# fuzzers); the scripts with trees of their own set them.
+BUILD_OPTIONS=()
+
 # Configures the build tree once and builds the given targets (all without any).
 build() {
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-        cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${BUILD_OPTIONS[@]}"
     fi
     local jobs
     jobs=$(nproc)

@@ -10,9 +10,7 @@ bash scripts/setup-deps.sh --test
 source scripts/lib.sh
 BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
 
-if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNARIUM_SANITIZE=ON
-fi
+BUILD_OPTIONS=(-DVORNARIUM_SANITIZE=ON)
 build vornarium_unit_tests vornarium-snapshot
 
 # Leaks inside the system's GL, font and sound libraries are theirs, not ours.

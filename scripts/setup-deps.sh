@@ -12,6 +12,7 @@ RUN_PACKAGES=(
     cmake g++ pkg-config ccache
     qt6-base-dev libqt6opengl6-dev qt6-wayland
     libgl-dev libglu1-mesa-dev libosmesa6-dev libx11-dev
+    libxrandr-dev # the screen-saver mode's monitors on the root window
     libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
     libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 zlib1g-dev
 )
@@ -30,6 +31,7 @@ TEST_PACKAGES=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
     libxfixes-dev
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils # an X server with two monitors (xrandr)
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play

@@ -10,9 +10,7 @@ bash scripts/setup-deps.sh --test
 source scripts/lib.sh
 BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
 
-if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNARIUM_SANITIZE_THREAD=ON
-fi
+BUILD_OPTIONS=(-DVORNARIUM_SANITIZE_THREAD=ON)
 build vornarium_unit_tests
 
 # Races inside the system's GL, font and sound libraries are theirs, not ours.

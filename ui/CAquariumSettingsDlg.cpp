@@ -208,9 +208,7 @@ void CAquariumSettingsDlg::CreateControls() {
         name(picture, kPreviews[background]);
         units.Place(picture, kPreviewX, kPreviewY, kPreviewWidth, kPreviewHeight);
         picture->setFrameShape(QFrame::Box);
-        picture->setPixmap(LoadBackgroundPreview(BackgroundPreviewBitmap(background),
-                                                 picture->contentsRect().size(), devicePixelRatioF()));
-        picture->hide();
+        picture->hide(); // its picture is made when it is first shown
     }
 
     // The background picker's arrows, the about buttons and the plain push
@@ -469,14 +467,19 @@ void CAquariumSettingsDlg::OnColourSwatch(int id) {
         OnModeCommand(kBackGradual);
 }
 
-// The preview for "BACKGROUND" 0..3, and the arrows' states; any other
-// value leaves the pictures as they are.
+// The preview for "BACKGROUND" 0..3, its picture made the first time it
+// shows, and the arrows' states; any other value leaves the pictures as
+// they are.
 void CAquariumSettingsDlg::ShowBackgroundPreview() {
     if (background < 0 || background > 3)
         return;
     for (const int id : kPreviews)
         GetDlgItem(id)->hide();
-    GetDlgItem(kPreviews[background])->show();
+    auto* shown = static_cast<QLabel*>(GetDlgItem(kPreviews[background]));
+    if (shown->pixmap().isNull())
+        shown->setPixmap(LoadBackgroundPreview(BackgroundPreviewBitmap(background),
+                                               shown->contentsRect().size(), devicePixelRatioF()));
+    shown->show();
     GetDlgItem(kNextBackground)->setEnabled(background < 3);
     GetDlgItem(kPreviousBackground)->setEnabled(background > 0);
 }

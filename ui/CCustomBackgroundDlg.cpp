@@ -172,8 +172,8 @@ void CCustomBackgroundDlg::OnInitDialog() {
     slideshowTimer.start(kSlideshowTickMs);
 }
 
-void CCustomBackgroundDlg::ShowCentred() {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+void CCustomBackgroundDlg::ShowCentred(const QScreen* on) {
+    const QRect screen = (on != nullptr ? on : QGuiApplication::primaryScreen())->geometry();
     move(screen.center() - QPoint(width() / 2, height() / 2));
     show();
     raise();

@@ -16,6 +16,7 @@
 class CHoverCheck;
 class CPictureButton;
 class QLineEdit;
+class QScreen;
 class QTableWidget;
 
 class CCustomBackgroundDlg : public QDialog {
@@ -34,8 +35,8 @@ public:
     // starts the slideshow timer.
     explicit CCustomBackgroundDlg(PictureTextureFunctions textures, QWidget* parent = nullptr);
 
-    // Command 1052: centred on the screen, shown and raised.
-    void ShowCentred();
+    // Command 1052: centred on the screen (null: the primary one), shown and raised.
+    void ShowCentred(const QScreen* screen = nullptr);
     // Saves the section when it changed since the last load or save; for
     // program end, which may come while the dialog is still shown.
     void SaveAtProgramEnd() { slideshow.SaveIfChanged(); }

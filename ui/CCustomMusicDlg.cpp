@@ -172,8 +172,8 @@ void CCustomMusicDlg::SavePlaylist() {
     playlist.SaveMusicSettings();
 }
 
-void CCustomMusicDlg::ShowCentred() {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+void CCustomMusicDlg::ShowCentred(const QScreen* on) {
+    const QRect screen = (on != nullptr ? on : QGuiApplication::primaryScreen())->geometry();
     move(screen.center() - rect().center());
     show();
     raise();

@@ -23,6 +23,7 @@ class CPlaylistList;
 class QLabel;
 class QGroupBox;
 class QPushButton;
+class QScreen;
 class QSlider;
 
 class CCustomMusicDlg : public QDialog {
@@ -51,8 +52,8 @@ public:
     explicit CCustomMusicDlg(QWidget* parent = nullptr);
     ~CCustomMusicDlg() override;
 
-    // Command 1050 of the aquarium window: centred on the screen, shown.
-    void ShowCentred();
+    // Command 1050: centred on the screen (null: the primary one), shown.
+    void ShowCentred(const QScreen* screen = nullptr);
 
     void LoadPlaylist();
     void SavePlaylist();

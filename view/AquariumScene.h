@@ -129,6 +129,7 @@ public:
     int framesDrawn = 0;           // counted up to 2, the first memory trim
     bool overlayWasVisible = true; // the overlay showed in the last frame
     int screenWidth = 1680, screenHeight = 1050;
+    int viewportX = 0, viewportY = 0; // where the frame's pixels start in the drawable (from its bottom left)
     float cameraZoom = -5.0f;
     float emitterX = 0, emitterY = 0, emitterZ = 0;
     FishSnapshotRecord fishSnapshot[kFishSlots] = {};

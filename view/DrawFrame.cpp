@@ -194,7 +194,7 @@ void AquariumScene::DrawFrame() {
     // 4. The eye looks down -z at a point far behind the tank.
     gluLookAt(cameraX, 0, cameraZoom - 3, 0, 0, kLookAtZ, 0, 1, 0);
     // 5. The whole screen, whatever the window's own size.
-    glViewport(0, 0, w, h);
+    glViewport(viewportX, viewportY, w, h);
     // 6. A fresh picture every frame. Where the built-in picture will cover
     // the whole screen, only the depth needs clearing.
     const bool builtInBackdrop =

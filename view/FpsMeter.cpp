@@ -65,7 +65,7 @@ std::string FpsMeter::LoadLine() const {
     return text;
 }
 
-void FpsMeter::DrawOver(int width, int height) {
+void FpsMeter::DrawOver(int width, int height, int originX, int originY) {
     CountFrame(ClockUs(CLOCK_MONOTONIC), ClockUs(CLOCK_PROCESS_CPUTIME_ID));
     if (fontMissing_ || width <= 0 || height <= 0)
         return;
@@ -97,7 +97,7 @@ void FpsMeter::DrawOver(int width, int height) {
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
+    glViewport(originX, originY, width, height);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();

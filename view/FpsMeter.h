@@ -24,8 +24,9 @@ public:
     FpsMeter& operator=(const FpsMeter&) = delete;
 
     // Counts the frame just drawn and draws the figures over it, into the
-    // current GL context's viewport of width x height pixels.
-    void DrawOver(int width, int height);
+    // current GL context's width x height pixels whose bottom left corner
+    // lies at (originX, originY) of the drawable.
+    void DrawOver(int width, int height, int originX = 0, int originY = 0);
 
     // Counts one frame at the given wall-clock and process CPU times (in
     // microseconds, any origin) and updates the figures once a second has

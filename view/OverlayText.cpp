@@ -143,9 +143,11 @@ void AquariumScene::DrawOverlayText(const char* format, ...) {
 
     // FTGL gives every glyph vertex its own texture coordinate, stretching
     // the bound texture across each letter. The text is meant to take the
-    // frame's state as it stands, one texel at the current coordinate, so the
-    // texture matrix maps every glyph coordinate onto the current one, and
-    // the current coordinate (and normal) are restored afterwards.
+    // caller's state as it stands, one texel at the current coordinate, so
+    // the texture matrix maps every glyph coordinate onto the current one, and
+    // the current coordinate (and normal) are restored afterwards. DrawOverlay
+    // draws with texturing off, where this changes no pixel; it matters to a
+    // caller that draws text with a texture bound.
     GLfloat current[4];
     glGetFloatv(GL_CURRENT_TEXTURE_COORDS, current);
     const GLfloat collapse[16] = {0, 0, 0, 0, 0,          0,          0,          0,

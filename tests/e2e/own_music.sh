@@ -72,6 +72,14 @@ for tries in $(seq 600); do
     sleep 0.1
 done
 [ -n "$start" ] || fail "no music at start-up"
+# The poll above may have been slow on a busy machine and caught the music
+# late: the start is the first sounding 0.05 s of the whole recording.
+start=$(sox -t raw -r "$RATE" -e signed -b 16 -c 2 "$SDL_DISKAUDIOFILE" -t raw -r 11025 -e signed -b 16 -c 1 - \
+    remix 1 rate -q 2>/dev/null | od -An -v -td2 -w2 | awk '
+    found { next } # read on to the end: an early exit would fail the pipe
+    { sum += $1 * $1; if (++n == 551) { if (sqrt(sum / n) / 32768 > 0.01) found = 1; else { sum = 0; n = 0; w++ } } }
+    found { printf "%.2f", w * 0.05 }')
+[ -n "$start" ] || fail "the music found by the poll is not in the recording"
 
 # Names every 0.1 s window of the output from half a second before the music
 # started: a (300 Hz), b (600 Hz), c (1200 Hz), . for silence, ? for anything

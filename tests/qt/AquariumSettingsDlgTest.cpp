@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -286,6 +287,10 @@ TEST_F(AquariumSettingsDlgTest, ShowsTheTemplatesControlsAndHidesTheRest) {
                          Dlg::kBackFix, Dlg::kBackColour, Dlg::kPreview1, Dlg::kPreviousBackground,
                          Dlg::kNextBackground, Dlg::kOk, Dlg::kCancel, Dlg::kAbout1})
         EXPECT_FALSE(Item(id)->isVisible()) << id;
+    // Only the preview shown has its picture made.
+    EXPECT_FALSE(Item<QLabel>(Dlg::kPreview0)->pixmap().isNull());
+    for (const int id : {Dlg::kPreview1, Dlg::kPreview2, Dlg::kPreview3})
+        EXPECT_TRUE(Item<QLabel>(id)->pixmap().isNull()) << id;
     EXPECT_FALSE(Item(Dlg::kPreviousBackground)->isEnabled()); // "BACKGROUND" 0
     EXPECT_TRUE(Item(Dlg::kNextBackground)->isEnabled());
     // Inside the dialog and not overlapping: the four sliders stand apart.

@@ -297,7 +297,7 @@ TEST(FishBody, DeformationsMoveTheirOwnRows) {
                  d.upperJawLift[j] = 0.01f * float(4 - j);
          },
          [](int, int i, float&, float&, float& dz) { dz = kScale * 0.01f * float(4 - i / 2); }},
-        {"eye offset", FishPart::RightEye, [](Deformation&, CFish& f) { f.eyeOffset = 0.008f; },
+        {"eye offset", FishPart::RightEye, [](Deformation&, CFish& f) { f.swim.eyeOffset = 0.008f; },
          [](int, int, float& dx, float&, float& dz) { dx = dz = kScale * 0.008f; }},
     };
     for (const Case& c : cases) {

@@ -19,30 +19,29 @@ void Settle(CFish& fish, float h) {
     fish.turnSettled = fish.bodyStraight = true;
 }
 
-struct Wave {
+struct WaveCase {
     const char* name;
     int length;
-    float CFish::*phase;
-    int CFish::*tick;
+    Wave SwimState::*wave;
     void (CFish::*compute)(float*);
 };
 
-const Wave kWaves[] = {
-    {"body", 26, &CFish::bodyWavePhase, &CFish::bodyWaveTick, &CFish::ComputeBodyWave},
-    {"dorsal", 9, &CFish::dorsalWavePhase, &CFish::dorsalWaveTick, &CFish::ComputeDorsalWave},
-    {"pectoral", 12, &CFish::pectoralWavePhase, &CFish::pectoralWaveTick, &CFish::ComputePectoralWave},
-    {"pelvic", 7, &CFish::pelvicWavePhase, &CFish::pelvicWaveTick, &CFish::ComputePelvicWave},
-    {"tail", 89, &CFish::tailWavePhase, &CFish::tailWaveTick, &CFish::ComputeTailWave},
+const WaveCase kWaves[] = {
+    {"body", 26, &SwimState::body, &CFish::ComputeBodyWave},
+    {"dorsal", 9, &SwimState::dorsal, &CFish::ComputeDorsalWave},
+    {"pectoral", 12, &SwimState::pectoral, &CFish::ComputePectoralWave},
+    {"pelvic", 7, &SwimState::pelvic, &CFish::ComputePelvicWave},
+    {"tail", 89, &SwimState::tail, &CFish::ComputeTailWave},
 };
 
 // Frames (1-based) of the first nine on which the wave's phase moved.
-std::vector<int> AdvanceFrames(CFish& fish, const Wave& w) {
+std::vector<int> AdvanceFrames(CFish& fish, const WaveCase& w) {
     std::vector<int> frames;
     float out[89];
     for (int frame = 1; frame <= 9; ++frame) {
-        const float before = fish.*w.phase;
+        const float before = (fish.swim.*w.wave).phase;
         (fish.*w.compute)(out);
-        if (fish.*w.phase != before)
+        if ((fish.swim.*w.wave).phase != before)
             frames.push_back(frame);
     }
     return frames;
@@ -53,24 +52,24 @@ std::vector<int> AdvanceFrames(CFish& fish, const Wave& w) {
 // third frame, with P = 2 on every fourth.
 TEST(FishSwim, WavesAdvanceByTheSharedRule) {
     const std::vector<int> everyThird = {3, 6, 9}, everyFourth = {4, 8};
-    for (const Wave& w : kWaves) {
+    for (const WaveCase& w : kWaves) {
         SCOPED_TRACE(w.name);
         CFish fish(ProcessRandom());
         EXPECT_EQ(AdvanceFrames(fish, w),
                   w.compute == &CFish::ComputePectoralWave ? everyFourth : everyThird);
     }
     CFish fish(ProcessRandom());
-    fish.bodyWaveInterval = 2;
+    fish.swim.body.interval = 2;
     EXPECT_EQ(AdvanceFrames(fish, kWaves[0]), everyFourth);
-    fish.pelvicWaveInterval = 0;
+    fish.swim.pelvic.interval = 0;
     EXPECT_EQ(AdvanceFrames(fish, kWaves[3]), (std::vector<int>{2, 4, 6, 8}));
 }
 
 // The arrays follow the phase the frame starts with.
 TEST(FishSwim, WaveOutputs) {
     CFish fish(ProcessRandom());
-    fish.bodyWavePhase = fish.dorsalWavePhase = fish.pectoralWavePhase = 0.5f;
-    fish.pelvicWavePhase = fish.tailWavePhase = 0.5f;
+    fish.swim.body.phase = fish.swim.dorsal.phase = fish.swim.pectoral.phase = 0.5f;
+    fish.swim.pelvic.phase = fish.swim.tail.phase = 0.5f;
     float body[26], dorsal[9], pectoral[12], pelvic[7], tail[89];
     fish.ComputeBodyWave(body);
     fish.ComputeDorsalWave(dorsal);
@@ -89,17 +88,17 @@ TEST(FishSwim, WaveOutputs) {
 
 // A phase of exactly 6.283185 stays; only a larger one starts again at 0.
 TEST(FishSwim, PhaseWrapsOnlyAboveAFullTurn) {
-    for (const Wave& w : kWaves) {
+    for (const WaveCase& w : kWaves) {
         SCOPED_TRACE(w.name);
         float out[89];
         CFish fish(ProcessRandom()); // tick 0: no step this frame
-        fish.*w.phase = 6.283185f;
+        (fish.swim.*w.wave).phase = 6.283185f;
         (fish.*w.compute)(out);
-        EXPECT_EQ(fish.*w.phase, 6.283185f);
-        fish.*w.phase = std::nextafter(6.283185f, 7.0f);
-        fish.*w.tick = 0;
+        EXPECT_EQ((fish.swim.*w.wave).phase, 6.283185f);
+        (fish.swim.*w.wave).phase = std::nextafter(6.283185f, 7.0f);
+        (fish.swim.*w.wave).tick = 0;
         (fish.*w.compute)(out);
-        EXPECT_EQ(fish.*w.phase, 0.0f);
+        EXPECT_EQ((fish.swim.*w.wave).phase, 0.0f);
     }
 }
 
@@ -107,8 +106,8 @@ TEST(FishSwim, PhaseWrapsOnlyAboveAFullTurn) {
 // advance period, then the step.
 TEST(FishSwim, PelvicWaveRerollsOnWrap) {
     CFish fish(ProcessRandom());
-    fish.pelvicWavePhase = 6.2f;
-    fish.pelvicWaveTick = 2; // steps this frame
+    fish.swim.pelvic.phase = 6.2f;
+    fish.swim.pelvic.tick = 2; // steps this frame
     RandState = 12345;
     std::uint32_t state = RandState;
     float out[7];
@@ -117,9 +116,9 @@ TEST(FishSwim, PelvicWaveRerollsOnWrap) {
     const int interval = Rand() % 3;
     const float step = 3.1415925f / float(Rand() % 16 + 2);
     std::swap(state, RandState);
-    EXPECT_EQ(fish.pelvicWavePhase, 0.0f);
-    EXPECT_EQ(fish.pelvicWaveInterval, interval);
-    EXPECT_EQ(fish.pelvicWaveStep, step);
+    EXPECT_EQ(fish.swim.pelvic.phase, 0.0f);
+    EXPECT_EQ(fish.swim.pelvic.interval, interval);
+    EXPECT_EQ(fish.swim.pelvic.step, step);
     EXPECT_EQ(RandState, state) << "exactly two draws";
 }
 
@@ -204,7 +203,7 @@ TEST(FishSwim, SideWallFinishesTheTurnAtOnce) {
         fish.headingTarget = 180;
         float bend[26];
         fish.ComputeBend(bend);
-        fish.wallCode = wall;
+        fish.wallHit = static_cast<WallHit>(wall);
         fish.ComputeBend(bend);
         const bool snaps = wall == 1 || wall == 2;
         EXPECT_EQ(fish.heading, snaps ? 180.0f : 0.0f) << "wall " << wall;
@@ -216,7 +215,7 @@ TEST(FishSwim, SideWallFinishesTheTurnAtOnce) {
 TEST(FishSwim, JawsOpenAndCloseOnTheMouthPeriod) {
     CFish fish(ProcessRandom());
     float lower[6], upper[4];
-    fish.mouthClosed = true;
+    fish.swim.mouthClosed = true;
     fish.ComputeLowerJaw(lower);
     fish.ComputeUpperJaw(upper);
     for (float v : lower)
@@ -224,9 +223,9 @@ TEST(FishSwim, JawsOpenAndCloseOnTheMouthPeriod) {
     for (float v : upper)
         EXPECT_EQ(v, 0.0f);
 
-    fish.mouthClosed = false;
-    fish.mouthTick = 0;
-    fish.mouthPeriod = 20;
+    fish.swim.mouthClosed = false;
+    fish.swim.mouthTick = 0;
+    fish.swim.mouthPeriod = 20;
     fish.ComputeLowerJaw(lower);
     fish.ComputeUpperJaw(upper);
     EXPECT_FLOAT_EQ(lower[0], 0.0096f); // 8 * 0.0002 * 6
@@ -236,14 +235,14 @@ TEST(FishSwim, JawsOpenAndCloseOnTheMouthPeriod) {
 
     // Toggled every period + 2 frames, with a new period of 15 to 34.
     int frames = 1;
-    while (!fish.mouthClosed) {
+    while (!fish.swim.mouthClosed) {
         fish.ComputeUpperJaw(upper);
         ++frames;
     }
     EXPECT_EQ(frames, 22);
-    EXPECT_EQ(fish.mouthTick, 0);
-    EXPECT_GE(fish.mouthPeriod, 15);
-    EXPECT_LE(fish.mouthPeriod, 34);
+    EXPECT_EQ(fish.swim.mouthTick, 0);
+    EXPECT_GE(fish.swim.mouthPeriod, 15);
+    EXPECT_LE(fish.swim.mouthPeriod, 34);
 }
 
 TEST(FishSwim, EyeOffsetStaysWithinItsLimit) {
@@ -253,8 +252,8 @@ TEST(FishSwim, EyeOffsetStaysWithinItsLimit) {
     for (int frame = 0; frame < 5000; ++frame) {
         fish.pitchTarget = (frame / 37) % 2 ? 10.0f : -10.0f;
         fish.UpdateEyeOffset();
-        lowest = std::fmin(lowest, fish.eyeOffset);
-        highest = std::fmax(highest, fish.eyeOffset);
+        lowest = std::fmin(lowest, fish.swim.eyeOffset);
+        highest = std::fmax(highest, fish.swim.eyeOffset);
     }
     EXPECT_GE(lowest, -0.008f);
     EXPECT_LE(highest, 0.008f);
@@ -268,8 +267,8 @@ TEST(FishSwim, RerollSwimDrawsInItsOrder) {
     CFish fish(ProcessRandom()); // its constructor draws too
     RandState = 777;
     std::uint32_t replay = RandState;
-    fish.tailWavePhase = fish.dorsalWavePhase = 1.0f;
-    fish.tailWaveTick = fish.dorsalWaveTick = fish.mouthTick = 2;
+    fish.swim.tail.phase = fish.swim.dorsal.phase = 1.0f;
+    fish.swim.tail.tick = fish.swim.dorsal.tick = fish.swim.mouthTick = 2;
     fish.RerollSwim(false);
     std::swap(replay, RandState);
     Rand();
@@ -282,17 +281,17 @@ TEST(FishSwim, RerollSwimDrawsInItsOrder) {
     const float lowerJaw = float(Rand() % 20) * 0.00001f;
     std::swap(replay, RandState);
     EXPECT_EQ(RandState, replay) << "eight draws";
-    EXPECT_FALSE(fish.mouthClosed);
-    EXPECT_EQ(fish.tailWaveAmplitude, tailAmplitude);
-    EXPECT_EQ(fish.tailWaveNumber, tailNumber);
-    EXPECT_EQ(fish.tailWaveStep, 3.1415925f / 6);
-    EXPECT_EQ(fish.dorsalWaveAmplitude, dorsalAmplitude);
-    EXPECT_EQ(fish.dorsalWaveNumber, dorsalNumber);
-    EXPECT_EQ(fish.dorsalWaveStep, dorsalStep);
-    EXPECT_EQ(fish.upperJawAmplitude, upperJaw);
-    EXPECT_EQ(fish.lowerJawAmplitude, lowerJaw);
-    EXPECT_EQ(fish.tailWavePhase + fish.dorsalWavePhase, 0.0f);
-    EXPECT_EQ(fish.tailWaveTick + fish.dorsalWaveTick + fish.mouthTick, 0);
+    EXPECT_FALSE(fish.swim.mouthClosed);
+    EXPECT_EQ(fish.swim.tail.amplitude, tailAmplitude);
+    EXPECT_EQ(fish.swim.tail.number, tailNumber);
+    EXPECT_EQ(fish.swim.tail.step, 3.1415925f / 6);
+    EXPECT_EQ(fish.swim.dorsal.amplitude, dorsalAmplitude);
+    EXPECT_EQ(fish.swim.dorsal.number, dorsalNumber);
+    EXPECT_EQ(fish.swim.dorsal.step, dorsalStep);
+    EXPECT_EQ(fish.swim.upperJawAmplitude, upperJaw);
+    EXPECT_EQ(fish.swim.lowerJawAmplitude, lowerJaw);
+    EXPECT_EQ(fish.swim.tail.phase + fish.swim.dorsal.phase, 0.0f);
+    EXPECT_EQ(fish.swim.tail.tick + fish.swim.dorsal.tick + fish.swim.mouthTick, 0);
 }
 
 // Draw stores the kind, draws the nine parts in their order, tilts the fish

@@ -19,7 +19,7 @@ CFish MakeFish(float x, float y, float z, float heading, float target = 1e9f) {
     f.headingTarget = target == 1e9f ? heading : target;
     f.pitch = f.pitchTarget = 0;
     f.speed = 0.1f;
-    f.wallCode = 0;
+    f.wallHit = WallHit::None;
     f.UpdateFacing();
     return f;
 }
@@ -188,25 +188,28 @@ TEST(Motion, WallsClampTheFishAndTurnIt) {
         const char* name;
         float x, y, z, heading, target, pitchTarget, speed;
         float expX, expY, expZ, expTarget, expPitchTarget, expSpeed;
-        int expWall;
+        WallHit expWall;
     } cases[] = {
         // A fish past the left wall already heading back in is left alone.
-        {"left, heading back", -90.5f, 10, -60, 180, 180, 0, 0.1f, -90.4f, 10, -60, 180, 0, 0.1f, 0},
+        {"left, heading back", -90.5f, 10, -60, 180, 180, 0, 0.1f, -90.4f, 10, -60, 180, 0, 0.1f,
+         WallHit::None},
         // Not turning: reversed and placed 2 inside.
-        {"left, not turning", -89.95f, 10, -60, 0, 0, 0, 0.1f, -88, 10, -60, 180, 0, 0.1f, 1},
+        {"left, not turning", -89.95f, 10, -60, 0, 0, 0, 0.1f, -88, 10, -60, 180, 0, 0.1f, WallHit::Left},
         // Turning: the target stays, the fish is still placed inside.
-        {"left, turning", -89.95f, 10, -60, 0, 10, 0, 0.1f, -88, 10, -60, 10, 0, 0.1f, 1},
-        {"right, not turning", 89.95f, 10, -60, 180, 180, 0, 0.1f, 88, 10, -60, 360, 0, 0.1f, 2},
+        {"left, turning", -89.95f, 10, -60, 0, 10, 0, 0.1f, -88, 10, -60, 10, 0, 0.1f, WallHit::Left},
+        {"right, not turning", 89.95f, 10, -60, 180, 180, 0, 0.1f, 88, 10, -60, 360, 0, 0.1f, WallHit::Right},
         // Still swimming out while its target already points back in: held at
         // the wall, target unchanged.
-        {"left, turning back in", -89.95f, 10, -60, 0, 180, 0, 0.1f, -90, 10, -60, 180, 0, 0.1f, 1},
-        {"front, turning back in", 0, 10, -41.05f, 90, -90, 0, 0.1f, 0, 10, -41, -90, 0, 0.1f, 4},
+        {"left, turning back in", -89.95f, 10, -60, 0, 180, 0, 0.1f, -90, 10, -60, 180, 0, 0.1f,
+         WallHit::Left},
+        {"front, turning back in", 0, 10, -41.05f, 90, -90, 0, 0.1f, 0, 10, -41, -90, 0, 0.1f,
+         WallHit::Front},
         // Back: a small random turn (41 % 15 = 11) away from the wall, and slower.
-        {"back", 0, 10, -81.95f, -90, -90, 0, 0.2f, 0, 10, -82, -79, 0, 0.19f, 3},
-        {"front", 0, 10, -41.05f, 90, 90, 0, 0.2f, 0, 10, -41, 79, 0, 0.19f, 4},
+        {"back", 0, 10, -81.95f, -90, -90, 0, 0.2f, 0, 10, -82, -79, 0, 0.19f, WallHit::Back},
+        {"front", 0, 10, -41.05f, 90, 90, 0, 0.2f, 0, 10, -41, 79, 0, 0.19f, WallHit::Front},
         // Top and bottom: the pitch target bounces, the speed steps towards 0.1.
-        {"top", 0, 39.95f, -60, 0, 0, 20, 0.25f, -0.25f, 40, -60, 0, -20, 0.15f, 5},
-        {"bottom", 0, -16.97f, -60, 0, 0, -20, 0.1f, -0.1f, -17, -60, 0, 20, 0.1f, 6},
+        {"top", 0, 39.95f, -60, 0, 0, 20, 0.25f, -0.25f, 40, -60, 0, -20, 0.15f, WallHit::Top},
+        {"bottom", 0, -16.97f, -60, 0, 0, -20, 0.1f, -0.1f, -17, -60, 0, 20, 0.1f, WallHit::Bottom},
     };
     for (const Case& c : cases) {
         CFish f = MakeFish(c.x, c.y, c.z, c.heading, c.target);
@@ -220,26 +223,26 @@ TEST(Motion, WallsClampTheFishAndTurnIt) {
         EXPECT_FLOAT_EQ(f.headingTarget, c.expTarget) << c.name;
         EXPECT_FLOAT_EQ(f.pitchTarget, c.expPitchTarget) << c.name;
         EXPECT_NEAR(f.speed, c.expSpeed, 1e-6) << c.name;
-        EXPECT_EQ(f.wallCode, c.expWall) << c.name;
+        EXPECT_EQ(f.wallHit, c.expWall) << c.name;
     }
 }
 
 TEST(Motion, AfterASideWallTheFishHoldsStillUntilNearlyFacingTheNewWay) {
     CFish f = MakeFish(-88, 10, -60, 0, 40);
-    f.wallCode = 1;
+    f.wallHit = WallHit::Left;
     f.pitchTarget = 10;
     f.Move();
     EXPECT_EQ(f.posX, -88);
     EXPECT_EQ(f.posY, 10);
     EXPECT_EQ(f.posZ, -60);
-    EXPECT_EQ(f.wallCode, 1) << "the hold keeps the wall code";
+    EXPECT_EQ(f.wallHit, WallHit::Left) << "the hold keeps the wall hit";
 
     f.heading = 26; // within 15 degrees: moves again, but not further into the wall this frame
     f.Move();
     EXPECT_EQ(f.posX, -88);
     EXPECT_GT(f.posZ, -60);
     EXPECT_GT(f.posY, 10);
-    EXPECT_EQ(f.wallCode, 0);
+    EXPECT_EQ(f.wallHit, WallHit::None);
 
     // A fish that hit the wall while not turning: on its next frame the swim
     // animation snaps heading and body to the reversed target, and it moves
@@ -247,7 +250,7 @@ TEST(Motion, AfterASideWallTheFishHoldsStillUntilNearlyFacingTheNewWay) {
     CFish g = MakeFish(-89.95f, 10, -60, 0);
     g.turnSettled = g.bodyStraight = true;
     g.Move();
-    ASSERT_EQ(g.wallCode, 1);
+    ASSERT_EQ(g.wallHit, WallHit::Left);
     ASSERT_EQ(g.headingTarget, 180);
     float bend[26];
     g.ComputeBend(bend);

@@ -63,11 +63,11 @@ TEST(FishRecord, DrawsItsStartValuesInOrder) {
     CFish f(ProcessRandom());
     EXPECT_EQ(f.headingTarget, -107.0f);
     EXPECT_EQ(f.pitchTarget, 0.0f);
-    EXPECT_EQ(f.mouthPeriod, 15);
+    EXPECT_EQ(f.swim.mouthPeriod, 15);
     EXPECT_EQ(f.rerollCountdown, 169);
     EXPECT_EQ(f.size, 8);
     EXPECT_EQ(f.speed, 0.1f);
-    EXPECT_EQ(f.bodyWaveStart, 18);
+    EXPECT_EQ(f.swim.bodyStart, 18);
     EXPECT_EQ(f.kind, 0);
 }
 

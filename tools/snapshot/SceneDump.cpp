@@ -44,7 +44,7 @@ bool WriteSceneDump(const AquariumScene& scene, const std::string& path) {
         std::fprintf(out, "fish %d", i);
         for (float v : {f.posX, f.posY, f.posZ, f.heading, f.headingTarget, f.pitch, f.pitchTarget, f.speed})
             PutFloat(out, v);
-        std::fprintf(out, " %d %d %d\n", f.kind, f.mouthPeriod, f.rerollCountdown);
+        std::fprintf(out, " %d %d %d\n", f.kind, f.swim.mouthPeriod, f.rerollCountdown);
     }
     for (int k = 0; k < 10; ++k) {
         const CFoodFlake& flake = scene.flakes[k];

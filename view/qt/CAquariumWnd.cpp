@@ -1,63 +1,55 @@
 #include "view/qt/CAquariumWnd.h"
 
-#include "assets/UserPicture.h"
-#include "audio/AmbientSound.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/GlSurfaceFormat.h"
-#include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/Pointer.h"
 #include "platform/qt/WindowBackdrop.h"
-#include "ui/AquariumPopupMenu.h"
-#include "ui/CAquariumSettingsDlg.h"
-#include "ui/CCustomBackgroundDlg.h"
-#include "ui/CCustomMusicDlg.h"
-#include "ui/CFishSettingsDlg.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <QExposeEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
-CAquariumWnd::CAquariumWnd() {
+CAquariumWnd::CAquariumWnd() : CAquariumWnd(std::make_unique<AquariumScene>()) {}
+
+CAquariumWnd::CAquariumWnd(std::uint32_t seed) : CAquariumWnd(std::make_unique<AquariumScene>(seed)) {}
+
+CAquariumWnd::CAquariumWnd(std::unique_ptr<AquariumScene> ownScene) : scene(std::move(ownScene)) {
     setSurfaceType(QSurface::OpenGLSurface);
     setFormat(AquariumSurfaceFormat());
-    connect(&timer, &FrameTimer::tick, this, &CAquariumWnd::OnTimer);
     HidePointer(*this);
 }
 
 CAquariumWnd::~CAquariumWnd() {
     Teardown();
-    delete musicDlg; // the program ends: its music stops here
 }
 
-void CAquariumWnd::SetFrameOptions(bool showFps, int periodMs) {
-    fpsMeter = showFps ? std::make_unique<FpsMeter>() : nullptr;
-    framePeriodMs = std::max(periodMs, 1);
+void CAquariumWnd::ShowFps(bool show) {
+    fpsMeter = show ? std::make_unique<FpsMeter>() : nullptr;
 }
 
-// The start-up sequence, once; the frame timer starts at its end, also when
-// a step failed. Runs on the native window before it is shown: a GL context
-// can be made current on an unmapped window and draw into its back buffer.
-void CAquariumWnd::Create() {
+// The start-up sequence, once. Runs on the native window before it is shown:
+// a GL context can be made current on an unmapped window and draw into its
+// back buffer.
+void CAquariumWnd::Create(QSize screenPixels) {
     if (created)
         return;
     created = true;
     create();
     if (CreateContext()) {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        const QSize screenSize = primary->size() * primary->devicePixelRatio();
-        if (scene.Startup(screenSize.width(), screenSize.height()))
-            CreateDialogs();
+        // The shared textures and lists exist in this context only when the
+        // platform made it share them.
+        const AquariumScene* shared =
+            shareWith != nullptr && context->shareContext() != nullptr ? shareWith->scene.get() : nullptr;
+        startedUpOk = scene->Startup(screenPixels.width(), screenPixels.height(), shared);
+        if (startedUpOk)
+            emit startedUp();
     }
-    timer.Start(kFrameTimerId, framePeriodMs);
     DrawFirstFrame();
 }
 
@@ -67,9 +59,9 @@ void CAquariumWnd::Create() {
 // is mapped: the window never appears empty, not even for the moment between
 // its mapping and the first swap.
 void CAquariumWnd::DrawFirstFrame() {
-    if (!context || !context->makeCurrent(this))
+    if (!MakeCurrent())
         return;
-    scene.DrawFrame(); // ends with glFinish
+    scene->DrawFrame(); // ends with glFinish
     firstFramePending = true;
     firstFrameSize = size() * devicePixelRatio();
     const int width = firstFrameSize.width(), height = firstFrameSize.height();
@@ -86,7 +78,7 @@ void CAquariumWnd::DrawFirstFrame() {
 // is drawn). The X background goes back to none, which later exposures keep.
 void CAquariumWnd::PresentFirstFrame() {
     firstFramePending = false;
-    if (size() * devicePixelRatio() == firstFrameSize && context && context->makeCurrent(this))
+    if (size() * devicePixelRatio() == firstFrameSize && MakeCurrent())
         context->swapBuffers(this);
     else
         DrawFrame();
@@ -94,11 +86,13 @@ void CAquariumWnd::PresentFirstFrame() {
 }
 
 // The rendering context for this window, made current. A failure is
-// reported and leaves the window without a context: the timer still runs
+// reported and leaves the window without a context: the ticks still come
 // and every frame is then skipped.
 bool CAquariumWnd::CreateContext() {
     auto candidate = std::make_unique<QOpenGLContext>();
     candidate->setFormat(requestedFormat());
+    if (shareWith != nullptr && shareWith->HasContext())
+        candidate->setShareContext(shareWith->Context());
     if (!candidate->create()) {
         ShowMessageBox("ChoosePixelFormat failed");
         return false;
@@ -111,111 +105,20 @@ bool CAquariumWnd::CreateContext() {
     return true;
 }
 
-// The music and background dialogs, created hidden and kept for the run
-// (musicDlg, backgroundDlg). The music dialog starts the saved playlist
-// when the own music is on, and reports the switch every 200 ms.
-void CAquariumWnd::CreateDialogs() {
-    musicDlg = new CCustomMusicDlg();
-
-    // The background dialog loads the saved pictures as it is created: they
-    // are decoded on a worker thread, and their textures are made and
-    // released with this window's context current.
-    backgroundDlg = std::make_unique<CCustomBackgroundDlg>(PictureTextureFunctions{
-        [this](const std::string& path) {
-            return context && context->makeCurrent(this) ? LoadUserPictureTexture(path) : 0u;
-        },
-        [this](unsigned int texture) {
-            if (context && context->makeCurrent(this))
-                ReleaseUserPictureTexture(texture);
-        },
-        DecodeWithInstalledDecoder,
-        [this](const DecodedPicture& picture) {
-            return context && context->makeCurrent(this) ? CreateUserPictureTexture(picture) : 0u;
-        }});
+bool CAquariumWnd::MakeCurrent() {
+    return context && context->makeCurrent(this);
 }
 
-// The command becomes the mode; the dialogs run, or Exit ends the program.
-void CAquariumWnd::OnCommand(int id) {
-    mode = id;
-    if (mode == ModeAddDeleteFish)
-        RunFishSettingsDialog(); // mode stays: the pointer shows until the next command
-    if (mode == ModeAquariumSettings) {
-        RunAquariumSettingsDialog();
-        mode = ModeIdle;
-        UpdatePointer();
-    }
-    if (mode == ModeCustomMusic) {
-        ShowMusicDialog();
-        mode = ModeIdle;
-        UpdatePointer();
-    }
-    if (mode == ModeCustomBackground) {
-        ShowBackgroundDialog();
-        mode = ModeIdle;
-        UpdatePointer();
-    }
-    if (mode == ModeExit) {
-        // The window's own teardown, then the process ends at once with
-        // code 0; no dialog or frame is closed first. Static destruction is
-        // skipped: it would tear Qt down from inside one of its handlers.
-        Teardown();
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
-}
-
-// The fish dialog runs modally; the frame timer keeps the tank drawing
-// behind it, and its saves reach the tank through the settings block.
-void CAquariumWnd::RunFishSettingsDialog() {
-    CFishSettingsDlg dialog;
-    dialog.exec();
-}
-void CAquariumWnd::ShowMusicDialog() {
-    if (musicDlg)
-        musicDlg->ShowCentred();
-}
-void CAquariumWnd::ShowBackgroundDialog() {
-    if (backgroundDlg)
-        backgroundDlg->ShowCentred();
-}
-
-// The aquarium dialog runs modally over the frame, which owns it; the frame
-// timer keeps the tank drawing behind it, and its saves reach the tank
-// through the settings block.
-void CAquariumWnd::RunAquariumSettingsDialog() {
-    CAquariumSettingsDlg dialog;
-    QWindow* owner = this;
-    while (owner->parent() != nullptr)
-        owner = owner->parent();
-    dialog.winId(); // the native window, so that it can name its owner
-    dialog.windowHandle()->setTransientParent(owner);
-    dialog.exec();
-}
-
-// The popup menu at the click. It runs its own loop, in which the frame
-// timer keeps drawing; the chosen item arrives afterwards as a command.
-void CAquariumWnd::OnRightButtonDown(const QPoint& position) {
-    const int command = RunAquariumPopupMenu(mapToGlobal(position));
-    timer.Start(kFrameTimerId, framePeriodMs); // timer 1 is set again, as after every menu
-    if (command != 0)
-        QMetaObject::invokeMethod(
-            this, [this, command] { OnCommand(command); }, Qt::QueuedConnection);
-}
-
-// Timer 1: one frame, then the ambient sound follows the music switch.
-void CAquariumWnd::OnTimer(int id) {
-    if (id != kFrameTimerId)
-        return;
-    const MessageBoxesDeferred noWaitingHere; // a box raised now must not stop the frames
-    if (IsOnScreen()) // minimised or unexposed: no frame, next to no CPU; the tank resumes when shown
+// Minimised or unexposed: no frame, next to no CPU; the tank resumes when shown.
+void CAquariumWnd::Tick() {
+    if (IsOnScreen())
         DrawFrame();
-    TickAmbientSound();
 }
 
 void CAquariumWnd::DrawFrame() {
-    if (!context || !context->makeCurrent(this))
+    if (!MakeCurrent())
         return;
-    scene.DrawFrame();
+    scene->DrawFrame();
     if (fpsMeter) {
         const QSize pixels = size() * devicePixelRatio();
         fpsMeter->DrawOver(pixels.width(), pixels.height());
@@ -240,22 +143,16 @@ void CAquariumWnd::UpdatePointer() {
         ShowArrowPointer(*this);
 }
 
-// Releases the rendering context and stops the timer; safe to run twice.
-// The program ends here, by Escape or by Exit, possibly while the music or
-// the background dialog is shown: what was changed in them is saved.
+// The scene's textures and lists go with the context current; the names
+// shared with other tanks' contexts stay alive in theirs.
 void CAquariumWnd::Teardown() {
-    if (musicDlg && musicDlg->isVisible())
-        musicDlg->SavePlaylist();
-    if (backgroundDlg)
-        backgroundDlg->SaveAtProgramEnd();
-    if (context) {
-        if (context->makeCurrent(this)) {
-            scene.Shutdown();
-            context->doneCurrent();
-        }
-        context.reset();
+    if (!context)
+        return;
+    if (context->makeCurrent(this)) {
+        scene->Shutdown();
+        context->doneCurrent();
     }
-    timer.Stop();
+    context.reset();
 }
 
 bool CAquariumWnd::event(QEvent* event) {
@@ -269,7 +166,7 @@ bool CAquariumWnd::event(QEvent* event) {
 void CAquariumWnd::exposeEvent(QExposeEvent* event) {
     if (isExposed()) {
         if (!created)
-            Create();
+            Create(screen()->size() * screen()->devicePixelRatio());
         if (firstFramePending)
             PresentFirstFrame();
         else
@@ -282,7 +179,7 @@ void CAquariumWnd::exposeEvent(QExposeEvent* event) {
 // size, so this one lasts only until the next frame.
 void CAquariumWnd::resizeEvent(QResizeEvent* event) {
     QWindow::resizeEvent(event);
-    if (!context || !context->makeCurrent(this))
+    if (!MakeCurrent())
         return;
     const QSize pixels = size() * devicePixelRatio();
     const int width = pixels.width();
@@ -295,11 +192,11 @@ void CAquariumWnd::resizeEvent(QResizeEvent* event) {
     glLoadIdentity();
 }
 
-// F1 shows or hides the overlay on every key-down, auto-repeats included.
-// Escape is left to the frame, which closes the program on it.
+// F1 shows or hides the overlay of every tank on every key-down, auto-repeats
+// included. Escape is left to the frame, which ends the program on it.
 void CAquariumWnd::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1)
-        scene.overlayVisible = !scene.overlayVisible;
+        emit overlayToggleRequested();
     QWindow::keyPressEvent(event);
 }
 
@@ -312,7 +209,7 @@ void CAquariumWnd::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         UpdatePointer();
     else if (event->button() == Qt::RightButton)
-        OnRightButtonDown(event->position().toPoint());
+        emit menuRequested(mapToGlobal(event->position().toPoint()));
     QWindow::mousePressEvent(event);
 }
 

@@ -1,50 +1,76 @@
-// The aquarium view: a native window with its own OpenGL context, the only
-// child of the main frame. It runs the start-up sequence and draws the first
-// frame before it is first shown (or, shown without that, at its first
-// expose), presents that frame when it appears, then draws one frame on
-// every tick of timer 1 (20 ms) and on every later expose. What a frame
-// shows lives in the scene, which knows nothing of windows; this class
-// creates the context, forwards to the scene and owns the loop.
+// The aquarium view of one tank: a native window with its own OpenGL context
+// (sharing pictures with the first tank's), the only child of its tank's main
+// frame. It runs the scene's start-up sequence and draws the first frame
+// before it is first shown (or, shown without that, at its first expose),
+// presents that frame when it appears, then draws one frame on every Tick
+// while it is on screen and on every later expose. What a frame shows lives
+// in the scene, which knows nothing of windows; this class creates the
+// context, forwards to the scene, and passes the user's right clicks and F1
+// on to the tank set, which applies them to every tank.
 #pragma once
 
-#include "platform/qt/FrameTimer.h"
 #include "ui/AquariumCommands.h"
 #include "view/AquariumScene.h"
 #include "view/FpsMeter.h"
 
 #include <QWindow>
+#include <cstdint>
 #include <memory>
 
 class QOpenGLContext;
-class CCustomMusicDlg;
-class CCustomBackgroundDlg;
 
 class CAquariumWnd : public QWindow {
     Q_OBJECT
 
 public:
-    static constexpr int kFrameTimerId = 1;
     static constexpr int kFramePeriodMs = 20; // unless --delay gives another
 
+    // The first tank: its scene draws from the process's generator.
     CAquariumWnd();
+    // A further tank: its scene draws from a generator of its own.
+    explicit CAquariumWnd(std::uint32_t seed);
     ~CAquariumWnd() override;
 
-    // The start-up sequence, once, and the first frame. The frame calls it
-    // before it shows itself, with the view already at its final size: the
-    // frame is drawn into the back buffer of the window, which is not mapped
-    // yet, and set as its X background too, so that the window appears
-    // with the tank in it instead of empty while start-up runs.
-    void Create();
+    // The started tank to share textures and display lists with; set before
+    // Create. Null (the first tank) makes them of its own, and so does a
+    // tank whose context the platform could not share.
+    void ShareWith(CAquariumWnd* tank) { shareWith = tank; }
 
-    // --fps and --delay: whether the frame rate is drawn over every frame,
-    // and the frame timer's period. Set before Create.
-    void SetFrameOptions(bool showFps, int periodMs);
+    // The start-up sequence, once, for a screen of the given pixels, and the
+    // first frame. The frame calls it before it shows itself, with the view
+    // already at its final size: the frame is drawn into the back buffer of
+    // the window, which is not mapped yet, and set as its X background too,
+    // so that the window appears with the tank in it instead of empty while
+    // start-up runs. startedUp is emitted between the start-up and the
+    // first frame when the start-up succeeded.
+    void Create(QSize screenPixels);
 
-    // A command of the popup menu.
-    void OnCommand(int id);
+    // --fps: the frame rate drawn over every frame of this tank.
+    void ShowFps(bool show);
 
-    AquariumScene& Scene() { return scene; }
+    // One tick of the frame loop: a frame when the view is on screen.
+    void Tick();
+    // Releases the scene's GL objects and the context; safe to run twice.
+    void Teardown();
+
+    // The last command of the popup menu (ui/AquariumCommands.h): idle hides
+    // the pointer, any other shows the arrow from the next pointer event on.
+    void SetMode(int command) { mode = command; }
+    void UpdatePointer();
+
+    AquariumScene& Scene() { return *scene; }
     bool HasContext() const { return context != nullptr; }
+    bool StartedUp() const { return startedUpOk; } // the scene's start-up succeeded
+    QOpenGLContext* Context() const { return context.get(); }
+    // Makes the context current on this window; false without one.
+    bool MakeCurrent();
+
+signals:
+    void startedUp();
+    // A right click at a global position: the popup menu runs from the
+    // handler, the frames going on meanwhile.
+    void menuRequested(QPoint globalPosition);
+    void overlayToggleRequested(); // F1, auto-repeats included
 
 protected:
     bool event(QEvent* event) override;
@@ -57,38 +83,23 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    explicit CAquariumWnd(std::unique_ptr<AquariumScene> ownScene);
     bool CreateContext();
     void DrawFirstFrame();
     void PresentFirstFrame();
-    void CreateDialogs();
-    void OnTimer(int id);
     void DrawFrame();
     bool IsOnScreen() const;
-    void UpdatePointer();
-    void Teardown();
-
-    // Input and commands.
-    void OnRightButtonDown(const QPoint& position);
-    // The commands' dialogs. Each is an empty seam until its dialog lands:
-    // the command then only changes the mode (and with it the pointer). The
-    // fish and aquarium dialogs are to run modally; the music and background
-    // dialogs, to be created hidden at start-up, are to be shown centred.
-    void RunFishSettingsDialog();
-    void RunAquariumSettingsDialog();
-    void ShowMusicDialog();
-    void ShowBackgroundDialog();
 
     // Fish, bubbles, flakes, textures, tank bounds, screen size, camera zoom,
     // emitter position, fish snapshot and the overlay switch.
-    AquariumScene scene;
-    CCustomMusicDlg* musicDlg = nullptr;                 // created hidden at start-up
-    std::unique_ptr<CCustomBackgroundDlg> backgroundDlg; // created hidden at start-up
+    std::unique_ptr<AquariumScene> scene;
     int mode = ModeIdle;
+    CAquariumWnd* shareWith = nullptr;
     std::unique_ptr<QOpenGLContext> context; // current on this window from start-up to teardown
-    FrameTimer timer;
-    int framePeriodMs = kFramePeriodMs;
-    std::unique_ptr<FpsMeter> fpsMeter; // --fps
+    std::unique_ptr<FpsMeter> fpsMeter;      // --fps
     bool created = false;
+    bool startedUpOk = false;
     bool firstFramePending = false; // drawn by Create, not yet swapped to the screen
     QSize firstFrameSize;           // the window's pixels when it was drawn
+    QSize startupScreen;            // the screen size Create was given
 };

@@ -1,0 +1,170 @@
+#include "app/TankSet.h"
+
+#include "app/TankSeed.h"
+#include "audio/AmbientSound.h"
+#include "platform/qt/MessageBoxDialog.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+void CopyOverlayState(const AquariumScene& from, AquariumScene& to) {
+    to.overlayVisible = from.overlayVisible;
+    to.overlayFrames = from.overlayFrames;
+}
+
+} // namespace
+
+TankSet::TankSet() {
+    connect(&timer, &FrameTimer::tick, this, &TankSet::OnTick);
+}
+
+TankSet::~TankSet() {
+    retired.clear();
+    while (!tanks.empty())
+        tanks.pop_back();
+}
+
+void TankSet::SetFrameOptions(bool show, int periodMs) {
+    showFps = show;
+    framePeriodMs = std::max(periodMs, 1);
+}
+
+void TankSet::Start() {
+    // A screen added gets its tank from the event loop, once Qt has set the
+    // screen up; a screen removed loses its tank before Qt moves the tank's
+    // windows to another screen, where they would cover a tank already there.
+    connect(qGuiApp, &QGuiApplication::screenAdded, this,
+            [this] { QTimer::singleShot(0, this, &TankSet::AddMissingTanks); });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TankSet::RemoveTank);
+    AddTank(QGuiApplication::primaryScreen());
+    timer.Start(kFrameTimerId, framePeriodMs);
+    // The other screens once the first tank is on its way to the screen.
+    QTimer::singleShot(0, this, &TankSet::AddMissingTanks);
+}
+
+CMainFrame* TankSet::AddTank(QScreen* screen) {
+    CAquariumWnd* shareWith = nullptr;
+    for (const auto& tank : tanks)
+        if (CAquariumWnd* view = tank->AquariumWnd(); view != nullptr && view->StartedUp()) {
+            shareWith = view;
+            break;
+        }
+    // The first tank ever draws from the process's generator, as a single
+    // tank always did; each later one from a generator with a seed of its own.
+    const bool first = tanksMade++ == 0;
+    tanks.push_back(first ? std::make_unique<CMainFrame>(screen)
+                          : std::make_unique<CMainFrame>(screen, FurtherTankSeed(tanksMade)));
+    CMainFrame* frame = tanks.back().get();
+    connect(frame, &CMainFrame::endRequested, this, &TankSet::endRequested);
+    connect(screen, &QScreen::geometryChanged, frame, &CMainFrame::CoverScreen);
+    if (CAquariumWnd* view = frame->AquariumWnd()) {
+        view->SetMode(mode);
+        view->ShowFps(showFps);
+        // A tank that comes later shows the titles as the others do, and
+        // hides them when they do, instead of starting their time anew.
+        if (shareWith != nullptr)
+            CopyOverlayState(shareWith->Scene(), view->Scene());
+        if (first)
+            connect(view, &CAquariumWnd::startedUp, this, &TankSet::firstSceneStarted);
+        connect(view, &CAquariumWnd::overlayToggleRequested, this, [this, view] { ToggleOverlays(view); });
+        connect(view, &CAquariumWnd::menuRequested, this, [this, frame](QPoint globalPosition) {
+            // The menu runs its own loop inside the view's mouse handler:
+            // a tank whose screen goes meanwhile waits there to be deleted.
+            ++menusOpen;
+            emit menuRequested(frame->Screen(), globalPosition);
+            if (--menusOpen == 0 && !retired.empty())
+                QTimer::singleShot(0, this, &TankSet::DeleteRetiredTanks);
+        });
+    }
+    frame->ShowCoveringScreen(shareWith);
+    return frame;
+}
+
+void TankSet::AddMissingTanks() {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (TankOn(screen) == nullptr)
+            AddTank(screen);
+}
+
+CMainFrame* TankSet::TankOn(const QScreen* screen) const {
+    for (const auto& tank : tanks)
+        if (tank->Screen() == screen)
+            return tank.get();
+    return nullptr;
+}
+
+// The tank is hidden and its GL objects released now, while its native
+// window still exists; the frame itself goes from the event loop.
+void TankSet::RemoveTank(QScreen* screen) {
+    const auto found = std::find_if(tanks.begin(), tanks.end(),
+                                    [screen](const auto& tank) { return tank->Screen() == screen; });
+    if (found == tanks.end())
+        return;
+    std::unique_ptr<CMainFrame> frame = std::move(*found);
+    tanks.erase(found);
+    frame->disconnect(this); // hiding it is not the user closing it
+    if (CAquariumWnd* view = frame->AquariumWnd())
+        view->Teardown();
+    frame->hide();
+    retired.push_back(std::move(frame));
+    if (menusOpen == 0)
+        QTimer::singleShot(0, this, &TankSet::DeleteRetiredTanks);
+}
+
+void TankSet::DeleteRetiredTanks() {
+    if (menusOpen == 0)
+        retired.clear();
+}
+
+bool TankSet::MakeSharedContextCurrent() {
+    for (const auto& tank : tanks)
+        if (CAquariumWnd* view = tank->AquariumWnd(); view != nullptr && view->MakeCurrent())
+            return true;
+    return false;
+}
+
+void TankSet::SetMode(int command, bool updateNow) {
+    mode = command;
+    for (const auto& tank : tanks)
+        if (CAquariumWnd* view = tank->AquariumWnd()) {
+            view->SetMode(command);
+            if (updateNow)
+                view->UpdatePointer();
+        }
+}
+
+void TankSet::RestartTimer() {
+    timer.Start(kFrameTimerId, framePeriodMs);
+}
+
+void TankSet::TeardownAll() {
+    timer.Stop();
+    for (auto tank = tanks.rbegin(); tank != tanks.rend(); ++tank)
+        if (CAquariumWnd* view = (*tank)->AquariumWnd())
+            view->Teardown();
+}
+
+// Timer 1 (every 20 ms unless --delay gives another period): one frame in
+// every tank on screen, then the ambient sound follows the music switch.
+void TankSet::OnTick(int id) {
+    if (id != kFrameTimerId)
+        return;
+    const MessageBoxesDeferred noWaitingHere; // a box raised now must not stop the frames
+    for (const auto& tank : tanks)
+        if (CAquariumWnd* view = tank->AquariumWnd())
+            view->Tick();
+    TickAmbientSound();
+}
+
+// F1 in one tank: every overlay takes that tank's new state, and its time
+// shown so far, so that all of them hide together.
+void TankSet::ToggleOverlays(CAquariumWnd* source) {
+    source->Scene().overlayVisible = !source->Scene().overlayVisible;
+    for (const auto& tank : tanks)
+        if (CAquariumWnd* view = tank->AquariumWnd(); view != nullptr && view != source)
+            CopyOverlayState(source->Scene(), view->Scene());
+}

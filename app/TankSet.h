@@ -1,0 +1,81 @@
+// One tank per screen: a main frame with its own view and scene on every
+// screen Qt reports, the primary screen's first. The set follows screens
+// that come and go (a screen added gets a tank at once, a screen removed
+// closes its tank, the primary changing leaves every tank where it is) and
+// drives all tanks from one 20 ms timer: each tick draws every tank that is
+// on screen once, then runs the sound step once. What the user does in any
+// tank applies to all of them: F1 toggles every overlay, Escape ends the
+// program, a right click asks the application for the menu.
+#pragma once
+
+#include "app/CMainFrame.h"
+#include "platform/qt/FrameTimer.h"
+
+#include <QObject>
+#include <QPoint>
+#include <memory>
+#include <vector>
+
+class QScreen;
+
+class TankSet : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kFrameTimerId = 1;
+
+    TankSet();
+    ~TankSet() override; // every tank torn down, the first last
+
+    // --fps and --delay: whether every tank draws its frame rate over its
+    // frames, and the frame timer's period. Set before Start.
+    void SetFrameOptions(bool showFps, int periodMs);
+
+    // The primary screen's tank the way a single tank starts (start-up and
+    // first frame before it is shown), then the timer, then, from the event
+    // loop, a tank for every other screen.
+    void Start();
+
+    // The tanks in order of creation; the first holds the first scene.
+    const std::vector<std::unique_ptr<CMainFrame>>& Tanks() const { return tanks; }
+    CMainFrame* TankOn(const QScreen* screen) const;
+
+    // Some tank's context made current, for pictures made or released
+    // outside a frame: every tank's context shares them. False when no tank
+    // has a context.
+    bool MakeSharedContextCurrent();
+    // The popup menu's last command, for the pointer over every tank;
+    // updateNow sets the pointer at once instead of at the next mouse event.
+    void SetMode(int command, bool updateNow);
+    // Timer 1 set again, as after every menu.
+    void RestartTimer();
+    // Every tank's GL objects and context released (the program ends at once).
+    void TeardownAll();
+
+signals:
+    // The first tank's start-up succeeded; its first frame comes next.
+    void firstSceneStarted();
+    // A right click on the tank of screen at a global position.
+    void menuRequested(QScreen* screen, QPoint globalPosition);
+    // Escape, or a tank closed.
+    void endRequested();
+
+private:
+    CMainFrame* AddTank(QScreen* screen);
+    void AddMissingTanks();
+    void RemoveTank(QScreen* screen);
+    void DeleteRetiredTanks();
+    void OnTick(int id);
+    void ToggleOverlays(CAquariumWnd* source);
+
+    std::vector<std::unique_ptr<CMainFrame>> tanks;
+    // Tanks whose screen went while a handler of theirs may still be on the
+    // stack (the popup menu runs inside one): deleted from the event loop.
+    std::vector<std::unique_ptr<CMainFrame>> retired;
+    int tanksMade = 0;
+    int menusOpen = 0;
+    int mode = ModeIdle;
+    bool showFps = false;
+    int framePeriodMs = CAquariumWnd::kFramePeriodMs;
+    FrameTimer timer;
+};
