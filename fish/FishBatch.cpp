@@ -1,5 +1,5 @@
 // The body model's vertices gathered into one client array per fish and
-// drawn with one glDrawArrays per strip, instead of three immediate-mode
+// drawn with a few calls per fish, instead of three immediate-mode
 // calls per vertex (about 150 000 calls a frame for 50 fish). The renderer
 // gets the same primitives with the same attributes in the same order, so
 // the pixels are the same; afterwards the current normal and texture
@@ -106,6 +106,42 @@ bool BatchOutsideView() {
     }
     return true;
 }
+
+// Consecutive quad strips go to the renderer as one indexed quad strip:
+// between two strips the last vertex of the first and the first vertex of
+// the second each stand twice, so every quad at a seam has two equal
+// corners, no area and no pixel, while every quad of the strips themselves
+// keeps its four vertices in their order. The renderer's vertex cache
+// transforms a repeated index once. Other primitives are drawn one by one.
+void DrawStrips() {
+    static unsigned short indices[kVertexCapacity + 4 * kStripCapacity];
+    static_assert(kVertexCapacity <= 65536, "indices are 16 bits");
+    for (int i = 0; i < stripCount;) {
+        if (strips[i].mode != GL_QUAD_STRIP) {
+            glDrawArrays(strips[i].mode, strips[i].first, strips[i].count);
+            ++i;
+            continue;
+        }
+        int n = 0;
+        for (; i < stripCount && strips[i].mode == GL_QUAD_STRIP; ++i) {
+            const int count = strips[i].count & ~1; // an odd last vertex is no quad's
+            if (count < 4)
+                continue;
+            const unsigned short first = static_cast<unsigned short>(strips[i].first);
+            if (n > 0) {
+                const unsigned short last = indices[n - 1];
+                indices[n++] = last;
+                indices[n++] = last;
+                indices[n++] = first;
+                indices[n++] = first;
+            }
+            for (int k = 0; k < count; ++k)
+                indices[n++] = static_cast<unsigned short>(first + k);
+        }
+        if (n > 0)
+            glDrawElements(GL_QUAD_STRIP, n, GL_UNSIGNED_SHORT, indices);
+    }
+}
 } // namespace
 
 const FishGl kBatchedFishCalls = {BatchBegin, BatchEnd, BatchNormal, BatchTexCoord, BatchVertex3};
@@ -116,8 +152,7 @@ void FlushFishBatch() {
     if (!BatchOutsideView()) {
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         glInterleavedArrays(GL_T2F_N3F_V3F, 0, vertices);
-        for (int i = 0; i < stripCount; ++i)
-            glDrawArrays(strips[i].mode, strips[i].first, strips[i].count);
+        DrawStrips();
         glPopClientAttrib();
     }
     const BatchVertex& last = vertices[vertexCount - 1];
