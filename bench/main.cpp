@@ -217,6 +217,9 @@ void TimeOwnWork(int frames) {
 }
 
 void Soak(int frames, int w, int h) {
+    // Minutes of drawing with nothing to print until the end: say so first.
+    std::printf("\nSoak: %d frames at %dx%d (--soak 0 leaves it out)...\n", frames, w, h);
+    std::fflush(stdout);
     Bench bench(w, h, 100);
     double at1000 = 0;
     long errors = 0;
