@@ -83,6 +83,8 @@ public:
 
     // One complete picture. The caller presents it (swap) after it returns.
     void DrawFrame();
+    // Light level and fog density from the settings.
+    void SetLightAndFog();
     // Drops a new food flake into the first free slot every 501st frame.
     void DropFlake();
     // Sets the bound built-in picture's minifying filter for the current

@@ -6,7 +6,9 @@
 // State that carries into the next frame: fog and lighting are switched off
 // by the particle pass and step 14 and stay off until steps 9 and 8 of the
 // next frame; the blend function stays additive for the rest of the run. The
-// overlay sets the state it draws with itself and puts it back.
+// overlay sets the state it draws with itself and puts it back. With the
+// cheaper paths the built-in picture may be drawn before the overlay and the
+// fish instead of after them, when that gives the same pixels.
 #include "view/AquariumScene.h"
 
 #include "assets/TextureLoader.h"
@@ -68,27 +70,38 @@ void UpdateCamera(AquariumScene& scene) {
     }
 }
 
-// Tints the background picture: a fixed colour, or the automatic cycle, which
-// starts from the saved phase and stands still while it is locked. Every
-// tank runs its own cycle; the first one publishes its phase to the dialog.
-void ApplyColourEffect(AquariumScene& scene) {
+// The background picture's tint: a fixed colour, or the automatic cycle,
+// which starts from the saved phase and stands still while it is locked.
+// Every tank runs its own cycle; the first one publishes its phase to the
+// dialog. Taking the tint advances the cycle, so it is taken once a frame.
+// The colour goes to GL exactly as given (bytes or floats), so the current
+// colour it makes is the same wherever the tint is applied.
+struct BackdropTint {
+    enum { None, Bytes, Floats } kind = None;
+    GLubyte bytes[3] = {};
+    float floats[3] = {};
+};
+
+BackdropTint TakeBackdropTint(AquariumScene& scene) {
     const AquariumSettingsBlock& s = AquariumSettings;
-    float& colourPhase = scene.colourPhase;
-    bool& colourPhaseStarted = scene.colourPhaseStarted;
+    BackdropTint tint;
     if (s.FRONT_GUDING != 0) {
         const std::uint32_t c = static_cast<std::uint32_t>(s.FRONTCOLOR); // 0x00BBGGRR
-        glColor3ub(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        tint.kind = BackdropTint::Bytes;
+        tint.bytes[0] = c & 0xFF, tint.bytes[1] = (c >> 8) & 0xFF, tint.bytes[2] = (c >> 16) & 0xFF;
     }
     if (s.FRONT_AUTOJIANBIAN != 1)
-        return;
-    if (!colourPhaseStarted) {
+        return tint;
+    float& colourPhase = scene.colourPhase;
+    if (!scene.colourPhaseStarted) {
         colourPhase = s.LOCKFORE_ROT;
-        colourPhaseStarted = true;
+        scene.colourPhaseStarted = true;
     }
     const double p = colourPhase;
-    glColor3f(static_cast<float>(1 - std::cos(0.05 * p)),
-              static_cast<float>(1 - std::fabs(std::sin(0.04 * p))),
-              static_cast<float>(1 - 0.5 * std::cos(0.05882353 * p)));
+    tint.kind = BackdropTint::Floats;
+    tint.floats[0] = static_cast<float>(1 - std::cos(0.05 * p));
+    tint.floats[1] = static_cast<float>(1 - std::fabs(std::sin(0.04 * p)));
+    tint.floats[2] = static_cast<float>(1 - 0.5 * std::cos(0.05882353 * p));
     if (s.CHECK_LOCKFORE == 0) {
         colourPhase += 0.2f;
         if (colourPhase > 10000)
@@ -96,6 +109,15 @@ void ApplyColourEffect(AquariumScene& scene) {
         if (scene.IsFirst())
             LightCyclePhase = colourPhase; // the aquarium dialog saves it as "LOCKFORE ROT"
     }
+    return tint;
+}
+
+// Without a tint the picture takes the current colour as it stands.
+void ApplyBackdropTint(const BackdropTint& tint) {
+    if (tint.kind == BackdropTint::Bytes)
+        glColor3ub(tint.bytes[0], tint.bytes[1], tint.bytes[2]);
+    else if (tint.kind == BackdropTint::Floats)
+        glColor3f(tint.floats[0], tint.floats[1], tint.floats[2]);
 }
 
 // How many texels of a picture fall on one screen pixel, along the worse of
@@ -174,6 +196,34 @@ void DrawBackgroundQuad(float left, float right, float bottom, float top) {
     }
     glEnd();
 }
+// The built-in picture as the frame's first surface, without depth test,
+// where that gives the same pixels as drawing it after the fish: under full
+// light with a white tint it is drawn as its texels are (no lighting, no
+// current normal), and the fish, the overlay and the flakes all stand in
+// front of it, so they cover it either way. Drawn first, the renderer neither
+// reads nor writes the depth of every pixel of it; the pixels behind the
+// fish are then drawn too, which costs less. The colour the fish start from
+// is left as the last frame left it. False: nothing drawn, the picture goes
+// after the fish.
+bool DrawBackdropFirst(AquariumScene& scene, const BackdropTint& tint) {
+    if (tint.kind == BackdropTint::None)
+        return false; // the picture would take the colour the fish leave
+    GLfloat carried[4];
+    glGetFloatv(GL_CURRENT_COLOR, carried);
+    ApplyBackdropTint(tint);
+    const bool white = scene.LitColourIsWhite();
+    if (white) {
+        glBindTexture(GL_TEXTURE_2D, scene.glObjects->backgroundTexture.Name());
+        scene.ChooseBackgroundFilter();
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        glDisable(GL_DEPTH_TEST);
+        DrawBackgroundQuad(scene.tankLeft, scene.tankRight, kBuiltInBottom, kBuiltInTop);
+        glEnable(GL_DEPTH_TEST);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    }
+    glColor4fv(carried);
+    return white;
+}
 } // namespace
 
 void AquariumScene::DrawFrame() {
@@ -203,25 +253,23 @@ void AquariumScene::DrawFrame() {
         frameCutsOn && builtInBackdrop &&
         BackdropCoversScreen(w, h, cameraX, cameraZoom - 3, tankLeft, tankRight, kBuiltInBottom, kBuiltInTop);
     glClear(colourCovered ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // 7. The overlay comes first; it sets its own state and puts it back.
-    DrawOverlay();
-    // 8. Light level: 0 is full light, 100 is black.
-    const float t = static_cast<float>((100.0 - AquariumSettings.LIGHTQIANGDU) * 0.01);
-    for (int i = 0; i < 3; ++i)
-        lightAmbient[i] = lightDiffuse[i] = t;
-    glLightfv(GL_LIGHT1, GL_AMBIENT, lightAmbient);
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, lightDiffuse);
-    glEnable(GL_LIGHTING);
-    // 9. Fog density: 25 is clear water, 0 the densest fog. Clear water leaves
-    // every colour as it is, so fog is left off then: it costs every fragment.
-    glDisable(GL_FOG);
-    const float density = static_cast<float>((25.0 - AquariumSettings.FOGNONGDU) * 0.0005);
-    glFogf(GL_FOG_DENSITY, density);
-    if (density != 0 || !frameCutsOn)
-        glEnable(GL_FOG);
+    // 7.-9. The overlay, then light and fog. The overlay sets its own state
+    // and puts it back, so with the cheaper paths light and fog are set
+    // first, and the built-in picture may then go before everything else.
+    const BackdropTint tint =
+        builtInBackdrop || customBackgroundOn ? TakeBackdropTint(*this) : BackdropTint{};
+    bool backdropDrawn = false;
+    if (frameCutsOn) {
+        SetLightAndFog();
+        backdropDrawn = builtInBackdrop && DrawBackdropFirst(*this, tint);
+        DrawOverlay();
+    } else {
+        DrawOverlay();
+        SetLightAndFog();
+    }
     // 10. The user's own picture stands behind the fish while the slideshow is on.
     if (customBackgroundOn) {
-        ApplyColourEffect(*this);
+        ApplyBackdropTint(tint);
         glPushMatrix();
         glBindTexture(GL_TEXTURE_2D, currentPicture > 0 ? currentPicture : 0); // -1: no picture
         DrawBackgroundQuad(tankLeft, tankRight, kUserPictureBottom, kUserPictureTop);
@@ -231,17 +279,21 @@ void AquariumScene::DrawFrame() {
     // 11. Every fish on screen: drawn, moved, steered towards food and away from others.
     DrawFishPass();
     // 12. The built-in picture, only when no picture of the user's is shown.
+    // Drawn first already, it leaves here the tint and texture it leaves
+    // when drawn here.
     if (builtInBackdrop) {
         glPushMatrix();
-        ApplyColourEffect(*this);
+        ApplyBackdropTint(tint);
         glBindTexture(GL_TEXTURE_2D, glObjects->backgroundTexture.Name());
-        ChooseBackgroundFilter();
-        const bool replace = frameCutsOn && LitColourIsWhite();
-        if (replace)
-            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-        DrawBackgroundQuad(tankLeft, tankRight, kBuiltInBottom, kBuiltInTop);
-        if (replace)
-            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        if (!backdropDrawn) {
+            ChooseBackgroundFilter();
+            const bool replace = frameCutsOn && LitColourIsWhite();
+            if (replace)
+                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+            DrawBackgroundQuad(tankLeft, tankRight, kBuiltInBottom, kBuiltInTop);
+            if (replace)
+                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        }
         glPopMatrix();
     }
     // 13. Bubbles glow additively over everything, unfogged and without depth test.
@@ -280,6 +332,23 @@ void AquariumScene::DrawFrame() {
     overlayWasVisible = overlayVisible;
     if (frameCutsOn && ((framesDrawn < 2 && ++framesDrawn == 2) || overlayJustEnded))
         malloc_trim(0);
+}
+
+void AquariumScene::SetLightAndFog() {
+    // Light level: 0 is full light, 100 is black.
+    const float t = static_cast<float>((100.0 - AquariumSettings.LIGHTQIANGDU) * 0.01);
+    for (int i = 0; i < 3; ++i)
+        lightAmbient[i] = lightDiffuse[i] = t;
+    glLightfv(GL_LIGHT1, GL_AMBIENT, lightAmbient);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, lightDiffuse);
+    glEnable(GL_LIGHTING);
+    // Fog density: 25 is clear water, 0 the densest fog. Clear water leaves
+    // every colour as it is, so fog is left off then: it costs every fragment.
+    glDisable(GL_FOG);
+    const float density = static_cast<float>((25.0 - AquariumSettings.FOGNONGDU) * 0.0005);
+    glFogf(GL_FOG_DENSITY, density);
+    if (density != 0 || !frameCutsOn)
+        glEnable(GL_FOG);
 }
 
 void AquariumScene::ChooseBackgroundFilter() {

@@ -1,9 +1,11 @@
 // The frame's cheaper paths change nothing on screen: the snapshot tool draws
 // the same frames with them on and with --plain, and the two pictures must be
 // the same file, byte for byte. The cases cover the default tank, fog, dim
-// light, a fixed tint, and views where the background is shown smaller than
-// it is (its mipmaps are then made on the first frame that needs them), and a
-// tank without the built-in picture, whose clear colour shows.
+// light, a fixed tint, no tint (the picture then takes the colour the fish
+// leave, so it is drawn after them), views where the background is shown
+// smaller than it is (its mipmaps are then made on the first frame that
+// needs them), and a tank without the built-in picture, whose clear colour
+// shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -91,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"fixedTint", 1920, 1080, 3,
                      "FRONT GUDING=1\nFRONTCOLOR=4227264\nFRONT AUTOJIANBIAN=0\n"},
         IdentityCase{"colourCycle", 1280, 720, 3, "FRONT GUDING=0\nFRONT AUTOJIANBIAN=1\n"},
+        IdentityCase{"noTint", 1280, 720, 3, "FRONT GUDING=0\nFRONT AUTOJIANBIAN=0\n"},
         IdentityCase{"farView720", 1280, 720, 3, "CHECK VIEWS=0\nVIEWSNEARFAR=0\nVIEWSLEFTRIGHT=0\n"},
         IdentityCase{"nearView720", 1280, 720, 3, "CHECK VIEWS=0\nVIEWSNEARFAR=2000\nVIEWSLEFTRIGHT=7000\n"},
         IdentityCase{"minified360", 640, 360, 3, ""},
