@@ -202,13 +202,20 @@ void Scissor(const Area& a, int windowHeight) {
 }
 
 // One tick's picture: every tank in its own rectangle, the parts between
-// them black. A single tank filling the window draws without scissor.
+// them black. A single tank filling the window draws without scissor. With
+// several, the whole window's depth is cleared once first: the renderer
+// clears a whole buffer at next to no cost, but a part behind a scissor by
+// drawing over every pixel of it.
 void DrawTanks(std::vector<Tank>& tanks, const std::vector<Area>& uncovered, int windowHeight) {
-    if (tanks.size() == 1 && uncovered.empty()) {
+    const bool whole = tanks.size() == 1 && uncovered.empty();
+    for (Tank& tank : tanks)
+        tank.scene->depthClearedByCaller = !whole;
+    if (whole) {
         tanks.front().scene->DrawFrame(); // ends with glFinish
         DrawFpsMeter(tanks.front());
         return;
     }
+    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     if (!uncovered.empty()) {
         glClearColor(0, 0, 0, 1);

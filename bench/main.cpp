@@ -15,6 +15,7 @@
 //
 //   vornarium-bench [--frames N] [--soak N] [--soak-size WxH] [--runs N]
 //   vornarium-bench --against OTHER-BENCH [--runs N]   (this build's frame against another build's)
+//   vornarium-bench --ticks N   (only the CPU per tick of one and of two tanks)
 //   vornarium-bench --probe WxH N [--plain]   (one fresh-process run, used by the above)
 #include "bench/GlTap.h"
 #include "bench/HeapCounter.h"
@@ -61,6 +62,7 @@ struct Options {
     int soakW = 640, soakH = 360;
     int runs = 5;
     std::string against; // another build's benchmark to set this build against
+    int ticksOnly = 0;   // > 0: only the CPU per tick of one and two tanks, over this many ticks
 };
 
 struct Figures {
@@ -304,13 +306,15 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->runs = std::atoi(value);
         else if (arg == "--against")
             o->against = value;
+        else if (arg == "--ticks")
+            o->ticksOnly = std::atoi(value);
         else if (arg == "--soak-size") {
             if (!ParseSize(value, &o->soakW, &o->soakH))
                 return false;
         } else
             return false;
     }
-    return o->frames > 0 && o->soakFrames >= 0 && o->runs >= 0;
+    return o->frames > 0 && o->soakFrames >= 0 && o->runs >= 0 && o->ticksOnly >= 0;
 }
 } // namespace
 
@@ -325,7 +329,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
         std::fprintf(stderr, "usage: vornarium-bench [--frames N] [--soak N] [--soak-size WxH] [--runs N]\n"
-                             "       vornarium-bench --against OTHER-BENCH [--runs N]\n");
+                             "       vornarium-bench --against OTHER-BENCH [--runs N]\n"
+                             "       vornarium-bench --ticks N\n");
         return 2;
     }
     TemporaryStorage storage(true);
@@ -340,6 +345,10 @@ int main(int argc, char** argv) {
     }
     if (!options.against.empty()) {
         CompareWithBuild(options.against, std::max(options.runs, 1));
+        return 0;
+    }
+    if (options.ticksOnly > 0) {
+        TimeTicks(options.ticksOnly);
         return 0;
     }
     std::printf("\nThe frame's cheaper paths against the plain path (medians per frame, whole scene, default "

@@ -132,6 +132,11 @@ public:
     bool overlayWasVisible = true; // the overlay showed in the last frame
     int screenWidth = 1680, screenHeight = 1050;
     int viewportX = 0, viewportY = 0; // where the frame's pixels start in the drawable (from its bottom left)
+    // The caller cleared the whole drawable's depth before this frame, as
+    // one window drawing several tanks behind a scissor does: a clear
+    // behind a scissor costs the renderer a pass over the pixels, a whole
+    // one next to nothing.
+    bool depthClearedByCaller = false;
     float cameraZoom = -5.0f;
     float emitterX = 0, emitterY = 0, emitterZ = 0;
     FishSnapshotRecord fishSnapshot[kFishSlots] = {};

@@ -246,13 +246,17 @@ void AquariumScene::DrawFrame() {
     // 5. The whole screen, whatever the window's own size.
     glViewport(viewportX, viewportY, w, h);
     // 6. A fresh picture every frame. Where the built-in picture will cover
-    // the whole screen, only the depth needs clearing.
+    // the whole screen, only the depth needs clearing, and not even that
+    // where the caller has cleared it.
     const bool builtInBackdrop =
         AquariumSettings.BACKGROUND == 0 && AquariumSettings.Show_Terra != 0 && !customBackgroundOn;
     const bool colourCovered =
         frameCutsOn && builtInBackdrop &&
         BackdropCoversScreen(w, h, cameraX, cameraZoom - 3, tankLeft, tankRight, kBuiltInBottom, kBuiltInTop);
-    glClear(colourCovered ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const GLbitfield clear =
+        (colourCovered ? 0 : GL_COLOR_BUFFER_BIT) | (depthClearedByCaller ? 0 : GL_DEPTH_BUFFER_BIT);
+    if (clear != 0)
+        glClear(clear);
     // 7.-9. The overlay, then light and fog. The overlay sets its own state
     // and puts it back, so with the cheaper paths light and fog are set
     // first, and the built-in picture may then go before everything else.

@@ -174,3 +174,43 @@ TEST_F(TwoScenes, TheLastTankToGoDeletesTheSharedPictures) {
 }
 
 } // namespace
+
+// Two tanks side by side in one drawable behind a scissor, as the screen
+// saver draws two monitors on one root window: when the caller clears the
+// whole drawable's depth once a tick and the tanks leave theirs alone, every
+// pixel is the one the tanks' own clears give.
+TEST_F(TwoScenes, OneDepthClearForTheDrawableGivesTheTanksOwnPictures) {
+    const auto run = [](bool callerClears) {
+        ResetProgramSettings();
+        OffscreenContext context(2 * kWidth, kHeight);
+        EXPECT_TRUE(context.ok());
+        AquariumScene left;
+        auto right = std::make_unique<AquariumScene>(2u);
+        EXPECT_TRUE(left.Startup(kWidth, kHeight));
+        EXPECT_TRUE(right->Startup(kWidth, kHeight, &left));
+        right->viewportX = kWidth;
+        std::vector<std::vector<std::uint8_t>> pictures;
+        for (int frame = 1; frame <= 30; ++frame) {
+            if (callerClears)
+                glClear(GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+            int x = 0;
+            for (AquariumScene* scene : {&left, right.get()}) {
+                scene->depthClearedByCaller = callerClears;
+                glScissor(x, 0, kWidth, kHeight);
+                scene->DrawFrame();
+                x += kWidth;
+            }
+            glDisable(GL_SCISSOR_TEST);
+            if (frame == 2 || frame == 30)
+                pictures.push_back(context.Pixels());
+        }
+        right->Shutdown();
+        left.Shutdown();
+        return pictures;
+    };
+    const auto own = run(false), shared = run(true);
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_TRUE(own[0] == shared[0]) << "after 2 frames";
+    EXPECT_TRUE(own[1] == shared[1]) << "after 30 frames";
+}
