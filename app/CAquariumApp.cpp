@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ScreenSaver.h"
+#include "app/SessionEnd.h"
 #include "app/TankSet.h"
 #include "assets/AssetFile.h"
 #include "assets/PicturePrefetch.h"
@@ -102,7 +103,12 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         return 1;
     }
 
-    const int exitCode = InitInstance(line) ? qtApp->exec() : 0;
+    int exitCode = 0;
+    if (InitInstance(line)) {
+        SetSessionEndSaves(true); // a lost display from here on saves the dialogs and ends
+        exitCode = qtApp->exec();
+        SetSessionEndSaves(false);
+    }
     StopPicturePrefetch(); // normally long done: start-up took every picture
     // The program ends, by Escape, possibly while the music or the background
     // dialog is shown: what was changed in them is saved. The background
@@ -124,6 +130,7 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
         std::exit(0);
     if (AcquireNamedLock("VornaFishScr") == NamedLockResult::HeldElsewhere)
         return false;
+    CatchEndingSignals(); // SIGTERM, SIGHUP, SIGINT end the run as Escape does
     // Both names stay held until the process ends; the profile lives in
     // the storage directory (platform/Profile.h). Holding them, this copy
     // clears what killed runs left there.
@@ -142,6 +149,7 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
     QApplication::setApplicationVersion(VORNARIUM_VERSION);
     QApplication::setDesktopFileName("vornarium");  // ties the window to vornarium.desktop
     QApplication::setWindowIcon(ApplicationIcon()); // becomes _NET_WM_ICON of every window
+    WatchForSessionEnd([] { QCoreApplication::exit(0); }, [this] { SaveDialogs(); });
     InstallMessageBoxDialog();
     SetAssetFailureHandler(EndRunAfterAssetFailure);
     InstallUserPictureDecoder(); // the slideshow decodes pictures with Qt
