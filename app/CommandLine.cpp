@@ -19,16 +19,18 @@ bool ParseWindowId(const char* text, unsigned long& id) {
     return true;
 }
 
-// A delay in microseconds, 1 to kMaxDelayUs, in decimal and nothing else.
+// A delay in microseconds, 0 to kMaxDelayUs, in decimal and nothing else.
+// 0 (the low end of the screen saver's speed slider) draws one frame after
+// another, as the shortest delay does.
 bool ParseDelay(const char* text, int& delayUs) {
     if (text == nullptr || *text < '0' || *text > '9')
         return false;
     char* end = nullptr;
     errno = 0;
     const unsigned long value = std::strtoul(text, &end, 10);
-    if (errno != 0 || *end != '\0' || value == 0 || value > CommandLine::kMaxDelayUs)
+    if (errno != 0 || *end != '\0' || value > CommandLine::kMaxDelayUs)
         return false;
-    delayUs = static_cast<int>(value);
+    delayUs = value == 0 ? 1 : static_cast<int>(value);
     return true;
 }
 
@@ -96,7 +98,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
             if (value == nullptr)
                 return Failure("option '" + std::string(argument) + "' needs a delay in microseconds");
             if (!ParseDelay(value, line.delayUs))
-                return Failure("'" + std::string(value) + "' is not a delay in microseconds (1 to " +
+                return Failure("'" + std::string(value) + "' is not a delay in microseconds (0 to " +
                                std::to_string(CommandLine::kMaxDelayUs) + ")");
             continue;
         }
@@ -128,7 +130,7 @@ std::string Usage() {
            "Both modes:\n"
            "  --fps               show the frame rate and the CPU load in a corner\n"
            "  --delay MICROSECONDS\n"
-           "                      the time between two frames (1 to 1000000; 20000)\n"
+           "                      the time between two frames (0 to 1000000; 20000)\n"
            "\n"
            "  -h, --help          show this help and end\n"
            "      --version       show the version and end\n"

@@ -73,16 +73,17 @@ xmllint --noout "$root/usr/share/xscreensaver/config/vornarium.xml" 2>/dev/null 
 # xscreensaver's settings dialog offers the frame-rate box and the speed
 # slider, and the program accepts every command line they can make.
 description="$root/usr/share/xscreensaver/config/vornarium.xml"
-grep -q '<boolean id="showfps" _label="Show frame rate" arg-set="-fps"/>' "$description" ||
+grep -q '<boolean id="showfps" _label="Show frame rate" arg-set="--fps"/>' "$description" ||
     fail "the xscreensaver description has no frame-rate box"
 slider=$(tr '\n' ' ' <"$description" | grep -o '<number id="delay"[^>]*>') || fail "no speed slider"
 for bound in low high default; do
     value=$(sed -n "s/.* $bound=\"\([0-9]*\)\".*/\1/p" <<<"$slider")
     [ -n "$value" ] || fail "the speed slider has no $bound value"
-    "$root/usr/bin/vornarium" -delay "$value" -fps --version >/dev/null ||
-        fail "the program refuses the slider's $bound: -delay $value"
+    "$root/usr/bin/vornarium" --delay "$value" --fps --version >/dev/null ||
+        fail "the program refuses the slider's $bound: --delay $value"
 done
-grep -q 'arg="-delay %"' <<<"$slider" || fail "the speed slider does not set -delay"
+grep -q 'arg="--delay %"' <<<"$slider" || fail "the speed slider does not set --delay"
+grep -q '<command arg="--root"/>' "$description" || fail "the xscreensaver description has no --root command"
 # The manual formats without a groff warning and names every option.
 if command -v man >/dev/null; then
     manual=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/vornarium.6.gz" 2>"$SCRATCH/man.err")

@@ -64,6 +64,7 @@ TEST(CommandLineTest, ReadsFpsAndDelay) {
         {"--root -fps", Action::RunScreenSaver, true, 20000},
         {"-root -delay 10000", Action::RunScreenSaver, false, 10000},
         {"--delay=1 --root", Action::RunScreenSaver, false, 1},
+        {"--root --delay 0", Action::RunScreenSaver, false, 1}, // the speed slider's top: no pause
         {"-delay=1000000 --window-id 0x42 --fps", Action::RunScreenSaver, true, 1000000},
         {"--delay 30000 --delay 50000", Action::RunWindowed, false, 50000}, // the last one counts
     };
@@ -93,16 +94,15 @@ TEST(CommandLineTest, RejectsWhatItDoesNotKnow) {
         {"--root", "root", "XSCREENSAVER_WINDOW 'root' is not a window id"},
         {"--delay", nullptr, "option '--delay' needs a delay in microseconds"},
         {"--root -delay", nullptr, "option '-delay' needs a delay in microseconds"},
-        {"--delay 0", nullptr, "'0' is not a delay in microseconds (1 to 1000000)"},
-        {"--delay -20000", nullptr, "'-20000' is not a delay in microseconds (1 to 1000000)"},
-        {"--delay +20000", nullptr, "'+20000' is not a delay in microseconds (1 to 1000000)"},
-        {"--delay fast", nullptr, "'fast' is not a delay in microseconds (1 to 1000000)"},
-        {"--delay 20ms", nullptr, "'20ms' is not a delay in microseconds (1 to 1000000)"},
-        {"--delay 0x10", nullptr, "'0x10' is not a delay in microseconds (1 to 1000000)"},
-        {"--delay 1000001", nullptr, "'1000001' is not a delay in microseconds (1 to 1000000)"},
+        {"--delay -20000", nullptr, "'-20000' is not a delay in microseconds (0 to 1000000)"},
+        {"--delay +20000", nullptr, "'+20000' is not a delay in microseconds (0 to 1000000)"},
+        {"--delay fast", nullptr, "'fast' is not a delay in microseconds (0 to 1000000)"},
+        {"--delay 20ms", nullptr, "'20ms' is not a delay in microseconds (0 to 1000000)"},
+        {"--delay 0x10", nullptr, "'0x10' is not a delay in microseconds (0 to 1000000)"},
+        {"--delay 1000001", nullptr, "'1000001' is not a delay in microseconds (0 to 1000000)"},
         {"--delay 99999999999999999999", nullptr,
-         "'99999999999999999999' is not a delay in microseconds (1 to 1000000)"},
-        {"--delay=", nullptr, "'' is not a delay in microseconds (1 to 1000000)"},
+         "'99999999999999999999' is not a delay in microseconds (0 to 1000000)"},
+        {"--delay=", nullptr, "'' is not a delay in microseconds (0 to 1000000)"},
         {"--fps=1", nullptr, "unknown option '--fps=1'"},
         {"--delayed 5", nullptr, "unknown option '--delayed'"},
     };
