@@ -1,6 +1,7 @@
 // The custom background dialog (see the header). Every control stands where
 // the dialog template puts it, in dialog units.
 #include "ui/CCustomBackgroundDlg.h"
+#include "platform/qt/KeyboardFocus.h"
 
 #include "platform/qt/FileNameText.h"
 #include "settings/AquariumSettings.h"
@@ -176,8 +177,7 @@ void CCustomBackgroundDlg::ShowCentred(const QScreen* on) {
     const QRect screen = (on != nullptr ? on : QGuiApplication::primaryScreen())->geometry();
     move(screen.center() - QPoint(width() / 2, height() / 2));
     show();
-    raise();
-    activateWindow();
+    TakeKeyboard(*this);
 }
 
 CHoverCheck* CCustomBackgroundDlg::Check(int id) const {

@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/qt/FileNameText.h"
+#include "platform/qt/KeyboardFocus.h"
 #include "settings/AquariumSettings.h"
 #include "ui/CColorSlider.h"
 #include "ui/CHoverCheck.h"
@@ -176,8 +177,7 @@ void CCustomMusicDlg::ShowCentred(const QScreen* on) {
     const QRect screen = (on != nullptr ? on : QGuiApplication::primaryScreen())->geometry();
     move(screen.center() - rect().center());
     show();
-    raise();
-    activateWindow();
+    TakeKeyboard(*this);
 }
 
 QWidget* CCustomMusicDlg::Control(int id) const {

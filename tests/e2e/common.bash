@@ -147,3 +147,15 @@ moving() {
         ((spread > 20)) && awk -v n="${differing%% *}" 'BEGIN { exit !(n + 0 > 100) }' || return 1
     done
 }
+
+# Starts an X server of its own (1280 x 720, no window manager) and points
+# DISPLAY at it, for a test that kills it or needs it bare; its pid is in
+# XPID. $1 tells the servers of one script apart.
+start_own_x_server() {
+    local number="$SCRATCH/display.$1"
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$number" 2>"$SCRATCH/xvfb.log" &
+    XPID=$!
+    STARTED+=("$XPID")
+    poll 20 0.1 test -s "$number" || fail "the X server did not start: $(cat "$SCRATCH/xvfb.log")"
+    export DISPLAY=":$(cat "$number")"
+}

@@ -123,3 +123,29 @@ wait_for_scene() {
 pointer_is() {
     [ "$(pointer_state)" = "$1" ]
 }
+
+# Clicks the dialog-unit point $2,$3 of dialog window $1, whose template is
+# $4 x $5 units.
+click_unit() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$1")
+    xdotool mousemove $((x + ($2 * w + $4 / 2) / $4)) $((y + ($3 * h + $5 / 2) / $5))
+    sleep 0.3
+    xdotool click 1
+}
+
+# Opens the dialog called $2 with menu item $1 and prints its id. The dialogs
+# exist once the first tank has started up: until then the item shows nothing.
+# The menu opens at 100,100, away from the centred dialogs.
+open_dialog() {
+    local id
+    for _ in 1 2 3 4 5 6; do
+        choose_menu_item "$1" 100 100 >/dev/null 2>&1 || true
+        if id=$(wait_for_window "$2" 10); then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+

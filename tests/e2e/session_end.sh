@@ -12,40 +12,6 @@ source "$(dirname "$0")/interaction.bash"
 MUSIC="Custom Music - Vornarium 1.0"
 BACKGROUND="Custom Background - Vornarium 1.0"
 
-# Starts an X server of its own and points DISPLAY at it; its pid in XPID.
-start_x_server() {
-    local number="$SCRATCH/display.$1"
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$number" 2>"$SCRATCH/xvfb.log" &
-    XPID=$!
-    STARTED+=("$XPID")
-    poll 20 0.1 test -s "$number" || fail "the X server did not start: $(cat "$SCRATCH/xvfb.log")"
-    export DISPLAY=":$(cat "$number")"
-}
-
-# Clicks the dialog-unit point $2,$3 of dialog window $1, whose template is
-# $4 x $5 units.
-click_unit() {
-    local x y w h
-    read -r x y w h < <(window_geometry "$1")
-    xdotool mousemove $((x + ($2 * w + $4 / 2) / $4)) $((y + ($3 * h + $5 / 2) / $5))
-    sleep 0.3
-    xdotool click 1
-}
-
-# Opens the dialog called $2 with menu item $1 and prints its id. The dialogs
-# exist once the first tank has started up: until then the item shows nothing.
-open_dialog() {
-    local id
-    for _ in 1 2 3 4 5 6; do
-        choose_menu_item "$1" 100 100 >/dev/null 2>&1 || true
-        if id=$(wait_for_window "$2" 10); then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-
 # One case: $1 names it, $2 is how the program is ended ("server" kills its
 # X server, otherwise the name of a signal).
 run_case() {
@@ -53,7 +19,7 @@ run_case() {
     echo "case $name"
     rm -rf "$STORAGE"
     write_still_settings
-    start_x_server "$name"
+    start_own_x_server "$name"
     start_aquarium
     aquarium=$!
     wait_for_window VornaFishScr >/dev/null || fail "$name: no window; log: $(cat "$SCRATCH/aquarium.log")"
