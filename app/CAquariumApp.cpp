@@ -138,7 +138,7 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
     if (!storage.empty()) {
         for (const char* prefix : {".VornaSet.ini.", ".VornaProfile.ini.", kAssetFolderPrefix})
             RemoveStaleLeftovers(storage, prefix);
-        RemoveStaleSaverFolders(FindLockDirectory()); // savers killed during their start-up
+        RemoveStaleSaverFolders(FindSaverScratchBase()); // savers killed during their start-up
         // The first pictures are read while Qt starts and the window and
         // its rendering context are made.
         StartPicturePrefetch(storage, FindCacheDirectory());

@@ -92,9 +92,7 @@ void EndOnSignal(int number) {
 }
 
 bool CreateScratchFolder() {
-    std::string base = FindLockDirectory();
-    if (base.empty())
-        base = "/tmp/";
+    const std::string base = FindSaverScratchBase();
     // What savers killed during their start-up left behind.
     RemoveStaleSaverFolders(base);
     const std::string pattern = base + kSaverFolderPrefix + "XXXXXX";

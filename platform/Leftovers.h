@@ -10,11 +10,12 @@
 // right now is left alone. Symbolic links are removed, never followed.
 void RemoveStaleLeftovers(const std::string& directory, const std::string& prefix);
 
-// The screen saver's scratch folders in the lock directory: "saver-" and six
+// The screen saver's scratch folders (in FindSaverScratchBase(), a folder
+// other programs share): "vornarium-saver-" and six
 // characters, each holding the lock file ".lock" that its saver keeps locked
 // (flock) for as long as it runs. The kernel drops the lock when the process
 // ends, however it ends, so an unlocked folder is one a saver left behind.
-inline constexpr const char* kSaverFolderPrefix = "saver-";
+inline constexpr const char* kSaverFolderPrefix = "vornarium-saver-";
 
 // Locks the scratch folder open as folderFd for this process: returns the
 // descriptor that holds the lock (keep it open), or -1. The lock file only

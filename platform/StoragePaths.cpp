@@ -1,5 +1,7 @@
 #include "platform/StoragePaths.h"
 
+#include "platform/ReadOnlyRun.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
@@ -50,6 +52,8 @@ std::string ProgramDirectoryUnder(const std::string& base) {
         directory.pop_back();
     directory += '/';
     directory += kProgramFolder;
+    if (readOnlyRun)
+        return directory + '/';
     if (!MakeDirectories(directory))
         return {};
     return directory + '/';
@@ -76,6 +80,17 @@ std::string FindStorageDirectory() {
 
 std::string FindCacheDirectory() {
     return ProgramDirectoryUnderXdg("XDG_CACHE_HOME", "/.cache");
+}
+
+std::string FindSaverScratchBase() {
+    for (const char* variable : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        std::string base = AbsoluteFromEnvironment(variable);
+        struct stat info {};
+        if (!base.empty() && stat(base.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+            access(base.c_str(), W_OK | X_OK) == 0)
+            return base.back() == '/' ? base : base + '/';
+    }
+    return "/tmp/";
 }
 
 std::string FindLockDirectory() {

@@ -20,3 +20,12 @@ std::string FindCacheDirectory();
 // $XDG_RUNTIME_DIR/vornarium/ (created 0700), or the storage directory when
 // that variable is unset or unusable. Ends in "/"; "" when neither works.
 std::string FindLockDirectory();
+
+// Where the screen saver makes its private scratch folder for the moment of
+// start-up: $XDG_RUNTIME_DIR itself, else $TMPDIR, else /tmp (ends in "/").
+// Nothing is created: the folders named come from the system.
+std::string FindSaverScratchBase();
+
+// In a read-only run (platform/ReadOnlyRun.h) the three directories above
+// are named but never created: a program that writes nothing makes no
+// folders either. Reading from a folder that is not there finds nothing.

@@ -89,4 +89,19 @@ wait_until_ended "$saver" 30 || fail "the program outlived its window"
 [ "$ENDED_CODE" = 0 ] || fail "window gone: exit code $ENDED_CODE; log: $(cat "$SCRATCH/aquarium.log")"
 [ ! -e "$STORAGE/VornaSet.ini" ] || fail "a settings file was written"
 [ -z "$(leftovers)" ] || fail "left at the end: $(leftovers)"
+# 4. A fresh home: the saver writes nothing and makes no folder either, not
+# for the settings, the cache or the runtime files.
+mkdir -m 0700 "$SCRATCH/home" "$SCRATCH/fresh-runtime"
+"$BUILD/vornarium-test-window" 320 200 >"$SCRATCH/window2.id" &
+STARTED+=($!)
+poll 30 0.1 test -s "$SCRATCH/window2.id" || fail "the second test window did not appear"
+window=$(cat "$SCRATCH/window2.id")
+env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/fresh-runtime" \
+    "$PROGRAM" --window-id "$window" >>"$SCRATCH/aquarium.log" 2>&1 &
+STARTED+=($!)
+saver=$!
+poll 60 0.5 shows_picture "$window" || fail "no aquarium in a fresh home; log: $(cat "$SCRATCH/aquarium.log")"
+terminate_promptly "$saver"
+made=$(find "$SCRATCH/home" "$SCRATCH/fresh-runtime" -mindepth 1)
+[ -z "$made" ] || fail "the saver made in a fresh home: $made"
 echo "screensaver: ok"

@@ -2,6 +2,7 @@
 #include "platform/Leftovers.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/ReadOnlyRun.h"
 #include "platform/TempPath.h"
 #include "settings/AquariumSettings.h"
 
@@ -67,6 +68,35 @@ TEST(StoragePaths, LocksLiveInTheRuntimeDirectoryElseInStorage) {
     }
     ScopedEnvironment runtime("XDG_RUNTIME_DIR", std::nullopt);
     EXPECT_EQ(FindLockDirectory(), dir / "cfg/vornarium/");
+}
+
+// The screen saver writes nothing, so it makes no folders either: in a fresh
+// home every directory is named, none is created. Its scratch folder goes
+// into the runtime directory itself, or the temporary one.
+TEST(StoragePaths, ReadOnlyRunNamesFoldersWithoutMakingThem) {
+    ScratchDirectory dir;
+    const std::string home = dir / "home", run = dir / "run";
+    std::filesystem::create_directory(home);
+    std::filesystem::create_directory(run);
+    ScopedEnvironment homeVariable("HOME", home);
+    ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+    ScopedEnvironment cache("XDG_CACHE_HOME", std::nullopt);
+    ScopedEnvironment runtime("XDG_RUNTIME_DIR", run);
+    readOnlyRun = true;
+    EXPECT_EQ(FindStorageDirectory(), home + "/.config/vornarium/");
+    EXPECT_EQ(FindCacheDirectory(), home + "/.cache/vornarium/");
+    EXPECT_EQ(FindLockDirectory(), home + "/.config/vornarium/");
+    readOnlyRun = false;
+    EXPECT_TRUE(std::filesystem::is_empty(home));
+    EXPECT_TRUE(std::filesystem::is_empty(run));
+
+    ScopedEnvironment tmp("TMPDIR", dir / "tmp");
+    std::filesystem::create_directory(dir / "tmp");
+    EXPECT_EQ(FindSaverScratchBase(), run + "/");
+    ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", dir / "missing");
+    EXPECT_EQ(FindSaverScratchBase(), dir / "tmp/");
+    ScopedEnvironment noTmp("TMPDIR", std::nullopt);
+    EXPECT_EQ(FindSaverScratchBase(), "/tmp/");
 }
 
 std::string lastMessage;
@@ -158,30 +188,30 @@ TEST(Leftovers, SweepsTheScratchFoldersOfSaversThatAreGone) {
         close(ready[1]);
         return child;
     };
-    const pid_t killed = startSaver("saver-Killed");
-    const pid_t running = startSaver("saver-Runnin");
+    const pid_t killed = startSaver("vornarium-saver-Killed");
+    const pid_t running = startSaver("vornarium-saver-Runnin");
     kill(killed, SIGKILL);
     waitpid(killed, nullptr, 0);
-    mkdir((base + "saver-Fresh1").c_str(), 0700); // no lock file yet, just made
-    mkdir((base + "saver-OldOne").c_str(), 0700); // no lock file, long ago
+    mkdir((base + "vornarium-saver-Fresh1").c_str(), 0700); // no lock file yet, just made
+    mkdir((base + "vornarium-saver-OldOne").c_str(), 0700); // no lock file, long ago
     const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
-    utimensat(AT_FDCWD, (base + "saver-OldOne").c_str(), longAgo, 0);
-    utimensat(AT_FDCWD, (base + "saver-Runnin").c_str(), longAgo, 0);
+    utimensat(AT_FDCWD, (base + "vornarium-saver-OldOne").c_str(), longAgo, 0);
+    utimensat(AT_FDCWD, (base + "vornarium-saver-Runnin").c_str(), longAgo, 0);
     mkdir((base + "elsewhere").c_str(), 0700);
     WriteWholeFile(base + "elsewhere/keep", "x");
-    ASSERT_EQ(symlink((base + "elsewhere").c_str(), (base + "saver-Linked").c_str()), 0);
+    ASSERT_EQ(symlink((base + "elsewhere").c_str(), (base + "vornarium-saver-Linked").c_str()), 0);
 
     RemoveStaleSaverFolders(base);
-    EXPECT_FALSE(std::filesystem::exists(base + "saver-Killed"));
-    EXPECT_TRUE(std::filesystem::exists(base + "saver-Runnin/.assets-abcdef/BackGround0.bmp"));
-    EXPECT_TRUE(std::filesystem::exists(base + "saver-Fresh1"));
-    EXPECT_FALSE(std::filesystem::exists(base + "saver-OldOne"));
+    EXPECT_FALSE(std::filesystem::exists(base + "vornarium-saver-Killed"));
+    EXPECT_TRUE(std::filesystem::exists(base + "vornarium-saver-Runnin/.assets-abcdef/BackGround0.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(base + "vornarium-saver-Fresh1"));
+    EXPECT_FALSE(std::filesystem::exists(base + "vornarium-saver-OldOne"));
     EXPECT_TRUE(std::filesystem::exists(base + "elsewhere/keep"));
 
     kill(running, SIGKILL);
     waitpid(running, nullptr, 0);
     RemoveStaleSaverFolders(base); // now that saver is gone too
-    EXPECT_FALSE(std::filesystem::exists(base + "saver-Runnin"));
+    EXPECT_FALSE(std::filesystem::exists(base + "vornarium-saver-Runnin"));
 }
 
 TEST(TempPath, ProbesTmpdirElseTmp) {
