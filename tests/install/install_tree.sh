@@ -117,8 +117,13 @@ done
 # allowed). Without lintian the package is not judged.
 if command -v lintian >/dev/null; then
     # (lintian warns on stderr when run as root, as CI does; that is not a finding.)
-    lintian --fail-on error,warning "$deb" >"$SCRATCH/lintian" 2>"$SCRATCH/lintian.err" ||
+    lintian --display-info --fail-on error,warning "$deb" >"$SCRATCH/lintian" 2>"$SCRATCH/lintian.err" ||
         fail "lintian: $(cat "$SCRATCH/lintian" "$SCRATCH/lintian.err")"
+    # The hardening Debian's archive asks for: all symbols bound at start-up
+    # (-z now) and the checked string and memory calls (_FORTIFY_SOURCE).
+    if grep -E 'hardening-no-(bindnow|fortify-functions|relro)' "$SCRATCH/lintian"; then
+        fail "the package lacks hardening: $(grep hardening- "$SCRATCH/lintian")"
+    fi
     echo "lintian: $(wc -l <"$SCRATCH/lintian") findings, none an error or a warning"
     cat "$SCRATCH/lintian"
 else
