@@ -189,6 +189,10 @@ void DrawBackgroundQuad(float left, float right, float bottom, float top) {
     const float sides[3][4] = {{left, right, 0, 1}, {left - width, left, 1, 0}, {right, right + width, 1, 0}};
     const float rows[3][4] = {
         {bottom, top, 0, 1}, {bottom - height, bottom, 1, 0}, {top, top + height, 1, 0}};
+    // The rows meet the quad at its top and bottom texel rows: sampled
+    // there, a repeating texture would blend in the opposite edge's texels
+    // and draw a line along each seam.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBegin(GL_QUADS);
     for (const auto& row : rows) {
         const float y0 = row[0], y1 = row[1], t0 = row[2], t1 = row[3];
