@@ -86,7 +86,7 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         std::fprintf(stderr, "vornarium: %s (try --help)\n", line.error.c_str());
         return 2;
     case CommandLine::Action::RunScreenSaver:
-        return RunScreenSaver(line.targetWindow, line.showFps, line.delayUs);
+        return RunScreenSaver(line.targetWindow, line.showFps, line.delayUs, line.seed);
     case CommandLine::Action::RunWindowed:
         break;
     }

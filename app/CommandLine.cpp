@@ -34,6 +34,19 @@ bool ParseDelay(const char* text, int& delayUs) {
     return true;
 }
 
+// A seed, 0 to 4294967295, in decimal and nothing else.
+bool ParseSeed(const char* text, std::optional<std::uint32_t>& seed) {
+    if (text == nullptr || *text < '0' || *text > '9')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value > 0xFFFFFFFFull)
+        return false;
+    seed = static_cast<std::uint32_t>(value);
+    return true;
+}
+
 // The value of an option that takes one: the next argument, or what follows
 // '=' in the same one. name is the double-dash name ("--delay"); the
 // single-dash form is accepted too. Returns false when the argument is not
@@ -102,6 +115,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
                                std::to_string(CommandLine::kMaxDelayUs) + ")");
             continue;
         }
+        if (OptionValue("--seed", argument, argc, argv, i, value)) {
+            if (value == nullptr)
+                return Failure("option '" + std::string(argument) + "' needs a number");
+            if (!ParseSeed(value, line.seed))
+                return Failure("'" + std::string(value) + "' is not a seed (0 to 4294967295)");
+            continue;
+        }
         if (argument.starts_with("-"))
             return Failure("unknown option '" + std::string(argument) + "'");
         return Failure("unexpected argument '" + std::string(argument) + "'");
@@ -114,6 +134,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
     }
     if (root || windowGiven)
         line.action = CommandLine::Action::RunScreenSaver;
+    // The windowed program keeps its one exact sequence.
+    if (line.seed && line.action == CommandLine::Action::RunWindowed)
+        return Failure("option '--seed' is for the screen-saver modes");
     return line;
 }
 
@@ -126,6 +149,8 @@ std::string Usage() {
            "  --root              draw into the root window\n"
            "  --window-id ID      draw into the X window ID (decimal or 0x-hex);\n"
            "                      XSCREENSAVER_WINDOW in the environment means the same\n"
+           "  --seed N            start the fish from N (0 to 4294967295) instead of from\n"
+           "                      the time and the monitor: the same N, the same pictures\n"
            "\n"
            "Both modes:\n"
            "  --fps               show the frame rate and the CPU load in a corner\n"

@@ -3,6 +3,8 @@
 // instead (the root window, or the window a screen saver hands over).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 struct CommandLine {
@@ -19,7 +21,10 @@ struct CommandLine {
     unsigned long targetWindow = 0;
     bool showFps = false;          // --fps: frame rate and CPU load in a corner
     int delayUs = kDefaultDelayUs; // --delay: the time between two frames
-    std::string error;             // one line naming the offending argument
+    // --seed: where the screen-saver modes start every tank's generator
+    // (app/TankSeed.h); unset, from the time and the tank's monitor.
+    std::optional<std::uint32_t> seed;
+    std::string error; // one line naming the offending argument
 };
 
 // Reads the arguments after the program name. screenSaverWindow is the

@@ -29,6 +29,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/syscall.h>
@@ -187,6 +188,30 @@ struct Tank {
     std::unique_ptr<FpsMeter> fpsMeter;
 };
 
+// Makes a started tank for area, or returns false. The first tank ever made
+// (no sharesWith) draws from the process's generator, which loads the
+// settings; every tank, that one too, starts from a seed of its own.
+bool StartTank(std::vector<Tank>& tanks, const Area& area, unsigned int index,
+               std::optional<std::uint32_t> seed, std::uint64_t entropy, TankPlace place,
+               const AquariumScene* sharesWith, bool showFps) {
+    const std::uint32_t start = TankSeed(seed, index, place, entropy);
+    std::unique_ptr<AquariumScene> scene;
+    if (sharesWith == nullptr) {
+        RandState = start;
+        scene = std::make_unique<AquariumScene>();
+    } else {
+        scene = std::make_unique<AquariumScene>(start);
+    }
+    scene->overlayVisible = false; // its hints (right click, Escape) do nothing here
+    if (!scene->Startup(area.width, area.height, sharesWith))
+        return false;
+    const CameraStart camera = TankCameraStart(start);
+    scene->cameraX = camera.x, scene->cameraZoom = camera.zoom;
+    scene->cameraXRising = camera.xRising, scene->cameraZoomRising = camera.zoomRising;
+    tanks.push_back({std::move(scene), area, showFps ? std::make_unique<FpsMeter>() : nullptr});
+    return true;
+}
+
 void DrawFpsMeter(Tank& tank) {
     if (tank.fpsMeter)
         tank.fpsMeter->DrawOver(tank.scene->screenWidth, tank.scene->screenHeight, tank.scene->viewportX,
@@ -209,7 +234,8 @@ void DrawTanks(std::vector<Tank>& tanks, const std::vector<Area>& uncovered, int
     for (Tank& tank : tanks)
         tank.scene->depthClearedByCaller = !whole;
     if (whole) {
-        tanks.front().scene->DrawFrame(); // ends with glFinish
+        tanks.front().scene->viewportX = tanks.front().scene->viewportY = 0; // as after several tanks
+        tanks.front().scene->DrawFrame();                                    // ends with glFinish
         DrawFpsMeter(tanks.front());
         return;
     }
@@ -233,6 +259,52 @@ void DrawTanks(std::vector<Tank>& tanks, const std::vector<Area>& uncovered, int
     glDisable(GL_SCISSOR_TEST);
 }
 
+// The tanks laid out in new areas of the root window (its monitors changed):
+// a tank whose monitor is still where it was stays as it is, the others
+// take the new rectangles in order, each new monitor left over gets a new
+// tank (sharing the others' pictures), and tanks left over go. Returns the
+// number of tanks made so far, counting the new ones.
+unsigned int RelayTanks(std::vector<Tank>& tanks, const std::vector<Area>& areas, unsigned int made,
+                        std::optional<std::uint32_t> seed, std::uint64_t entropy, bool showFps) {
+    const auto same = [](const Area& a, const Area& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    std::vector<bool> areaTaken(areas.size()), tankKept(tanks.size());
+    for (size_t t = 0; t < tanks.size(); ++t)
+        for (size_t a = 0; a < areas.size(); ++a)
+            if (!areaTaken[a] && same(tanks[t].area, areas[a])) {
+                areaTaken[a] = tankKept[t] = true;
+                break;
+            }
+    for (size_t t = 0, a = 0; t < tanks.size(); ++t) {
+        if (tankKept[t])
+            continue;
+        while (a < areas.size() && areaTaken[a])
+            ++a;
+        if (a == areas.size())
+            break;
+        tanks[t].area = areas[a];
+        tanks[t].scene->screenWidth = areas[a].width;
+        tanks[t].scene->screenHeight = areas[a].height;
+        areaTaken[a] = tankKept[t] = true;
+    }
+    for (size_t a = 0; a < areas.size(); ++a)
+        if (!areaTaken[a]) {
+            const Area& area = areas[a];
+            if (StartTank(tanks, area, made, seed, entropy, {area.x, area.y, area.width, area.height},
+                          tanks.front().scene.get(), showFps))
+                ++made;
+            tankKept.push_back(true);
+        }
+    // The GL objects every tank shares stay with the tanks that remain.
+    for (size_t t = tanks.size(); t-- > 0;)
+        if (!tankKept[t]) {
+            tanks[t].scene->Shutdown();
+            tanks.erase(tanks.begin() + static_cast<std::ptrdiff_t>(t));
+        }
+    return made;
+}
+
 struct DisplayCloser {
     void operator()(Display* display) const { XCloseDisplay(display); }
 };
@@ -244,7 +316,7 @@ const char* DisplayNameForMessages() {
     return name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)";
 }
 
-int RunScreenSaver(unsigned long target, bool showFps, int delayUs) {
+int RunScreenSaver(unsigned long target, bool showFps, int delayUs, std::optional<std::uint32_t> seed) {
     readOnlyRun = true; // the user's settings and kept background are read, never written
     // The ending signals stay blocked until start-up begins, so that the
     // threads the GL driver starts inherit them blocked: the handler then
@@ -293,6 +365,14 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs) {
     // Only structure and visibility changes: no pointer or key events, so
     // the owner of the window keeps all input.
     XSelectInput(dpy, window, StructureNotifyMask | VisibilityChangeMask);
+    // On the root window, the monitors' changes too: a mode set, an output
+    // switched on or off, a monitor added, moved or removed.
+    int randrEvents = -1, randrErrors = 0;
+    if (target == 0 && XRRQueryExtension(dpy, &randrEvents, &randrErrors))
+        XRRSelectInput(dpy, window,
+                       RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
+    else
+        randrEvents = -1;
 
     // Start-up extracts the built-in assets into a folder of this process's
     // own, removed as soon as they are loaded.
@@ -306,22 +386,29 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs) {
         areas = MonitorAreas(dpy, window, attributes.width, windowHeight);
     if (areas.empty())
         areas.push_back({0, 0, attributes.width, windowHeight});
-    const std::vector<Area> uncovered = UncoveredParts(areas, attributes.width, windowHeight);
-    // A single tank over the whole window follows the window's size.
-    const bool followsWindow = areas.size() == 1 && uncovered.empty();
+    std::vector<Area> uncovered = UncoveredParts(areas, attributes.width, windowHeight);
+    // A single tank over a window of someone else's follows the window's size.
+    const bool followsWindow = target != 0;
+    // Each tank's seed, unless given, mixes the start's time with where the
+    // tank stands on the screen: a monitor's rectangle, or the window's.
+    const std::uint64_t entropy = StartEntropy();
+    TankPlace windowPlace{0, 0, attributes.width, windowHeight};
+    if (target != 0) {
+        Window child = 0;
+        XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), 0, 0, &windowPlace.x, &windowPlace.y,
+                              &child);
+    }
     std::vector<Tank> tanks;
     pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
     bool started = true;
+    unsigned int tanksMade = 0;
     for (const Area& area : areas) {
         // The first tank draws from the process's generator, the others
         // from generators of their own, and they use its pictures.
-        const bool first = tanks.empty();
-        tanks.push_back({first ? std::make_unique<AquariumScene>()
-                               : std::make_unique<AquariumScene>(FurtherTankSeed(tanks.size() + 1)),
-                         area});
-        AquariumScene& scene = *tanks.back().scene;
-        scene.overlayVisible = false; // its hints (right click, Escape) do nothing here
-        if (!scene.Startup(area.width, area.height, first ? nullptr : tanks.front().scene.get())) {
+        const TankPlace place =
+            target != 0 ? windowPlace : TankPlace{area.x, area.y, area.width, area.height};
+        if (!StartTank(tanks, area, tanksMade++, seed, entropy, place,
+                       tanks.empty() ? nullptr : tanks.front().scene.get(), false)) {
             started = false;
             break;
         }
@@ -338,18 +425,27 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs) {
     if (showFps) // one meter in the corner of every tank
         for (Tank& tank : tanks)
             tank.fpsMeter = std::make_unique<FpsMeter>();
+    int windowWidth = attributes.width;
     const std::int64_t origin = NowUs();
     while (!windowLost) {
+        bool monitorsChanged = false;
         while (XPending(dpy) > 0) {
             XEvent event;
             XNextEvent(dpy, &event);
-            if (event.type == ConfigureNotify && event.xconfigure.window == window) {
+            if (randrEvents >= 0 &&
+                (event.type == randrEvents + RRScreenChangeNotify || event.type == randrEvents + RRNotify)) {
+                XRRUpdateConfiguration(&event); // Xlib's idea of the root window's size
+                monitorsChanged = true;
+            } else if (event.type == ConfigureNotify && event.xconfigure.window == window) {
+                windowWidth = event.xconfigure.width;
                 windowHeight = std::max(event.xconfigure.height, 1);
                 if (followsWindow) {
                     Tank& tank = tanks.front();
                     tank.area = {0, 0, event.xconfigure.width, windowHeight};
                     tank.scene->screenWidth = tank.area.width;
                     tank.scene->screenHeight = tank.area.height;
+                } else {
+                    monitorsChanged = true;
                 }
             } else if (event.type == MapNotify) {
                 mapped = true;
@@ -363,6 +459,19 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs) {
         }
         if (windowLost)
             break;
+        // The root window's monitors changed: the tanks go where they are now.
+        if (monitorsChanged) {
+            XWindowAttributes now{};
+            if (XGetWindowAttributes(dpy, window, &now) && !windowLost) {
+                windowWidth = now.width;
+                windowHeight = std::max(now.height, 1);
+            }
+            std::vector<Area> relaid = MonitorAreas(dpy, window, windowWidth, windowHeight);
+            if (relaid.empty())
+                relaid.push_back({0, 0, windowWidth, windowHeight});
+            tanksMade = RelayTanks(tanks, relaid, tanksMade, seed, entropy, showFps);
+            uncovered = UncoveredParts(relaid, windowWidth, windowHeight);
+        }
         if (mapped && !covered) {
             DrawTanks(tanks, uncovered, windowHeight);
             if (doubleBuffered)

@@ -6,13 +6,18 @@
 // looks as the user set it up. SIGTERM, SIGINT and SIGHUP end it at once.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 // Draws into X window target (0: the screen's root window) of the display
 // in $DISPLAY until the window is destroyed or a signal ends the process,
 // one frame every delayUs microseconds, with the frame rate over it when
-// showFps is set.
+// showFps is set. Every tank's generator starts from seed when given,
+// otherwise from the time and the tank's monitor (app/TankSeed.h).
 // Returns the exit code: 1 when the display, the window or OpenGL on it is
 // unavailable (one line on standard error says which).
-int RunScreenSaver(unsigned long target, bool showFps, int delayUs);
+int RunScreenSaver(unsigned long target, bool showFps, int delayUs,
+                   std::optional<std::uint32_t> seed = std::nullopt);
 
 // $DISPLAY for messages, or "(DISPLAY is not set)".
 const char* DisplayNameForMessages();

@@ -156,6 +156,7 @@ bool BackdropCoversScreen(int screenW, int screenH, float eyeX, float eyeZ, floa
     const double halfW = screenW > screenH ? 0.4 * screenW / screenH : 0.4;
     const double halfH = screenW > screenH ? 0.4 : 0.4 * screenH / screenW;
     const double width = right - left;
+    const double height = top - bottom;
     for (const double cx : {-halfW, halfW})
         for (const double cy : {-halfH, halfH}) {
             double d[3];
@@ -167,32 +168,45 @@ bool BackdropCoversScreen(int screenW, int screenH, float eyeX, float eyeZ, floa
             if (!(t > 1 + kMargin && t < 1000 - kMargin))
                 return false;
             const double x = eyeX + t * d[0], y = t * d[1];
-            if (!(x > left - width + kMargin && x < right + width - kMargin && y > bottom + kMargin &&
-                  y < top - kMargin))
+            if (!(x > left - width + kMargin && x < right + width - kMargin &&
+                  y > bottom - height + kMargin && y < top + height - kMargin))
                 return false;
         }
     return true;
 }
 
-// One textured quad standing at the back of the tank. At the ends of the
-// camera sweep the view reaches a little past its left or right side, so
-// the picture goes on beyond each side as its own mirror image (one picture
-// wide) instead of leaving the clear colour showing there; the quad itself
-// is drawn exactly as before.
+// One textured quad standing at the back of the tank, and around it the
+// picture going on as its own mirror image, one picture wide and high in
+// every direction, instead of leaving the clear colour showing past its
+// edges: at the ends of the camera sweep the view reaches a little past its
+// left or right side, on a very wide screen past its corners too, and on a
+// screen taller than wide (whose view is as wide as a square screen's and
+// taller) past its top and bottom, at 9:21 by about half a picture each way.
+// The quad itself is drawn exactly as before, first; the mirrored ones only
+// fill pixels that would otherwise keep the clear colour.
 void DrawBackgroundQuad(float left, float right, float bottom, float top) {
-    const float width = right - left;
+    const float width = right - left, height = top - bottom;
     const float sides[3][4] = {{left, right, 0, 1}, {left - width, left, 1, 0}, {right, right + width, 1, 0}};
+    const float rows[3][4] = {
+        {bottom, top, 0, 1}, {bottom - height, bottom, 1, 0}, {top, top + height, 1, 0}};
+    // The rows meet the quad at its top and bottom texel rows: sampled
+    // there, a repeating texture would blend in the opposite edge's texels
+    // and draw a line along each seam.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBegin(GL_QUADS);
-    for (const auto& side : sides) {
-        const float x0 = side[0], x1 = side[1], s0 = side[2], s1 = side[3];
-        glTexCoord2f(s0, 0);
-        glVertex3f(x0, bottom, kBackdropZ);
-        glTexCoord2f(s1, 0);
-        glVertex3f(x1, bottom, kBackdropZ);
-        glTexCoord2f(s1, 1);
-        glVertex3f(x1, top, kBackdropZ);
-        glTexCoord2f(s0, 1);
-        glVertex3f(x0, top, kBackdropZ);
+    for (const auto& row : rows) {
+        const float y0 = row[0], y1 = row[1], t0 = row[2], t1 = row[3];
+        for (const auto& side : sides) {
+            const float x0 = side[0], x1 = side[1], s0 = side[2], s1 = side[3];
+            glTexCoord2f(s0, t0);
+            glVertex3f(x0, y0, kBackdropZ);
+            glTexCoord2f(s1, t0);
+            glVertex3f(x1, y0, kBackdropZ);
+            glTexCoord2f(s1, t1);
+            glVertex3f(x1, y1, kBackdropZ);
+            glTexCoord2f(s0, t1);
+            glVertex3f(x0, y1, kBackdropZ);
+        }
     }
     glEnd();
 }

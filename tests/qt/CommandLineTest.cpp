@@ -76,6 +76,26 @@ TEST(CommandLineTest, ReadsFpsAndDelay) {
     }
 }
 
+// --seed in every form; without it the seed is left to the time.
+TEST(CommandLineTest, ReadsTheSeed) {
+    struct Case {
+        const char* arguments;
+        const char* environment;
+        std::optional<std::uint32_t> seed;
+    } const cases[] = {
+        {"--root", nullptr, std::nullopt},
+        {"--root --seed 0", nullptr, 0u},
+        {"-seed 4294967295 -root", nullptr, 4294967295u},
+        {"--window-id 0x42 --seed=17", nullptr, 17u},
+        {"-seed=5", "0x400007", 5u}, // the daemon's window makes it screen-saver mode
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = Parse(c.arguments, c.environment);
+        EXPECT_EQ(line.action, Action::RunScreenSaver) << c.arguments;
+        EXPECT_EQ(line.seed, c.seed) << c.arguments;
+    }
+}
+
 TEST(CommandLineTest, RejectsWhatItDoesNotKnow) {
     struct Case {
         const char* arguments;
@@ -105,6 +125,12 @@ TEST(CommandLineTest, RejectsWhatItDoesNotKnow) {
         {"--delay=", nullptr, "'' is not a delay in microseconds (0 to 1000000)"},
         {"--fps=1", nullptr, "unknown option '--fps=1'"},
         {"--delayed 5", nullptr, "unknown option '--delayed'"},
+        {"--root --seed", nullptr, "option '--seed' needs a number"},
+        {"--root --seed -1", nullptr, "'-1' is not a seed (0 to 4294967295)"},
+        {"--root --seed 4294967296", nullptr, "'4294967296' is not a seed (0 to 4294967295)"},
+        {"--root --seed 0x10", nullptr, "'0x10' is not a seed (0 to 4294967295)"},
+        {"--root -seed=", nullptr, "'' is not a seed (0 to 4294967295)"},
+        {"--seed 7", nullptr, "option '--seed' is for the screen-saver modes"},
     };
     for (const Case& c : cases) {
         const CommandLine line = Parse(c.arguments, c.environment);

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -124,4 +125,64 @@ TEST_F(FrameLookTest, SweepEndsShowThePictureAtBothScreenEdges) {
             }
         EXPECT_EQ(clearPixels, 0) << "camera x " << scene->cameraX;
     }
+}
+
+// Screens of every shape from 9:21 to 32:9, the camera at the ends and the
+// middle of both sweeps: the picture (or its mirror image) reaches every
+// edge. The buffer is painted a colour no frame uses before each frame, so
+// a frame that skips its clear where the picture does not cover the screen
+// shows too. Rows at the top and the bottom must show the picture, not one
+// flat colour.
+TEST(FrameShapeTest, PictureReachesEveryEdgeAtEveryAspectRatio) {
+    ScratchDirectory scratch;
+    ResetProgramSettings();
+    AquariumSettings.CHECK_VIEWS = 0;
+    constexpr int kSide = 320;
+    OffscreenContext context(kSide, kSide);
+    ASSERT_TRUE(context.ok());
+    AquariumScene scene;
+    scene.particles.SetColored(false);
+    scene.SetInitialGlState();
+    ASSERT_TRUE(scene.LoadBackgroundTexture());
+    scene.SetUpFog();
+    scene.overlayVisible = false;
+    scene.flakeDropCounter = 1;
+    const struct {
+        int w, h;
+    } shapes[] = {{9, 21}, {300, 500}, {700, 1080}, {9, 16}, {3, 4},
+                  {1, 1},  {4, 3},     {16, 9},     {21, 9}, {32, 9}};
+    for (const auto& shape : shapes) {
+        const double scale = double{kSide} / std::max(shape.w, shape.h);
+        const int w = std::max(1, int(shape.w * scale)), h = std::max(1, int(shape.h * scale));
+        scene.screenWidth = w;
+        scene.screenHeight = h;
+        for (int leftRight : {0, 3500, 7000})
+            for (int nearFar : {0, 2000}) {
+                CurrentViewLeftRight = leftRight;
+                CurrentViewNearFar = nearFar;
+                glClearColor(1, 0, 1, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+                glClearColor(1, 1, 1, 0.5f); // the scene's own
+                scene.DrawFrame();
+                const auto& pixels = context.Pixels();
+                const auto at = [&](int x, int y) { return &pixels[(size_t(y) * kSide + x) * 4]; };
+                const auto flat = [](const std::uint8_t* p, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+                    return p[0] == r && p[1] == g && p[2] == b;
+                };
+                int unpainted = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        unpainted += (y < 2 || y >= h - 2 || x < 2 || x >= w - 2) &&
+                                     (flat(at(x, y), 255, 0, 255) || flat(at(x, y), 255, 255, 255));
+                EXPECT_EQ(unpainted, 0) << w << "x" << h << " view " << leftRight << "," << nearFar;
+                for (int y : {0, h - 1}) {
+                    int differing = 0;
+                    for (int x = 1; x < w; ++x)
+                        differing += !flat(at(x, y), at(0, y)[0], at(0, y)[1], at(0, y)[2]);
+                    EXPECT_GT(differing, 0) << w << "x" << h << " row " << y << " is one colour";
+                }
+            }
+    }
+    scene.Shutdown();
+    ResetProgramSettings();
 }

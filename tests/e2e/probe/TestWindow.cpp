@@ -1,6 +1,6 @@
 // A helper of the end-to-end tests: maps a plain window of its own, as a
 // screen saver daemon does, prints its id once it is mapped, and keeps it
-// until it is killed. Usage: vornarium-test-window [WIDTH HEIGHT]
+// until it is killed. Usage: vornarium-test-window [WIDTH HEIGHT [X Y]]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cstdio>
@@ -9,13 +9,14 @@
 int main(int argc, char** argv) {
     const int width = argc > 2 ? std::atoi(argv[1]) : 640;
     const int height = argc > 2 ? std::atoi(argv[2]) : 400;
+    const int x = argc > 4 ? std::atoi(argv[3]) : 0, y = argc > 4 ? std::atoi(argv[4]) : 0;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "vornarium-test-window: cannot open display\n");
         return 1;
     }
     const int screen = DefaultScreen(display);
-    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, width, height, 0,
+    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), x, y, width, height, 0,
                                               BlackPixel(display, screen), BlackPixel(display, screen));
     XStoreName(display, window, "vornarium-test-window");
     XSelectInput(display, window, StructureNotifyMask);
