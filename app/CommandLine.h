@@ -8,9 +8,11 @@
 struct CommandLine {
     static constexpr int kDefaultDelayUs = 20000; // one frame every 20 ms
     static constexpr int kMaxDelayUs = 1000000;   // one frame a second
+    static constexpr int kMaxSaverAfterS = 86400; // a day
     enum class Action {
         RunWindowed,    // no options: the full-screen aquarium
         RunScreenSaver, // draw into targetWindow (0: the root window)
+        RunIdleWatcher, // --saver: wait for the session to go idle, then cover every screen
         ShowHelp,       // print Usage() and end with 0
         ShowVersion,    // print the version and end with 0
         Error,          // print error and end with 2
@@ -19,6 +21,7 @@ struct CommandLine {
     unsigned long targetWindow = 0;
     bool showFps = false;          // --fps: frame rate and CPU load in a corner
     int delayUs = kDefaultDelayUs; // --delay: the time between two frames
+    int saverAfterS = 0;           // --saver-after: the idle time for this run; 0: the saved one
     std::string error;             // one line naming the offending argument
 };
 
