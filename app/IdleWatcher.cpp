@@ -29,6 +29,12 @@ namespace {
 // Pointer motion within this many pixels (along x plus along y) of where it
 // was first seen over a tank is a nudge, not the user coming back.
 constexpr int kMotionSlackPx = 10;
+// The idle source reports input up to a quarter second late (X11) and may
+// report it before the tank gets the event (D-Bus and Wayland are separate
+// connections): its report is weighed this long after it came, against the
+// nudges of the last second.
+constexpr int kActiveCheckDelayMs = 150;
+constexpr auto kNudgeWindow = std::chrono::seconds(1);
 
 bool IsInput(QEvent::Type type) {
     switch (type) {
@@ -61,6 +67,15 @@ IdleWatcher::IdleWatcher(std::unique_ptr<IdleSource> idleSource, IdleInhibitors&
     connect(&inhibitCheck, &QTimer::timeout, this, [this] {
         if (!inhibitors.Inhibited())
             ShowTanks();
+    });
+    activeCheck.setSingleShot(true);
+    connect(&activeCheck, &QTimer::timeout, this, [this] {
+        if (state != State::Shown)
+            return;
+        if (std::chrono::steady_clock::now() - lastNudge < kNudgeWindow)
+            source->Watch(watched); // report the next input
+        else
+            HideTanks();
     });
     qApp->installEventFilter(this);
 }
@@ -116,7 +131,7 @@ void IdleWatcher::OnIdle() {
 
 void IdleWatcher::OnActive() {
     if (state == State::Shown)
-        HideTanks(); // watches again
+        activeCheck.start(kActiveCheckDelayMs);
     else if (state == State::Inhibited)
         WatchAgain();
 }
@@ -139,6 +154,7 @@ void IdleWatcher::ShowTanks() {
 }
 
 void IdleWatcher::HideTanks() {
+    activeCheck.stop();
     if (tanks) {
         tanks->HideAll();
         hidden = std::move(tanks);
@@ -159,8 +175,10 @@ bool IdleWatcher::eventFilter(QObject* watched, QEvent* event) {
         const QPoint at = static_cast<QSinglePointEvent*>(event)->globalPosition().toPoint();
         if (!pointerOrigin)
             pointerOrigin = at;
-        else if ((at - *pointerOrigin).manhattanLength() > kMotionSlackPx)
+        if ((at - *pointerOrigin).manhattanLength() > kMotionSlackPx)
             HideTanks();
+        else
+            lastNudge = std::chrono::steady_clock::now();
         break;
     }
     case QEvent::KeyPress:

@@ -1,12 +1,13 @@
 // The idle watcher (--saver): runs in the background of a session and shows
 // nothing until the session has been idle for the chosen time, then covers
 // every screen with a tank, as the windowed program does. The first key,
-// click, wheel turn or pointer motion of more than a few pixels, in a tank or
-// wherever the session's idle source sees it, hides the tanks at once, and
-// the watcher waits again. Its tanks play no sound, show no menu and no
-// titles, hide the pointer, and the run writes no settings. It never locks
-// the session: the desktop's own lock screen may come up over the tanks as
-// it does over any window.
+// click, wheel turn or pointer motion of more than a few pixels hides the
+// tanks at once, and the watcher waits again. Input is seen in the tanks and
+// reported by the session's idle source too (a key that went to another
+// window); the source's report is let pass only when a tank has just seen
+// the pointer nudged by a few pixels, which is what the source saw. Its tanks play no sound, show no menu and
+// no titles, hide the pointer, and the run writes no settings. It never locks the session: the desktop's own
+// lock screen may come up over the tanks as it does over any window.
 #pragma once
 
 #include "platform/IdleInhibit.h"
@@ -71,6 +72,10 @@ private:
     std::unique_ptr<TankSet> tanks;
     std::unique_ptr<TankSet> hidden; // deleted from the event loop, never inside its own handler
     std::optional<QPoint> pointerOrigin;
+    // When a tank last saw the pointer nudged within the slack: the
+    // session's own report of input that follows it is that nudge.
+    std::chrono::steady_clock::time_point lastNudge{};
+    QTimer activeCheck;  // the session's report of input, weighed a moment later
     QTimer settingCheck; // every second while waiting
     QTimer inhibitCheck; // every second while idle but inhibited
     bool showFps = false;
