@@ -167,6 +167,10 @@ void IdleWatcher::HideTanks() {
 // While the tanks are shown every input event ends them, and none reaches
 // them: no menu, no F1, no Escape handling of their own.
 bool IdleWatcher::eventFilter(QObject* watched, QEvent* event) {
+    // Where the pointer entered the first tank is where it stood: motion is
+    // measured from there (Wayland sends no motion before the user moves).
+    if (state == State::Shown && event->type() == QEvent::Enter && !pointerOrigin)
+        pointerOrigin = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
     if (state != State::Shown || !IsInput(event->type()))
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
