@@ -11,3 +11,9 @@ qt6_generate_wayland_protocol_client_sources(vornarium_app FILES
     ${WAYLAND_PROTOCOLS_DIR}/staging/ext-idle-notify/ext-idle-notify-v1.xml
     ${PLASMA_WAYLAND_PROTOCOLS_DIR}/idle.xml)
 target_link_libraries(vornarium_app PUBLIC Qt6::DBus Qt6::WaylandClient Qt6::GuiPrivate X11::Xss)
+
+# The idle watcher's tanks shown and hidden many times, for their memory and
+# descriptors (needs an X server).
+add_executable(vornarium-saver-cycles bench/saver/SaverCycles.cpp)
+target_link_libraries(vornarium-saver-cycles PRIVATE vornarium_app)
+target_compile_definitions(vornarium-saver-cycles PRIVATE VORNARIUM_VERSION="${PROJECT_VERSION}")
