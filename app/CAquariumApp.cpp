@@ -1,6 +1,7 @@
 #include "app/CAquariumApp.h"
 
 #include "app/CommandLine.h"
+#include "app/IdleWatcher.h"
 #include "app/ScreenSaver.h"
 #include "app/SessionEnd.h"
 #include "app/TankSet.h"
@@ -87,6 +88,8 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         return 2;
     case CommandLine::Action::RunScreenSaver:
         return RunScreenSaver(line.targetWindow, line.showFps, line.delayUs, line.seed);
+    case CommandLine::Action::RunIdleWatcher:
+        return RunIdleWatcher(argc, argv, line);
     case CommandLine::Action::RunWindowed:
         break;
     }

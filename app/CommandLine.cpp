@@ -67,6 +67,19 @@ bool OptionValue(std::string_view name, std::string_view argument, int argc, con
     return false;
 }
 
+// An idle time in seconds, 1 to kMaxSaverAfterS, in decimal and nothing else.
+bool ParseSaverAfter(const char* text, int& seconds) {
+    if (text == nullptr || *text < '0' || *text > '9')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value == 0 || value > CommandLine::kMaxSaverAfterS)
+        return false;
+    seconds = static_cast<int>(value);
+    return true;
+}
+
 CommandLine Failure(std::string text) {
     CommandLine line;
     line.action = CommandLine::Action::Error;
@@ -80,6 +93,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
     CommandLine line;
     bool root = false;
     bool windowGiven = false;
+    bool saver = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
@@ -92,6 +106,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
         }
         if (argument == "--root" || argument == "-root") {
             root = true;
+            continue;
+        }
+        if (argument == "--saver" || argument == "-saver") {
+            saver = true;
             continue;
         }
         if (argument == "--fps" || argument == "-fps") {
@@ -122,10 +140,29 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
                 return Failure("'" + std::string(value) + "' is not a seed (0 to 4294967295)");
             continue;
         }
+        if (OptionValue("--saver-after", argument, argc, argv, i, value)) {
+            if (value == nullptr)
+                return Failure("option '" + std::string(argument) + "' needs an idle time in seconds");
+            if (!ParseSaverAfter(value, line.saverAfterS))
+                return Failure("'" + std::string(value) + "' is not an idle time in seconds (1 to " +
+                               std::to_string(CommandLine::kMaxSaverAfterS) + ")");
+            continue;
+        }
         if (argument.starts_with("-"))
             return Failure("unknown option '" + std::string(argument) + "'");
         return Failure("unexpected argument '" + std::string(argument) + "'");
     }
+    // The idle watcher makes windows of its own: a window to draw into makes
+    // no sense beside it, and a daemon's window in the environment is not
+    // meant for it.
+    if (saver) {
+        if (root || windowGiven)
+            return Failure("--saver cannot be combined with --root or --window-id");
+        line.action = CommandLine::Action::RunIdleWatcher;
+        return line;
+    }
+    if (line.saverAfterS != 0)
+        return Failure("--saver-after goes with --saver");
     // A daemon's window counts unless the command line names one.
     if (!windowGiven && screenSaverWindow != nullptr && *screenSaverWindow != '\0') {
         if (!ParseWindowId(screenSaverWindow, line.targetWindow))
@@ -152,7 +189,14 @@ std::string Usage() {
            "  --seed N            start the fish from N (0 to 4294967295) instead of from\n"
            "                      the time and the monitor: the same N, the same pictures\n"
            "\n"
-           "Both modes:\n"
+           "Idle watcher (in the background of a session; shows the aquarium on every\n"
+           "screen once the session is idle, hides it at the first key or motion):\n"
+           "  --saver             watch for idle; the desktop's lock screen stays in charge\n"
+           "  --saver-after SECONDS\n"
+           "                      the idle time for this run (1 to 86400; the saved\n"
+           "                      setting, or 10 minutes)\n"
+           "\n"
+           "Every mode:\n"
            "  --fps               show the frame rate and the CPU load in a corner\n"
            "  --delay MICROSECONDS\n"
            "                      the time between two frames (0 to 1000000; 20000)\n"

@@ -10,9 +10,11 @@
 struct CommandLine {
     static constexpr int kDefaultDelayUs = 20000; // one frame every 20 ms
     static constexpr int kMaxDelayUs = 1000000;   // one frame a second
+    static constexpr int kMaxSaverAfterS = 86400; // a day
     enum class Action {
         RunWindowed,    // no options: the full-screen aquarium
         RunScreenSaver, // draw into targetWindow (0: the root window)
+        RunIdleWatcher, // --saver: wait for the session to go idle, then cover every screen
         ShowHelp,       // print Usage() and end with 0
         ShowVersion,    // print the version and end with 0
         Error,          // print error and end with 2
@@ -24,7 +26,8 @@ struct CommandLine {
     // --seed: where the screen-saver modes start every tank's generator
     // (app/TankSeed.h); unset, from the time and the tank's monitor.
     std::optional<std::uint32_t> seed;
-    std::string error; // one line naming the offending argument
+    int saverAfterS = 0; // --saver-after: the idle time for this run; 0: the saved one
+    std::string error;   // one line naming the offending argument
 };
 
 // Reads the arguments after the program name. screenSaverWindow is the

@@ -64,6 +64,8 @@ CMainFrame* TankSet::AddTank(QScreen* screen) {
     if (CAquariumWnd* view = frame->AquariumWnd()) {
         view->SetMode(mode);
         view->ShowFps(showFps);
+        if (saverRole)
+            view->Scene().overlayVisible = false;
         // A tank that comes later shows the titles as the others do, and
         // hides them when they do, instead of starting their time anew.
         if (shareWith != nullptr)
@@ -148,6 +150,12 @@ void TankSet::TeardownAll() {
             view->Teardown();
 }
 
+void TankSet::HideAll() {
+    timer.Stop();
+    for (const auto& tank : tanks)
+        tank->hide();
+}
+
 // Timer 1 (every 20 ms unless --delay gives another period): one frame in
 // every tank on screen, then the ambient sound follows the music switch.
 void TankSet::OnTick(int id) {
@@ -157,7 +165,8 @@ void TankSet::OnTick(int id) {
     for (const auto& tank : tanks)
         if (CAquariumWnd* view = tank->AquariumWnd())
             view->Tick();
-    TickAmbientSound();
+    if (!saverRole)
+        TickAmbientSound();
 }
 
 // F1 in one tank: every overlay takes that tank's new state, and its time

@@ -30,6 +30,9 @@ public:
     // --fps and --delay: whether every tank draws its frame rate over its
     // frames, and the frame timer's period. Set before Start.
     void SetFrameOptions(bool showFps, int periodMs);
+    // The screen-saver role (the idle watcher's tanks): silent, and without
+    // the titles, whose hints do nothing there. Set before Start.
+    void SetScreenSaverRole(bool on) { saverRole = on; }
 
     // The primary screen's tank the way a single tank starts (start-up and
     // first frame before it is shown), then the timer, then, from the event
@@ -51,6 +54,9 @@ public:
     void RestartTimer();
     // Every tank's GL objects and context released (the program ends at once).
     void TeardownAll();
+    // Every tank hidden at once and the frames stopped; the set is deleted
+    // afterwards, from the event loop.
+    void HideAll();
 
 signals:
     // The first tank's start-up succeeded; its first frame comes next.
@@ -76,6 +82,7 @@ private:
     int menusOpen = 0;
     int mode = ModeIdle;
     bool showFps = false;
+    bool saverRole = false;
     int framePeriodMs = CAquariumWnd::kFramePeriodMs;
     FrameTimer timer;
 };

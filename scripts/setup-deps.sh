@@ -13,6 +13,7 @@ RUN_PACKAGES=(
     qt6-base-dev libqt6opengl6-dev qt6-wayland
     libgl-dev libglu1-mesa-dev libosmesa6-dev libx11-dev
     libxrandr-dev # the screen-saver mode's monitors on the root window
+    libxss-dev qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols plasma-wayland-protocols # the idle watcher's idle sources
     libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
     libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 zlib1g-dev
 )
@@ -33,6 +34,7 @@ TEST_PACKAGES=(
     libxfixes-dev
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils # an X server with two monitors (xrandr)
     weston # a Wayland compositor with two outputs, nested in the X server
+    mutter sway grim wtype swayidle python3-gi xprintidle dbus-x11 # the idle watcher on GNOME, sway and X11
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play

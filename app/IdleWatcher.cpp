@@ -1,0 +1,341 @@
+#include "app/IdleWatcher.h"
+
+#include "app/CommandLine.h"
+#include "app/ScreenSaver.h"
+#include "app/TankSet.h"
+#include "platform/Leftovers.h"
+#include "platform/NamedLock.h"
+#include "platform/ReadOnlyRun.h"
+#include "platform/StoragePaths.h"
+#include "platform/qt/IdleSources.h"
+#include "platform/qt/MessageBoxDialog.h"
+#include "settings/AquariumSettings.h"
+#include "settings/SaverIdleTime.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+// Pointer motion within this many pixels (along x plus along y) of where it
+// was first seen over a tank is a nudge, not the user coming back.
+constexpr int kMotionSlackPx = 10;
+// The idle source reports input up to a quarter second late (X11) and may
+// report it before the tank gets the event (D-Bus and Wayland are separate
+// connections): its report is weighed this long after it came, against the
+// nudges of the last second.
+constexpr int kActiveCheckDelayMs = 150;
+constexpr auto kNudgeWindow = std::chrono::seconds(1);
+
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::ContextMenu:
+    case QEvent::ShortcutOverride:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+IdleWatcher::IdleWatcher(std::unique_ptr<IdleSource> idleSource, IdleInhibitors& inhibitorsToAsk,
+                         IdleTime time)
+    : source(std::move(idleSource)), inhibitors(inhibitorsToAsk), idleTime(std::move(time)) {
+    connect(&settingCheck, &QTimer::timeout, this, &IdleWatcher::FollowSetting);
+    connect(&inhibitCheck, &QTimer::timeout, this, [this] {
+        if (!inhibitors.Inhibited())
+            ShowTanks();
+    });
+    activeCheck.setSingleShot(true);
+    connect(&activeCheck, &QTimer::timeout, this, [this] {
+        if (state != State::Shown)
+            return;
+        if (std::chrono::steady_clock::now() - lastNudge < kNudgeWindow)
+            source->Watch(watched); // report the next input
+        else
+            HideTanks();
+    });
+    qApp->installEventFilter(this);
+}
+
+IdleWatcher::~IdleWatcher() {
+    qApp->removeEventFilter(this);
+    tanks.reset();
+    hidden.reset();
+}
+
+void IdleWatcher::SetFrameOptions(bool show, int periodMs) {
+    showFps = show;
+    framePeriodMs = periodMs;
+}
+
+void IdleWatcher::Start(std::function<void(const std::string&)> lost) {
+    source->SetEvents({[this] { OnIdle(); }, [this] { OnActive(); }, std::move(lost)});
+    WatchAgain();
+}
+
+// Waiting: the source watches for the idle time, which is read again every
+// second in case the user changed it.
+void IdleWatcher::WatchAgain() {
+    state = State::Waiting;
+    inhibitCheck.stop();
+    watched = idleTime();
+    source->Watch(watched);
+    settingCheck.start(1000);
+}
+
+void IdleWatcher::FollowSetting() {
+    if (state != State::Waiting)
+        return;
+    if (const auto now = idleTime(); now != watched) {
+        watched = now;
+        source->Watch(watched);
+    }
+}
+
+void IdleWatcher::OnIdle() {
+    if (state != State::Waiting)
+        return;
+    settingCheck.stop();
+    if (inhibitors.Inhibited()) {
+        // Asked again every second: the tanks come as soon as the last
+        // inhibitor lets go, if the session is still idle then.
+        state = State::Inhibited;
+        inhibitCheck.start(1000);
+        return;
+    }
+    ShowTanks();
+}
+
+void IdleWatcher::OnActive() {
+    if (state == State::Shown)
+        activeCheck.start(kActiveCheckDelayMs);
+    else if (state == State::Inhibited)
+        WatchAgain();
+}
+
+void IdleWatcher::ShowTanks() {
+    inhibitCheck.stop();
+    state = State::Shown;
+    ++timesShown;
+    pointerOrigin.reset();
+    tanks = std::make_unique<TankSet>();
+    tanks->SetScreenSaverRole(true);
+    tanks->SetFrameOptions(showFps, framePeriodMs);
+    // A tank closed by the window manager hides them all, like input.
+    connect(tanks.get(), &TankSet::endRequested, this, [this] {
+        if (state == State::Shown)
+            HideTanks();
+    });
+    tanks->Start();
+    emit tanksShown();
+}
+
+void IdleWatcher::HideTanks() {
+    activeCheck.stop();
+    if (tanks) {
+        tanks->HideAll();
+        hidden = std::move(tanks);
+        QTimer::singleShot(0, this, [this] { hidden.reset(); });
+    }
+    WatchAgain();
+    emit tanksHidden();
+}
+
+// While the tanks are shown every input event ends them, and none reaches
+// them: no menu, no F1, no Escape handling of their own.
+bool IdleWatcher::eventFilter(QObject* watched, QEvent* event) {
+    // Where the pointer entered the first tank is where it stood: motion is
+    // measured from there (Wayland sends no motion before the user moves).
+    if (state == State::Shown && event->type() == QEvent::Enter && !pointerOrigin)
+        pointerOrigin = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+    if (state != State::Shown || !IsInput(event->type()))
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::TabletMove: {
+        const QPoint at = static_cast<QSinglePointEvent*>(event)->globalPosition().toPoint();
+        if (!pointerOrigin)
+            pointerOrigin = at;
+        if ((at - *pointerOrigin).manhattanLength() > kMotionSlackPx)
+            HideTanks();
+        else
+            lastNudge = std::chrono::steady_clock::now();
+        break;
+    }
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        HideTanks();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+namespace {
+
+// The ending signals reach the event loop through a pipe: the handler only
+// writes one byte to it, which is safe on whatever thread receives them.
+int signalPipe[2] = {-1, -1};
+
+void OnEndingSignal(int) {
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+}
+
+// Qt ends the process with a message of its own when the display
+// connection breaks (with exit code 255 on Wayland): say it in the
+// program's words and end with 1.
+QtMessageHandler qtHandler = nullptr;
+
+void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith("The Wayland connection")) {
+        std::fputs("vornarium: the Wayland compositor went away\n", stderr);
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (message.startsWith("The X11 connection broke")) {
+        std::fputs("vornarium: the X server went away\n", stderr);
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (qtHandler != nullptr)
+        qtHandler(type, context, message);
+}
+
+// A Wayland session without an X server: Qt draws on Wayland, as the
+// windowed program does.
+void ChooseWayland() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((platform == nullptr || *platform == '\0') && (x11 == nullptr || *x11 == '\0') &&
+        wayland != nullptr && *wayland != '\0')
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+}
+
+// The built-in assets of every show are extracted into a folder of this
+// watcher's own in the lock directory, locked while it runs, so that it
+// never meets a running aquarium's files; a later run sweeps it when this
+// one was killed.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string base = FindLockDirectory();
+        if (base.empty())
+            return;
+        RemoveStaleSaverFolders(base);
+        std::string pattern = base + kSaverFolderPrefix + "XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
+        const int fd = open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            rmdir(pattern.c_str());
+            return;
+        }
+        lockFd = HoldSaverFolderLock(fd);
+        close(fd);
+        path = pattern;
+        extractionDirectoryOverride = path + "/";
+    }
+    ~ScratchFolder() {
+        if (path.empty())
+            return;
+        extractionDirectoryOverride.clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+        if (lockFd >= 0)
+            close(lockFd);
+    }
+
+private:
+    std::string path;
+    int lockFd = -1;
+};
+
+} // namespace
+
+int RunIdleWatcher(int argc, char** argv, const CommandLine& line) {
+    readOnlyRun = true; // the user's settings are read, never written
+    ChooseWayland();
+    if (X11DisplayMissing()) {
+        std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
+        return 1;
+    }
+    // One watcher per session: a second one leaves at once.
+    if (AcquireNamedLock("VornaSaver") == NamedLockResult::HeldElsewhere)
+        return 0;
+
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("vornarium: pipe");
+        return 1;
+    }
+    struct sigaction action {};
+    action.sa_handler = OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(number, &action, nullptr);
+
+    qtHandler = qInstallMessageHandler(WatchForLostDisplay);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("VornaFishScr");
+    QApplication::setApplicationVersion(VORNARIUM_VERSION);
+    QApplication::setDesktopFileName("vornarium");
+    QGuiApplication::setQuitOnLastWindowClosed(false); // the tanks come and go
+    InstallMessageBoxDialog();
+
+    std::string whyNone;
+    std::unique_ptr<IdleSource> source = OpenIdleSource(whyNone);
+    if (!source) {
+        std::fprintf(stderr, "vornarium: %s\n", whyNone.c_str());
+        UninstallMessageBoxDialog();
+        return 2;
+    }
+    QSocketNotifier ending(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&ending, &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
+
+    const ScratchFolder scratch;
+    NoIdleInhibitors inhibitors;
+    const int fixedSeconds = line.saverAfterS;
+    auto watcher = std::make_unique<IdleWatcher>(std::move(source), inhibitors, [fixedSeconds] {
+        return fixedSeconds > 0 ? std::chrono::milliseconds(std::chrono::seconds(fixedSeconds))
+                                : std::chrono::milliseconds(SavedSaverIdleTime());
+    });
+    watcher->SetFrameOptions(line.showFps, std::max((line.delayUs + 500) / 1000, 1));
+    watcher->Start([](const std::string& message) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        QCoreApplication::exit(1);
+    });
+    const int code = app.exec();
+    watcher.reset();
+    UninstallMessageBoxDialog();
+    return code;
+}
