@@ -1,6 +1,7 @@
 #include "app/CAquariumApp.h"
 
 #include "app/CommandLine.h"
+#include "app/SaverSettingsMain.h"
 #include "app/ScreenSaver.h"
 #include "app/TankSet.h"
 #include "assets/AssetFile.h"
@@ -86,6 +87,8 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         return 2;
     case CommandLine::Action::RunScreenSaver:
         return RunScreenSaver(line.targetWindow, line.showFps, line.delayUs);
+    case CommandLine::Action::RunSaverSettings:
+        return RunSaverSettings(argc, argv);
     case CommandLine::Action::RunWindowed:
         break;
     }

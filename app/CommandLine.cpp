@@ -79,6 +79,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
             root = true;
             continue;
         }
+        if (argument == "--saver-settings" || argument == "-saver-settings") {
+            line.action = CommandLine::Action::RunSaverSettings;
+            return line;
+        }
         if (argument == "--fps" || argument == "-fps") {
             line.showFps = true;
             continue;
@@ -124,6 +128,9 @@ std::string Usage() {
            "  --root              draw into the root window\n"
            "  --window-id ID      draw into the X window ID (decimal or 0x-hex);\n"
            "                      XSCREENSAVER_WINDOW in the environment means the same\n"
+           "\n"
+           "Screen saver:\n"
+           "  --saver-settings    the screen saver's settings window\n"
            "\n"
            "Both modes:\n"
            "  --fps               show the frame rate and the CPU load in a corner\n"

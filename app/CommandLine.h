@@ -9,11 +9,12 @@ struct CommandLine {
     static constexpr int kDefaultDelayUs = 20000; // one frame every 20 ms
     static constexpr int kMaxDelayUs = 1000000;   // one frame a second
     enum class Action {
-        RunWindowed,    // no options: the full-screen aquarium
-        RunScreenSaver, // draw into targetWindow (0: the root window)
-        ShowHelp,       // print Usage() and end with 0
-        ShowVersion,    // print the version and end with 0
-        Error,          // print error and end with 2
+        RunWindowed,      // no options: the full-screen aquarium
+        RunScreenSaver,   // draw into targetWindow (0: the root window)
+        RunSaverSettings, // --saver-settings: the screen saver's settings window
+        ShowHelp,         // print Usage() and end with 0
+        ShowVersion,      // print the version and end with 0
+        Error,            // print error and end with 2
     };
     Action action = Action::RunWindowed;
     unsigned long targetWindow = 0;
