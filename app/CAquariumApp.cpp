@@ -1,6 +1,7 @@
 #include "app/CAquariumApp.h"
 
 #include "app/CommandLine.h"
+#include "app/KeepAwake.h"
 #include "app/SaverSettingsMain.h"
 #include "app/ScreenSaver.h"
 #include "app/TankSet.h"
@@ -112,6 +113,7 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
     // dialog's pictures go while the tanks' contexts still hold them; the
     // music stops with its dialog.
     SaveDialogs();
+    StopKeepingAwake();
     backgroundDlg.reset();
     musicDlg.reset();
     tanks.reset();
@@ -159,6 +161,7 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
     // Whole milliseconds: the frame timer's unit.
     tanks->SetFrameOptions(line.showFps, (line.delayUs + 500) / 1000);
     tanks->Start();
+    StartKeepingAwake(*tanks);
     return true;
 }
 
@@ -234,6 +237,7 @@ void CAquariumApp::OnCommand(int id, QScreen* screen) {
         // 0; no dialog or frame is closed first. Static destruction is
         // skipped: it would tear Qt down from inside one of its handlers.
         SaveDialogs();
+        StopKeepingAwake();
         tanks->TeardownAll();
         std::fflush(nullptr);
         std::_Exit(0);
