@@ -38,8 +38,8 @@ TEST_PACKAGES=(
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play
-    dbus python3-gi python3-dbusmock # private session buses with stand-ins for the desktop's services
-    sway swayidle # a wlroots compositor whose idle timer must not fire while the aquarium runs
+    dbus-daemon dbus-bin libglib2.0-bin python3-gi python3-dbusmock # private session buses with stand-ins
+    sway swayidle grim wtype # a wlroots compositor whose idle timer must not fire while the aquarium runs
 )
 
 packages=("${RUN_PACKAGES[@]}")
