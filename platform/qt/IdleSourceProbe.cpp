@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <wayland-client.h>
@@ -16,18 +17,17 @@ bool Set(const char* variable) {
     return value != nullptr && *value != '\0';
 }
 
-bool GnomeIdleMonitor() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+bool GnomeIdleMonitor(QDBusConnection& bus) {
     return bus.isConnected() && bus.interface()->isServiceRegistered("org.gnome.Mutter.IdleMonitor").value();
 }
 
-// The names of the compositor's globals, on a connection of its own; empty
-// when there is no compositor.
-std::set<std::string> WaylandGlobals() {
+// The names of the compositor's globals, on a connection of its own;
+// nullopt when no compositor answers.
+std::optional<std::set<std::string>> WaylandGlobals() {
     std::set<std::string> names;
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr)
-        return names;
+        return std::nullopt;
     wl_registry* registry = wl_display_get_registry(display);
     static const wl_registry_listener listener = {
         [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
@@ -54,23 +54,28 @@ bool XScreenSaverExtension() {
 
 } // namespace
 
-QString DescribeIdleSource() {
-    if (GnomeIdleMonitor())
+QString DescribeIdleSource(QDBusConnection bus) {
+    if (GnomeIdleMonitor(bus))
         return QStringLiteral("Idle time from GNOME's idle monitor (org.gnome.Mutter.IdleMonitor).");
     const bool wayland = Set("WAYLAND_DISPLAY");
+    bool compositorAnswers = false;
     if (wayland) {
-        const std::set<std::string> globals = WaylandGlobals();
-        if (globals.count("ext_idle_notifier_v1") != 0)
-            return QStringLiteral("Idle time from the Wayland compositor (ext-idle-notify-v1).");
-        if (globals.count("org_kde_kwin_idle") != 0)
-            return QStringLiteral("Idle time from the Wayland compositor (org_kde_kwin_idle).");
+        if (const auto globals = WaylandGlobals()) {
+            compositorAnswers = true;
+            if (globals->count("ext_idle_notifier_v1") != 0)
+                return QStringLiteral("Idle time from the Wayland compositor (ext-idle-notify-v1).");
+            if (globals->count("org_kde_kwin_idle") != 0)
+                return QStringLiteral("Idle time from the Wayland compositor (org_kde_kwin_idle).");
+        }
     }
     if (Set("DISPLAY") && XScreenSaverExtension())
         return QStringLiteral("Idle time from the X server (MIT-SCREEN-SAVER).");
-    if (wayland)
+    if (compositorAnswers)
         return QStringLiteral(
             "No idle source: this Wayland compositor tells no idle time (neither "
             "ext-idle-notify-v1 nor org_kde_kwin_idle), and GNOME's idle monitor is not running.");
+    if (wayland)
+        return QStringLiteral("No idle source: no Wayland compositor answers at WAYLAND_DISPLAY.");
     if (Set("DISPLAY"))
         return QStringLiteral("No idle source: the X server lacks the MIT-SCREEN-SAVER extension.");
     return QStringLiteral(

@@ -6,6 +6,8 @@
 // X server, asked once when called.
 #pragma once
 
+#include <QDBusConnection>
 #include <QString>
 
-QString DescribeIdleSource();
+// bus is the session bus to look for GNOME's idle monitor on.
+QString DescribeIdleSource(QDBusConnection bus = QDBusConnection::sessionBus());

@@ -2,8 +2,10 @@
 // cookies held by callers on a private session bus, released by their
 // holder only, and released with a holder that leaves the bus.
 #include "platform/qt/ScreenSaverService.h"
+#include "platform/qt/IdleSourceProbe.h"
 #include "platform/qt/SessionInhibitors.h"
 #include "tests/qt/PrivateSessionBus.h"
+#include "tests/unit/TestFiles.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -162,7 +164,8 @@ TEST(SessionInhibitors, AsksTheGnomeSessionManagerForTheIdleFlag) {
         PrivateSessionBus bus;
         ASSERT_FALSE(bus.Address().isEmpty());
         QProcess fake;
-        fake.start("/usr/bin/python3", {"-c", kFakeSessionManager, bus.Address(), QString::number(c.heldFlags)});
+        fake.start("/usr/bin/python3",
+                   {"-c", kFakeSessionManager, bus.Address(), QString::number(c.heldFlags)});
         ASSERT_TRUE(WaitFor([&fake] { return fake.canReadLine() || fake.state() == QProcess::NotRunning; }));
         ASSERT_EQ(fake.readLine().trimmed(), "ready") << fake.readAllStandardError().toStdString();
         QDBusConnection watcher = bus.Connect("watcher");
@@ -171,6 +174,39 @@ TEST(SessionInhibitors, AsksTheGnomeSessionManagerForTheIdleFlag) {
         EXPECT_EQ(inhibitors.Inhibited(), c.inhibited) << "flags " << c.heldFlags;
         fake.kill();
         fake.waitForFinished();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The settings window's line on the idle source, for the sessions a test
+// can make: GNOME's monitor on the bus, an X server, a compositor that is
+// not there, no display at all.
+TEST(IdleSourceProbe, NamesTheSessionsIdleSource) {
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.Address().isEmpty());
+    QDBusConnection session = bus.Connect("session");
+    const std::optional<std::string> x11 =
+        std::getenv("DISPLAY") ? std::optional<std::string>(std::getenv("DISPLAY")) : std::nullopt;
+    {
+        QDBusConnection mutter = bus.Connect("mutter");
+        ASSERT_TRUE(mutter.registerService("org.gnome.Mutter.IdleMonitor"));
+        EXPECT_TRUE(DescribeIdleSource(session).contains("org.gnome.Mutter.IdleMonitor"));
+        mutter.unregisterService("org.gnome.Mutter.IdleMonitor");
+    }
+    if (x11) { // the X server the end-to-end tests use has the extension
+        ScopedEnvironment noWayland("WAYLAND_DISPLAY", std::nullopt);
+        EXPECT_EQ(DescribeIdleSource(session), "Idle time from the X server (MIT-SCREEN-SAVER).");
+    }
+    {
+        ScopedEnvironment noX("DISPLAY", std::nullopt);
+        ScopedEnvironment gone("WAYLAND_DISPLAY", "vornarium-no-such-compositor");
+        EXPECT_EQ(DescribeIdleSource(session),
+                  "No idle source: no Wayland compositor answers at WAYLAND_DISPLAY.");
+        ScopedEnvironment none("WAYLAND_DISPLAY", std::nullopt);
+        EXPECT_TRUE(DescribeIdleSource(session).startsWith("No idle source: this session has no display"));
     }
 }
 
