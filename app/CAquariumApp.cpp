@@ -2,6 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/IdleWatcher.h"
+#include "app/KeepAwake.h"
+#include "app/SaverSettingsMain.h"
 #include "app/ScreenSaver.h"
 #include "app/SessionEnd.h"
 #include "app/TankSet.h"
@@ -90,6 +92,8 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         return RunScreenSaver(line.targetWindow, line.showFps, line.delayUs, line.seed);
     case CommandLine::Action::RunIdleWatcher:
         return RunIdleWatcher(argc, argv, line);
+    case CommandLine::Action::RunSaverSettings:
+        return RunSaverSettings(argc, argv);
     case CommandLine::Action::RunWindowed:
         break;
     }
@@ -118,6 +122,7 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
     // dialog's pictures go while the tanks' contexts still hold them; the
     // music stops with its dialog.
     SaveDialogs();
+    StopKeepingAwake();
     backgroundDlg.reset();
     musicDlg.reset();
     tanks.reset();
@@ -167,6 +172,7 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
     // Whole milliseconds: the frame timer's unit.
     tanks->SetFrameOptions(line.showFps, (line.delayUs + 500) / 1000);
     tanks->Start();
+    StartKeepingAwake(*tanks);
     return true;
 }
 
@@ -242,6 +248,7 @@ void CAquariumApp::OnCommand(int id, QScreen* screen) {
         // 0; no dialog or frame is closed first. Static destruction is
         // skipped: it would tear Qt down from inside one of its handlers.
         SaveDialogs();
+        StopKeepingAwake();
         tanks->TeardownAll();
         std::fflush(nullptr);
         std::_Exit(0);

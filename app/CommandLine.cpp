@@ -112,6 +112,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
             saver = true;
             continue;
         }
+        if (argument == "--saver-settings" || argument == "-saver-settings") {
+            line.action = CommandLine::Action::RunSaverSettings;
+            return line;
+        }
         if (argument == "--fps" || argument == "-fps") {
             line.showFps = true;
             continue;
@@ -195,6 +199,9 @@ std::string Usage() {
            "  --saver-after SECONDS\n"
            "                      the idle time for this run (1 to 86400; the saved\n"
            "                      setting, or 10 minutes)\n"
+           "\n"
+           "Screen saver settings:\n"
+           "  --saver-settings    the screen saver's settings window\n"
            "\n"
            "Every mode:\n"
            "  --fps               show the frame rate and the CPU load in a corner\n"

@@ -12,12 +12,13 @@ struct CommandLine {
     static constexpr int kMaxDelayUs = 1000000;   // one frame a second
     static constexpr int kMaxSaverAfterS = 86400; // a day
     enum class Action {
-        RunWindowed,    // no options: the full-screen aquarium
-        RunScreenSaver, // draw into targetWindow (0: the root window)
-        RunIdleWatcher, // --saver: wait for the session to go idle, then cover every screen
-        ShowHelp,       // print Usage() and end with 0
-        ShowVersion,    // print the version and end with 0
-        Error,          // print error and end with 2
+        RunWindowed,      // no options: the full-screen aquarium
+        RunScreenSaver,   // draw into targetWindow (0: the root window)
+        RunIdleWatcher,   // --saver: wait for the session to go idle, then cover every screen
+        RunSaverSettings, // --saver-settings: the screen saver's settings window
+        ShowHelp,         // print Usage() and end with 0
+        ShowVersion,      // print the version and end with 0
+        Error,            // print error and end with 2
     };
     Action action = Action::RunWindowed;
     unsigned long targetWindow = 0;

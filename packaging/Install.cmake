@@ -11,6 +11,8 @@ install(TARGETS vornarium-ffmpeg LIBRARY DESTINATION ${VORNARIUM_MODULE_DIR})
 
 # The menu entry, and the entry that screen-saver front ends list.
 install(FILES ${PACKAGING_DIR}/vornarium.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The second menu entry: the screen saver's settings window.
+install(FILES ${PACKAGING_DIR}/vornarium-saver-settings.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PACKAGING_DIR}/screensaver/vornarium.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications/screensavers)
 # xscreensaver's description of the module (label, command line, text).

@@ -6,6 +6,7 @@
 class IdleInhibitors {
 public:
     virtual ~IdleInhibitors() = default;
+    // True while anything holds an idle inhibitor.
     virtual bool Inhibited() = 0;
 };
 

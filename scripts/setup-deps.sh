@@ -16,6 +16,8 @@ RUN_PACKAGES=(
     libxss-dev qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols plasma-wayland-protocols # the idle watcher's idle sources
     libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
     libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 zlib1g-dev
+    # keeping the screen awake: the idle-inhibit protocol bound through Qt's Wayland client extensions
+    qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols libwayland-dev
 )
 
 # Running without a display: the virtual X server, the key presses that end
@@ -38,6 +40,8 @@ TEST_PACKAGES=(
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play
+    dbus-daemon dbus-bin libglib2.0-bin python3-gi python3-dbusmock # private session buses with stand-ins
+    sway swayidle grim wtype # a wlroots compositor whose idle timer must not fire while the aquarium runs
 )
 
 packages=("${RUN_PACKAGES[@]}")

@@ -1,12 +1,7 @@
 #include "settings/SaverIdleTime.h"
 
-#include "platform/IniFile.h"
-#include "settings/AquariumSettings.h"
+#include "settings/SaverSettings.h"
 
 std::chrono::seconds SavedSaverIdleTime() {
-    const std::string text = ReadProfileString(GetSettingsFilePath(), kSaverSection, kSaverIdleMinutesKey);
-    int minutes = text.empty() ? kDefaultSaverIdleMinutes : ProfileTextToInt(text);
-    if (minutes < kMinSaverIdleMinutes || minutes > kMaxSaverIdleMinutes)
-        minutes = kDefaultSaverIdleMinutes;
-    return std::chrono::minutes(minutes);
+    return std::chrono::minutes(LoadSaverStartAfterMinutes());
 }

@@ -20,6 +20,7 @@ module="usr/${libdir:-lib}/vornarium/modules/vornarium-ffmpeg.so"
 expected="usr/bin/vornarium
 $module
 usr/share/applications/screensavers/vornarium.desktop
+usr/share/applications/vornarium-saver-settings.desktop
 usr/share/applications/vornarium.desktop
 usr/share/doc/vornarium/changelog.gz
 usr/share/doc/vornarium/copyright
@@ -55,7 +56,8 @@ done
 
 # The validators, where installed (scripts/test.sh installs them).
 if command -v desktop-file-validate >/dev/null; then
-    for entry in applications/vornarium.desktop applications/screensavers/vornarium.desktop; do
+    for entry in applications/vornarium.desktop applications/vornarium-saver-settings.desktop \
+        applications/screensavers/vornarium.desktop; do
         desktop-file-validate "$root/usr/share/$entry" >"$SCRATCH/validate" 2>&1 ||
             fail "$entry: $(cat "$SCRATCH/validate")"
     done

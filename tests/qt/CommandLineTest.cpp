@@ -41,6 +41,8 @@ TEST(CommandLineTest, ChoosesTheTargetWindow) {
         {"--window-id 0x99", "0x400007", Action::RunScreenSaver, 0x99}, // the command line wins
         {"--root --help", nullptr, Action::ShowHelp, 0},
         {"--version --bogus", nullptr, Action::ShowVersion, 0},
+        {"--saver-settings", "0x400007", Action::RunSaverSettings, 0}, // a window of its own, always
+        {"-saver-settings", nullptr, Action::RunSaverSettings, 0},
     };
     for (const Case& c : cases) {
         const CommandLine line = Parse(c.arguments, c.environment);
