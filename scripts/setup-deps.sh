@@ -36,6 +36,7 @@ TEST_PACKAGES=(
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play
+    python3 # reads xscreensaver's description as its settings dialog does
 )
 
 packages=("${RUN_PACKAGES[@]}")
