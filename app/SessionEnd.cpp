@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QThread>
-#include <QTimer>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -28,19 +27,20 @@ int signalPipe[2] = {-1, -1};
 std::function<void()> signalled;
 std::function<void()> saveDialogs;
 std::atomic<bool> saves{false};
-std::atomic<bool> ending{false};
+std::atomic<bool> signalSeen{false}; // the event loop is ending on a signal
+std::atomic<bool> saved{false};      // the lost display's save has run
 QtMessageHandler previousHandler = nullptr;
 
 void NoteSignal(int) {
-    const int saved = errno;
+    const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = write(signalPipe[1], &byte, 1); // a full pipe holds one already
-    errno = saved;
+    errno = savedErrno;
 }
 
 // Main thread: saves once and ends the process without any teardown.
 void SaveAndEnd() {
-    if (!ending.exchange(true) && saves && saveDialogs)
+    if (!saved.exchange(true) && saves && saveDialogs)
         saveDialogs();
     std::fflush(nullptr);
     _exit(0);
@@ -106,7 +106,7 @@ void WatchForSessionEnd(std::function<void()> onSignal, std::function<void()> sa
             char bytes[16];
             while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
             }
-            if (!ending.exchange(true) && signalled)
+            if (!signalSeen.exchange(true) && signalled)
                 signalled();
         });
     }

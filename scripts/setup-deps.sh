@@ -42,6 +42,7 @@ TEST_PACKAGES=(
     ffmpeg # makes the music files the player tests play
     dbus-daemon dbus-bin libglib2.0-bin python3-gi python3-dbusmock # private session buses with stand-ins
     sway swayidle grim wtype # a wlroots compositor whose idle timer must not fire while the aquarium runs
+    python3 # reads xscreensaver's description as its settings dialog does
 )
 
 packages=("${RUN_PACKAGES[@]}")

@@ -36,18 +36,30 @@ bool WindowManagerRuns(Display* display) {
     return found;
 }
 
-bool OwnWindow(Window window) {
+// The program's own window with that X id, or null.
+const QWindow* OwnWindow(Window window) {
     for (const QWindow* own : QGuiApplication::allWindows())
         if (own->handle() != nullptr && static_cast<Window>(own->winId()) == window)
-            return true;
-    return false;
+            return own;
+    return nullptr;
+}
+
+// A window that may take the focus back from the one just shown: any of the
+// program's own plain windows (a tank, or the view inside it), but no dialog,
+// menu or file chooser, which the user opened on purpose.
+bool MayTakeFrom(const QWindow* own) {
+    if (own == nullptr || QGuiApplication::modalWindow() != nullptr)
+        return false;
+    while (own->parent() != nullptr)
+        own = own->parent();
+    return own->type() == Qt::Window;
 }
 
 enum class Focus { Taken, NotYet, Elsewhere };
 
 // Sets the focus on window once it is viewable, and again when one of this
-// program's other windows took it back: closing the popup menu re-activates
-// the tank it came from, and Qt does so with a later time than ours.
+// program's tanks took it back: closing the popup menu re-activates the tank
+// it came from, and Qt does so with a later time than ours.
 Focus Claim(Display* display, Window window) {
     Window focused = None;
     int revert = 0;
@@ -55,8 +67,8 @@ Focus Claim(Display* display, Window window) {
     if (focused == window)
         return Focus::Taken;
     if (focused != None && focused != PointerRoot && focused != DefaultRootWindow(display) &&
-        !OwnWindow(focused))
-        return Focus::Elsewhere; // the user went on to another program
+        !MayTakeFrom(OwnWindow(focused)))
+        return Focus::Elsewhere; // the user went on to another program, or another dialog
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
         return Focus::NotYet;

@@ -5,7 +5,7 @@
 // viewable; and closing the popup menu makes Qt hand the focus back to the
 // tank a moment later. So there the focus is set with the current time once
 // the window can take it, and kept on it for its first second on screen
-// against the program's own windows.
+// against the program's own plain windows (its tanks).
 #pragma once
 
 class QWidget;
@@ -13,5 +13,5 @@ class QWidget;
 // Raises and activates window (a top-level widget that was just shown); on
 // X11 without a window manager it also sets the input focus on it as soon as
 // it is viewable and holds it there for a second, unless the focus goes to
-// another program meanwhile.
+// another program, a dialog or a menu meanwhile.
 void TakeKeyboard(QWidget& window);

@@ -49,9 +49,27 @@ screenshot "$ARTIFACTS/overlay_f1_before.png"
 press F1
 poll 60 0.1 text_shown || fail "F1 did not show the overlay (white share $WHITE)"
 screenshot "$ARTIFACTS/overlay_f1_shown.png"
+shown_at_1=$WHITE
 press F1
 poll 60 0.1 text_hidden || fail "the second F1 did not hide the overlay (white share $WHITE)"
 screenshot "$ARTIFACTS/overlay_f1_hidden.png"
 
 kill -0 "$aquarium" 2>/dev/null || fail "the program ended; log: $(cat "$SCRATCH/aquarium.log")"
+press Escape
+wait_until_ended "$aquarium" 20 || fail "Escape did not end the program"
+
+# At a device pixel ratio of 2 the screen has the same pixels, and the lines
+# keep their size in them: the same share of the box, give or take the
+# rounding of the glyphs' edges.
+QT_SCALE_FACTOR=2 start_aquarium
+aquarium=$!
+wait_for_window VornaFishScr >/dev/null || fail "no window at ratio 2; log: $(cat "$SCRATCH/aquarium.log")"
+wait_for_scene || fail "the aquarium never drew at ratio 2"
+poll 90 0 hide_overlay || fail "F1 did not hide the overlay at ratio 2 (white share $WHITE)"
+press F1
+poll 60 0.1 text_shown || fail "F1 did not show the overlay at ratio 2 (white share $WHITE)"
+screenshot "$ARTIFACTS/overlay_f1_ratio2.png"
+echo "white share of the lines: $shown_at_1 at ratio 1, $WHITE at ratio 2"
+awk -v a="$shown_at_1" -v b="$WHITE" 'BEGIN { exit !(b > 0.8 * a && b < 1.25 * a) }' ||
+    fail "the lines cover $WHITE of the box at ratio 2, $shown_at_1 at ratio 1"
 echo "overlay_f1: ok"

@@ -90,9 +90,12 @@ TEST_F(BackgroundLoadTest, TheKeptLevelIsWhatResamplingMadeAndSparesTheSmallerLe
 }
 
 // A read-only run (the screen-saver mode, here with no scratch folder of its
-// own, so the pictures are unpacked where the program's are) uses a kept
-// level but never writes one: afterwards no file is left anywhere it looks.
+// own, so the pictures are unpacked where the program's are: a folder that
+// an earlier ordinary run made, since a read-only run makes none) uses a
+// kept level but never writes one: afterwards no file is left anywhere it
+// looks.
 TEST_F(BackgroundLoadTest, AReadOnlyRunKeepsNothing) {
+    fs::create_directories(home / "config/vornarium");
     readOnlyRun = true;
     const Level loaded = StartUp();
     readOnlyRun = false;
