@@ -8,7 +8,8 @@
 #    to its top and bottom rows, no flat band;
 # 3. --root after the first monitor's mode is set to 1280x720: the tank is
 #    laid out again in the new rectangle, the same picture a window of that
-#    size shows, not a crop of the old one.
+#    size shows, not a crop of the old one; the second monitor switched off
+#    and on again loses its tank and gets one again.
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/dummy_xorg.bash"
 start_dummy_xorg
@@ -103,5 +104,14 @@ relaid() {
 }
 poll 10 0.2 relaid || fail "--root after the mode change: $DIFFERING of $((1280 * 720)) pixels differ from a 1280x720 tank"
 shot root-after-mode-change
+# The second monitor switched off (the screen shrinks to the first): its
+# tank goes and the first one fills the screen; switched on again, it gets
+# a tank again.
+xrandr --output DUMMY1 --off
+poll 10 0.2 relaid || fail "--root with one monitor left: $DIFFERING of $((1280 * 720)) pixels differ"
+xrandr --output DUMMY1 --mode 1280x1024 --pos 1280x0
+poll 10 0.2 shows_picture 1280x1024+1280+0 || fail "--root: no tank on the monitor switched on again"
+poll 10 0.2 relaid || fail "--root with the monitor back: $DIFFERING of $((1280 * 720)) pixels differ"
+shot root-monitor-back
 kill -TERM "$saver"
 wait_until_ended "$saver" || fail "--root did not end on SIGTERM"
