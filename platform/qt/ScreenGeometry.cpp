@@ -42,12 +42,12 @@ QRect CurrentScreenGeometry(const QScreen& screen) {
             XFree(name);
         if (!same)
             continue;
-        // Qt's device-independent pixels are the server's divided by the
-        // screen's ratio.
+        // Qt scales a screen about its own top left corner: the corner
+        // stays where the server has it, the size is the server's divided
+        // by the screen's ratio.
         const double ratio = screen.devicePixelRatio() > 0 ? screen.devicePixelRatio() : 1.0;
         const XRRMonitorInfo& m = monitors[i];
-        found = QRect(static_cast<int>(std::lround(m.x / ratio)), static_cast<int>(std::lround(m.y / ratio)),
-                      static_cast<int>(std::lround(m.width / ratio)),
+        found = QRect(m.x, m.y, static_cast<int>(std::lround(m.width / ratio)),
                       static_cast<int>(std::lround(m.height / ratio)));
         break;
     }
