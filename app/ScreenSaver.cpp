@@ -207,9 +207,7 @@ bool StartTank(std::vector<Tank>& tanks, const Area& area, unsigned int index,
     scene->overlayVisible = false; // its hints (right click, Escape) do nothing here
     if (!scene->Startup(area.width, area.height, sharesWith))
         return false;
-    const CameraStart camera = TankCameraStart(start);
-    scene->cameraX = camera.x, scene->cameraZoom = camera.zoom;
-    scene->cameraXRising = camera.xRising, scene->cameraZoomRising = camera.zoomRising;
+    StartCameraFromSeed(*scene, start);
     tanks.push_back({std::move(scene), area, showFps ? std::make_unique<FpsMeter>() : nullptr});
     return true;
 }
