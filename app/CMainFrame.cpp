@@ -2,12 +2,14 @@
 
 #include "platform/MessageBox.h"
 #include "platform/TempPath.h"
+#include "platform/qt/ScreenGeometry.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CMainFrame::CMainFrame(QScreen* screen)
     : tankScreen(screen != nullptr ? screen : QGuiApplication::primaryScreen()) {
@@ -47,8 +49,16 @@ void CMainFrame::SetUp() {
 }
 
 void CMainFrame::CoverScreen() {
-    if (tankScreen != nullptr)
-        setGeometry(tankScreen->geometry());
+    if (tankScreen == nullptr)
+        return;
+    const QRect screen = CurrentScreenGeometry(*tankScreen);
+    setGeometry(screen);
+    // A started tank's frames take the screen's new size from now on.
+    if (viewContainer && aquariumWnd.StartedUp()) {
+        const QSize pixels = screen.size() * tankScreen->devicePixelRatio();
+        aquariumWnd.Scene().screenWidth = std::max(pixels.width(), 1);
+        aquariumWnd.Scene().screenHeight = std::max(pixels.height(), 1);
+    }
 }
 
 void CMainFrame::ShowCoveringScreen(CAquariumWnd* shareWith) {

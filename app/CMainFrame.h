@@ -26,7 +26,8 @@ public:
     // manager, and gives the view the focus. The view starts up first,
     // sharing pictures with the started view shareWith (null: none).
     void ShowCoveringScreen(CAquariumWnd* shareWith = nullptr);
-    // Follows the screen's geometry after a change of its size or place.
+    // Covers the screen where it is now (platform/qt/ScreenGeometry.h); a
+    // started view's frames take its new size.
     void CoverScreen();
 
     // The view, or null when the probe failed and the frame stands empty.

@@ -205,9 +205,7 @@ bool StartTank(std::vector<Tank>& tanks, const Area& area, unsigned int index,
     scene->overlayVisible = false; // its hints (right click, Escape) do nothing here
     if (!scene->Startup(area.width, area.height, sharesWith))
         return false;
-    const CameraStart camera = TankCameraStart(start);
-    scene->cameraX = camera.x, scene->cameraZoom = camera.zoom;
-    scene->cameraXRising = camera.xRising, scene->cameraZoomRising = camera.zoomRising;
+    StartCameraFromSeed(*scene, start);
     tanks.push_back({std::move(scene), area, showFps ? std::make_unique<FpsMeter>() : nullptr});
     return true;
 }
@@ -262,8 +260,9 @@ void DrawTanks(std::vector<Tank>& tanks, const std::vector<Area>& uncovered, int
 // The tanks laid out in new areas of the root window (its monitors changed):
 // a tank whose monitor is still where it was stays as it is, the others
 // take the new rectangles in order, each new monitor left over gets a new
-// tank (sharing the others' pictures), and tanks left over go. Returns the
-// number of tanks made so far, counting the new ones.
+// tank (sharing the others' pictures), and tanks left over go. A monitor
+// whose tank could not start stays without one. Returns the number of
+// tanks made so far, counting the new ones.
 unsigned int RelayTanks(std::vector<Tank>& tanks, const std::vector<Area>& areas, unsigned int made,
                         std::optional<std::uint32_t> seed, std::uint64_t entropy, bool showFps) {
     const auto same = [](const Area& a, const Area& b) {
@@ -292,9 +291,10 @@ unsigned int RelayTanks(std::vector<Tank>& tanks, const std::vector<Area>& areas
         if (!areaTaken[a]) {
             const Area& area = areas[a];
             if (StartTank(tanks, area, made, seed, entropy, {area.x, area.y, area.width, area.height},
-                          tanks.front().scene.get(), showFps))
+                          tanks.front().scene.get(), showFps)) {
                 ++made;
-            tankKept.push_back(true);
+                tankKept.push_back(true);
+            }
         }
     // The GL objects every tank shares stay with the tanks that remain.
     for (size_t t = tanks.size(); t-- > 0;)
@@ -470,7 +470,10 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs, std::optiona
             if (relaid.empty())
                 relaid.push_back({0, 0, windowWidth, windowHeight});
             tanksMade = RelayTanks(tanks, relaid, tanksMade, seed, entropy, showFps);
-            uncovered = UncoveredParts(relaid, windowWidth, windowHeight);
+            std::vector<Area> drawn;
+            for (const Tank& tank : tanks)
+                drawn.push_back(tank.area);
+            uncovered = UncoveredParts(drawn, windowWidth, windowHeight);
         }
         if (mapped && !covered) {
             DrawTanks(tanks, uncovered, windowHeight);

@@ -9,8 +9,13 @@
 // saver's window) start every tank, the first too, from a seed of its own
 // (TankSeed): from the time, the process and the tank's monitor, so that
 // copies on several monitors and every new start show other fish, or from
-// the seed the user gave, so that the pictures repeat.
+// the seed the user gave, so that the pictures repeat. The first tank's
+// seed goes into the process's generator (RandState) before its scene is
+// made, a further tank's into its scene's own generator, and after start-up
+// the camera goes to the seed's place on its sweep (StartCameraFromSeed).
 #pragma once
+
+#include "view/AquariumScene.h"
 
 #include <chrono>
 #include <cstdint>
@@ -76,4 +81,12 @@ constexpr CameraStart TankCameraStart(std::uint32_t seed) {
     start.xRising = (bits >> 32) & 1;
     start.zoomRising = (bits >> 33) & 1;
     return start;
+}
+
+// A started scene's camera put at its seed's start (TankCameraStart): what
+// a mode that seeds its tanks with TankSeed calls after the scene's start-up.
+inline void StartCameraFromSeed(AquariumScene& scene, std::uint32_t seed) {
+    const CameraStart start = TankCameraStart(seed);
+    scene.cameraX = start.x, scene.cameraZoom = start.zoom;
+    scene.cameraXRising = start.xRising, scene.cameraZoomRising = start.zoomRising;
 }

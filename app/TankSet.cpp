@@ -40,6 +40,10 @@ void TankSet::Start() {
     connect(qGuiApp, &QGuiApplication::screenAdded, this,
             [this] { QTimer::singleShot(0, this, &TankSet::AddMissingTanks); });
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TankSet::RemoveTank);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &TankSet::WatchScreen);
+    for (QScreen* screen : QGuiApplication::screens())
+        WatchScreen(screen);
+    connect(&monitorWatcher, &MonitorChangeWatcher::changed, this, &TankSet::QueueFollowScreens);
     AddTank(QGuiApplication::primaryScreen());
     timer.Start(kFrameTimerId, framePeriodMs);
     // The other screens once the first tank is on its way to the screen.
@@ -60,7 +64,6 @@ CMainFrame* TankSet::AddTank(QScreen* screen) {
                           : std::make_unique<CMainFrame>(screen, FurtherTankSeed(tanksMade)));
     CMainFrame* frame = tanks.back().get();
     connect(frame, &CMainFrame::endRequested, this, &TankSet::endRequested);
-    connect(screen, &QScreen::geometryChanged, frame, &CMainFrame::CoverScreen);
     if (CAquariumWnd* view = frame->AquariumWnd()) {
         view->SetMode(mode);
         view->ShowFps(showFps);
@@ -90,6 +93,32 @@ void TankSet::AddMissingTanks() {
     for (QScreen* screen : QGuiApplication::screens())
         if (TankOn(screen) == nullptr)
             AddTank(screen);
+}
+
+// A display-settings tool changes several screens in one step (a mode set
+// on one monitor, the next moved up to it): Qt reports each screen's new
+// geometry, or only the virtual geometry they make together, in an order
+// of its own, and on X11 sometimes not at all (platform/qt/ScreenGeometry.h).
+// Any of these changes, and any of the X server's monitor events, has every
+// tank cover its screen again, once, from the event loop, when all of the
+// step's changes have arrived.
+void TankSet::QueueFollowScreens() {
+    if (followPending)
+        return;
+    followPending = true;
+    QTimer::singleShot(0, this, &TankSet::FollowScreens);
+}
+
+void TankSet::WatchScreen(QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, &TankSet::QueueFollowScreens);
+    connect(screen, &QScreen::virtualGeometryChanged, this, &TankSet::QueueFollowScreens);
+    connect(screen, &QScreen::availableGeometryChanged, this, &TankSet::QueueFollowScreens);
+}
+
+void TankSet::FollowScreens() {
+    followPending = false;
+    for (const auto& tank : tanks)
+        tank->CoverScreen();
 }
 
 CMainFrame* TankSet::TankOn(const QScreen* screen) const {

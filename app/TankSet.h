@@ -2,14 +2,17 @@
 // screen Qt reports, the primary screen's first. The set follows screens
 // that come and go (a screen added gets a tank at once, a screen removed
 // closes its tank, the primary changing leaves every tank where it is) and
-// drives all tanks from one 20 ms timer: each tick draws every tank that is
-// on screen once, then runs the sound step once. What the user does in any
-// tank applies to all of them: F1 toggles every overlay, Escape ends the
-// program, a right click asks the application for the menu.
+// every change of a screen's place or size (every tank covers its screen
+// again, at its new size), and drives all tanks from one 20 ms timer: each
+// tick draws every tank that is on screen once, then runs the sound step
+// once. What the user does in any tank applies to all of them: F1 toggles
+// every overlay, Escape ends the program, a right click asks the
+// application for the menu.
 #pragma once
 
 #include "app/CMainFrame.h"
 #include "platform/qt/FrameTimer.h"
+#include "platform/qt/ScreenGeometry.h"
 
 #include <QObject>
 #include <QPoint>
@@ -71,6 +74,9 @@ private:
     void AddMissingTanks();
     void RemoveTank(QScreen* screen);
     void DeleteRetiredTanks();
+    void WatchScreen(QScreen* screen);
+    void QueueFollowScreens();
+    void FollowScreens();
     void OnTick(int id);
     void ToggleOverlays(CAquariumWnd* source);
 
@@ -81,8 +87,10 @@ private:
     int tanksMade = 0;
     int menusOpen = 0;
     int mode = ModeIdle;
+    bool followPending = false; // FollowScreens is queued
     bool showFps = false;
     bool saverRole = false;
     int framePeriodMs = CAquariumWnd::kFramePeriodMs;
     FrameTimer timer;
+    MonitorChangeWatcher monitorWatcher;
 };

@@ -2,7 +2,7 @@
 # Screen-saver copies in windows of their own, as a daemon runs one per
 # monitor: a portrait window (300x500) shows the tank to its top and bottom
 # rows; two copies started together show other fish from other places
-# (most pixels differ); with the same --seed they show the same picture.
+# (most pixels differ); with the same --seed they show the same pictures.
 source "$(dirname "$0")/common.bash"
 
 # Starts a test window of size $1 x $2 at $3,$4 and leaves its id in WINDOW.
@@ -21,12 +21,13 @@ shows_picture() {
     spread=$(convert "$SCRATCH/shot.ppm" -format '%[fx:int(1000*standard_deviation)]' info:)
     ((spread > 50))
 }
-# Prints how many pixels of rectangles $2 and $3 of screenshot $1 differ.
+# Prints how many pixels of rectangles $2 and $3 of screenshot $1 differ,
+# by more than $4 per cent when given.
 differing_pixels() {
     convert "$1" -crop "$2" +repage "$SCRATCH/da.ppm"
     convert "$1" -crop "$3" +repage "$SCRATCH/db.ppm"
     local n
-    n=$(compare -metric AE "$SCRATCH/da.ppm" "$SCRATCH/db.ppm" null: 2>&1 >/dev/null || true)
+    n=$(compare -fuzz "${4:-0}%" -metric AE "$SCRATCH/da.ppm" "$SCRATCH/db.ppm" null: 2>&1 >/dev/null || true)
     awk -v n="${n%% *}" 'BEGIN { printf "%d\n", n + 0 }'
 }
 # Starts the program into window $1 with the remaining arguments.
@@ -61,10 +62,13 @@ stop_copy "$portrait"
 LEFT=320x240+320+0
 RIGHT=320x240+660+0
 total=$((320 * 240))
-# Starts both with the arguments given and waits for both pictures; then
-# runs the command "$check" on screenshots until it succeeds (one frame a
-# second: the two copies may stand a frame apart at first) and stops them.
+# Starts both with the arguments "${@:3}" and waits for both pictures; then
+# runs the command $1 on screenshots until it succeeds (one frame a second:
+# the two copies may stand a frame apart at first), failing with message $2
+# when it does not, and stops them.
 compare_copies() {
+    local check=$1 message=$2
+    shift 2
     open_window 320 240 320 0
     local left=$WINDOW left_owner=${STARTED[-1]}
     open_window 320 240 660 0
@@ -83,10 +87,13 @@ compare_copies() {
 }
 pair_difference() {
     import -window root "$SCRATCH/pair.png" || return 1
-    PAIR_DIFFERENCE=$(differing_pixels "$SCRATCH/pair.png" "$LEFT" "$RIGHT")
+    PAIR_DIFFERENCE=$(differing_pixels "$SCRATCH/pair.png" "$LEFT" "$RIGHT" "$@")
 }
 most_differ() { pair_difference && ((PAIR_DIFFERENCE > total / 2)); }
-all_equal() { pair_difference && ((PAIR_DIFFERENCE == 0)); }
+# The same picture, or the next one: two copies a frame apart differ in
+# about 3 % of their pixels by more than a tenth (the fish moved), two
+# copies from different seeds in 30 % and more.
+alike() { pair_difference 10 && ((PAIR_DIFFERENCE < total / 20)); }
 
-check=most_differ message="two copies look alike" compare_copies
-check=all_equal message="two copies with one seed differ" compare_copies --seed 4242
+compare_copies most_differ "two copies look alike"
+compare_copies alike "two copies with one seed differ" --seed 4242

@@ -97,5 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"farView720", 1280, 720, 3, "CHECK VIEWS=0\nVIEWSNEARFAR=0\nVIEWSLEFTRIGHT=0\n"},
         IdentityCase{"nearView720", 1280, 720, 3, "CHECK VIEWS=0\nVIEWSNEARFAR=2000\nVIEWSLEFTRIGHT=7000\n"},
         IdentityCase{"minified360", 640, 360, 3, ""},
-        IdentityCase{"otherBackdrop720", 1280, 720, 3, "BACKGROUND=1\n"}),
+        IdentityCase{"otherBackdrop720", 1280, 720, 3, "BACKGROUND=1\n"},
+        // Taller than wide: the picture's mirrored rows above and below cover the screen.
+        IdentityCase{"portrait", 700, 1080, 3, ""},
+        IdentityCase{"portraitNear", 300, 500, 3, "CHECK VIEWS=0\nVIEWSNEARFAR=0\nVIEWSLEFTRIGHT=7000\n"}),
     [](const ::testing::TestParamInfo<IdentityCase>& info) { return std::string(info.param.name); });
