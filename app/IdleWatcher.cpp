@@ -16,12 +16,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSocketNotifier>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -158,7 +160,12 @@ void IdleWatcher::HideTanks() {
     if (tanks) {
         tanks->HideAll();
         hidden = std::move(tanks);
-        QTimer::singleShot(0, this, [this] { hidden.reset(); });
+        QTimer::singleShot(0, this, [this] {
+            hidden.reset();
+            // The tanks' pictures and buffers go back to the system: the
+            // watcher waits small, not at the size of the tanks it showed.
+            malloc_trim(0);
+        });
     }
     WatchAgain();
     emit tanksHidden();
@@ -177,8 +184,10 @@ bool IdleWatcher::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
     case QEvent::TabletMove: {
         const QPoint at = static_cast<QSinglePointEvent*>(event)->globalPosition().toPoint();
-        if (!pointerOrigin)
-            pointerOrigin = at;
+        if (!pointerOrigin) {
+            pointerOrigin = at; // where it stood: the next motion is measured from here
+            break;
+        }
         if ((at - *pointerOrigin).manhattanLength() > kMotionSlackPx)
             HideTanks();
         else
@@ -215,17 +224,25 @@ void OnEndingSignal(int) {
 // program's words and end with 1.
 QtMessageHandler qtHandler = nullptr;
 
+// Several of Qt's threads may meet the broken connection at once: the
+// first says it and ends the process, the others wait for that.
+std::atomic_flag lostSaid = ATOMIC_FLAG_INIT;
+
+[[noreturn]] void EndOnLostDisplay(const char* line) {
+    if (lostSaid.test_and_set()) {
+        for (;;)
+            pause();
+    }
+    std::fputs(line, stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
+
 void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith("The Wayland connection")) {
-        std::fputs("vornarium: the Wayland compositor went away\n", stderr);
-        std::fflush(stderr);
-        _exit(1);
-    }
-    if (message.startsWith("The X11 connection broke")) {
-        std::fputs("vornarium: the X server went away\n", stderr);
-        std::fflush(stderr);
-        _exit(1);
-    }
+    if (message.startsWith("The Wayland connection"))
+        EndOnLostDisplay("vornarium: the Wayland compositor went away\n");
+    if (message.startsWith("The X11 connection broke"))
+        EndOnLostDisplay("vornarium: the X server went away\n");
     if (qtHandler != nullptr)
         qtHandler(type, context, message);
 }

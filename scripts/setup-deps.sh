@@ -36,7 +36,7 @@ TEST_PACKAGES=(
     libxfixes-dev
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils # an X server with two monitors (xrandr)
     weston # a Wayland compositor with two outputs, nested in the X server
-    mutter sway grim wtype swayidle python3-gi xprintidle dbus-x11 # the idle watcher on GNOME, sway and X11
+    mutter sway grim wtype swayidle python3-gi python3-dbusmock xprintidle dbus-x11 # the idle watcher on GNOME, sway and X11
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play

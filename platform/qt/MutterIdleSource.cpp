@@ -26,8 +26,11 @@ public:
         : bus(QDBusConnection::sessionBus()), monitor(kService, kPath, kInterface, bus),
           owner(kService, bus, QDBusServiceWatcher::WatchForUnregistration) {
         bus.connect(kService, kPath, kInterface, "WatchFired", this, SLOT(OnWatchFired(uint)));
-        connect(&owner, &QDBusServiceWatcher::serviceUnregistered, this,
-                [this] { Lose("vornarium: GNOME's idle monitor left the session bus"); });
+        // The bus itself going away takes the monitor's name with it.
+        connect(&owner, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+            Lose(bus.isConnected() ? "vornarium: GNOME's idle monitor left the session bus"
+                                   : "vornarium: the session bus went away");
+        });
         connect(&busCheck, &QTimer::timeout, this, [this] {
             if (!bus.isConnected())
                 Lose("vornarium: the session bus went away");

@@ -56,7 +56,7 @@ STARTED+=("$watcher")
 sleep 1 # the one fixed wait: what must NOT happen in the first second
 [ "$(fullscreen_requests)" = 0 ] || fail "a surface came after 1 s of a 3 s idle time"
 
-poll 30 0.2 drawing_full_screen || fail "no full-screen surface drawing after the idle time"
+poll 30 0.2 drawing_full_screen || fail "no full-screen surface drawing after the idle time: $(fullscreen_requests) requests, $(count "wl_surface@[0-9]+\.commit") commits; $(grep -v "^\[" "$log" | tail -5)"
 [ "$(toplevels_gone)" = 0 ] || fail "a surface went before any input"
 move 40 30
 poll 5 0.05 sh -c "[ \"\$(grep -cE 'xdg_toplevel@[0-9]+\\.destroy\\(\\)' '$log')\" != 0 ]" ||

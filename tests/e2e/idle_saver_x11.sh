@@ -4,7 +4,7 @@
 # moving tank covers the screen once it has been idle for --saver-after
 # seconds, the first motion hides it and the watcher waits again, a nudge of
 # a few pixels does not. A second watcher leaves at once, SIGTERM ends the
-# first with 0, and the run writes no settings and leaves no folder behind.
+# first with 0 (its tank shown), and the run writes no settings and leaves no folder behind.
 # Then the failures: bad idle times, a server without the extension (exit
 # 2) and a server that goes away (exit 1), each with one line.
 source "$(dirname "$0")/common.bash"
@@ -49,6 +49,8 @@ poll 30 0.1 tank_shown || fail "no tank after the second idle time"
 press a
 poll 5 0.05 tank_hidden || fail "a key did not hide the tank"
 
+# SIGTERM while the tank shows: it goes with the watcher, exit code 0.
+poll 30 0.1 tank_shown || fail "no tank after the third idle time"
 kill -TERM "$watcher"
 wait_until_ended "$watcher" 10 || fail "SIGTERM did not end the watcher"
 [ "$ENDED_CODE" = 0 ] || fail "SIGTERM: exit code $ENDED_CODE; log: $(cat "$SCRATCH/watcher.log")"

@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -129,7 +130,16 @@ void CAquariumWnd::DrawFrame() {
 
 // The view and every window it sits in are exposed. A minimised frame is
 // unmapped, which unexposes the frame but not the view inside it.
+//
+// On Wayland a window counts as exposed only while the compositor answers
+// its frame callbacks, and GNOME's may leave the frame's own surface, which
+// draws nothing after its first picture, without an answer for good: the
+// tank would then stop. There the view's own exposure counts, which follows
+// the frames it draws (and a minimised frame's view gets no answers either).
 bool CAquariumWnd::IsOnScreen() const {
+    static const bool wayland = QGuiApplication::platformName().startsWith("wayland");
+    if (wayland)
+        return isExposed();
     for (const QWindow* window = this; window != nullptr; window = window->parent())
         if (!window->isExposed())
             return false;
