@@ -33,7 +33,9 @@ class ScreenKeepAwake : public QObject {
     Q_OBJECT
 public:
     static constexpr uint kPortalInhibitIdle = 8;
-    // The longest Release waits for the bus.
+    // The longest a request may go unanswered, and the longest Release
+    // waits for each release it sends.
+    static constexpr int kRequestTimeoutMs = 2000;
     static constexpr int kReleaseTimeoutMs = 1000;
 
     using WindowList = std::function<std::vector<QWindow*>()>;
@@ -63,6 +65,7 @@ private:
     enum class ReplyKind { Cookie, PortalRequest };
     void Send(const QDBusMessage& call, ReplyKind kind);
     void TakeReply(QDBusPendingCallWatcher* watcher);
+    bool Pending(ReplyKind kind) const;
     void UpdateWayland(const std::vector<QWindow*>& shown);
     void DropWayland();
 
