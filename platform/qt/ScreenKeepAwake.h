@@ -14,6 +14,8 @@
 // bus, so that a program about to end has really given its inhibitors back.
 #pragma once
 
+#include "platform/qt/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
@@ -40,8 +42,7 @@ public:
 
     using WindowList = std::function<std::vector<QWindow*>()>;
 
-    explicit ScreenKeepAwake(WindowList tankWindows,
-                             QDBusConnection connection = QDBusConnection::sessionBus());
+    explicit ScreenKeepAwake(WindowList tankWindows, QDBusConnection connection = SessionBusIfRunning());
     ~ScreenKeepAwake() override; // Release()
 
     // Follows the tank windows from now on.
