@@ -22,7 +22,7 @@ CSaverSettingsDlg::CSaverSettingsDlg(QString idleSourceLine, PreviewStarter star
     setWindowTitle(QStringLiteral("Vornarium Screen Saver"));
     setFont(DialogFont());
     const DialogUnits units(font());
-    setFixedSize(units.Size(200, 124));
+    setFixedSize(units.Size(200, 134));
 
     auto* group = new QGroupBox(QStringLiteral("Start the aquarium"), this);
     units.Place(group, 7, 5, 186, 62);
@@ -46,15 +46,15 @@ CSaverSettingsDlg::CSaverSettingsDlg(QString idleSourceLine, PreviewStarter star
 
     idleSource = new QLabel(idleSourceLine, this);
     idleSource->setWordWrap(true);
-    units.Place(idleSource, 9, 71, 184, 20);
+    units.Place(idleSource, 9, 71, 184, 30);
     status = new QLabel(this);
     status->setWordWrap(true);
-    units.Place(status, 9, 91, 184, 10);
+    units.Place(status, 9, 101, 184, 10);
 
     previewButton = new CPictureButton(QStringLiteral("Preview"), this);
-    units.Place(previewButton, 46, 104, 70, 15);
+    units.Place(previewButton, 46, 114, 70, 15);
     closeButton = new CPictureButton(QStringLiteral("Close"), this);
-    units.Place(closeButton, 123, 104, 70, 15);
+    units.Place(closeButton, 123, 114, 70, 15);
     closeButton->setDefault(true);
 
     // What is saved now, shown as it stands.

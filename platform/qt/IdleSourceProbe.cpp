@@ -72,8 +72,8 @@ QString DescribeIdleSource(QDBusConnection bus) {
         return QStringLiteral("Idle time from the X server (MIT-SCREEN-SAVER).");
     if (compositorAnswers)
         return QStringLiteral(
-            "No idle source: this Wayland compositor tells no idle time (neither "
-            "ext-idle-notify-v1 nor org_kde_kwin_idle), and GNOME's idle monitor is not running.");
+            "No idle source: the compositor has neither ext-idle-notify-v1 nor org_kde_kwin_idle, "
+            "and GNOME's idle monitor is not running.");
     if (wayland)
         return QStringLiteral("No idle source: no Wayland compositor answers at WAYLAND_DISPLAY.");
     if (Set("DISPLAY"))

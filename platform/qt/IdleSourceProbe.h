@@ -6,8 +6,10 @@
 // X server, asked once when called.
 #pragma once
 
+#include "platform/qt/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QString>
 
 // bus is the session bus to look for GNOME's idle monitor on.
-QString DescribeIdleSource(QDBusConnection bus = QDBusConnection::sessionBus());
+QString DescribeIdleSource(QDBusConnection bus = SessionBusIfRunning());

@@ -132,7 +132,8 @@ void ScreenKeepAwake::HoldBus() {
     if (!connection.isConnected())
         return;
     QDBusConnectionInterface* bus = connection.interface();
-    if (cookie == 0 && bus->isServiceRegistered(kScreenSaverName).value()) {
+    // A request still on its way counts as held: its answer is kept.
+    if (cookie == 0 && !Pending(ReplyKind::Cookie) && bus->isServiceRegistered(kScreenSaverName).value()) {
         QDBusMessage call = QDBusMessage::createMethodCall(kScreenSaverName, "/org/freedesktop/ScreenSaver",
                                                            "org.freedesktop.ScreenSaver", "Inhibit");
         call << QString::fromLatin1(kApplication) << QString::fromLatin1(kReason);
@@ -140,7 +141,7 @@ void ScreenKeepAwake::HoldBus() {
     }
     const bool portal = bus->isServiceRegistered(kPortalName).value() ||
                         bus->activatableServiceNames().value().contains(kPortalName);
-    if (portalRequest.isEmpty() && portal) {
+    if (portalRequest.isEmpty() && !Pending(ReplyKind::PortalRequest) && portal) {
         QDBusMessage call = QDBusMessage::createMethodCall(kPortalName, "/org/freedesktop/portal/desktop",
                                                            "org.freedesktop.portal.Inhibit", "Inhibit");
         QVariantMap options;
@@ -150,8 +151,13 @@ void ScreenKeepAwake::HoldBus() {
     }
 }
 
+bool ScreenKeepAwake::Pending(ReplyKind kind) const {
+    return std::any_of(pending.begin(), pending.end(),
+                       [kind](const auto& entry) { return entry.second == kind; });
+}
+
 void ScreenKeepAwake::Send(const QDBusMessage& call, ReplyKind kind) {
-    auto* watcher = new QDBusPendingCallWatcher(connection.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(connection.asyncCall(call, kRequestTimeoutMs), this);
     pending.emplace_back(watcher, kind);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* reply) {
         TakeReply(reply);

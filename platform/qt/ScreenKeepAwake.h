@@ -14,6 +14,8 @@
 // bus, so that a program about to end has really given its inhibitors back.
 #pragma once
 
+#include "platform/qt/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
@@ -33,13 +35,14 @@ class ScreenKeepAwake : public QObject {
     Q_OBJECT
 public:
     static constexpr uint kPortalInhibitIdle = 8;
-    // The longest Release waits for the bus.
+    // The longest a request may go unanswered, and the longest Release
+    // waits for each release it sends.
+    static constexpr int kRequestTimeoutMs = 2000;
     static constexpr int kReleaseTimeoutMs = 1000;
 
     using WindowList = std::function<std::vector<QWindow*>()>;
 
-    explicit ScreenKeepAwake(WindowList tankWindows,
-                             QDBusConnection connection = QDBusConnection::sessionBus());
+    explicit ScreenKeepAwake(WindowList tankWindows, QDBusConnection connection = SessionBusIfRunning());
     ~ScreenKeepAwake() override; // Release()
 
     // Follows the tank windows from now on.
@@ -63,6 +66,7 @@ private:
     enum class ReplyKind { Cookie, PortalRequest };
     void Send(const QDBusMessage& call, ReplyKind kind);
     void TakeReply(QDBusPendingCallWatcher* watcher);
+    bool Pending(ReplyKind kind) const;
     void UpdateWayland(const std::vector<QWindow*>& shown);
     void DropWayland();
 

@@ -13,6 +13,8 @@
 
 #include "platform/IdleInhibit.h"
 
+#include "platform/qt/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
@@ -28,7 +30,7 @@ class ScreenSaverService : public QObject, protected QDBusContext, public IdleIn
 public:
     static constexpr const char* kServiceName = "org.freedesktop.ScreenSaver";
 
-    explicit ScreenSaverService(QDBusConnection connection = QDBusConnection::sessionBus(),
+    explicit ScreenSaverService(QDBusConnection connection = SessionBusIfRunning(),
                                 QObject* parent = nullptr);
     ~ScreenSaverService() override;
 

@@ -9,6 +9,8 @@
 #include "platform/IdleInhibit.h"
 #include "platform/qt/ScreenSaverService.h"
 
+#include "platform/qt/SessionBus.h"
+
 #include <QDBusConnection>
 #include <memory>
 
@@ -19,7 +21,7 @@ public:
     // How long a question to the session manager may take.
     static constexpr int kCallTimeoutMs = 500;
 
-    explicit SessionInhibitors(QDBusConnection connection = QDBusConnection::sessionBus());
+    explicit SessionInhibitors(QDBusConnection connection = SessionBusIfRunning());
     ~SessionInhibitors() override;
 
     // Starts serving org.freedesktop.ScreenSaver when nobody offers it.

@@ -43,6 +43,7 @@ cases=(
     "-u DISPLAY|-|1|err|^vornarium: cannot open display \(DISPLAY is not set\)$"
     "DISPLAY=:9999|-|1|err|^vornarium: cannot open display :9999$"
     "DISPLAY=:9999|--root|1|err|^vornarium: cannot open display :9999$"
+    "DISPLAY=:9999|--saver-settings|1|err|^vornarium: cannot open display :9999$"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r environment arguments code stream pattern <<<"$case"

@@ -1,5 +1,6 @@
 // A session bus of the test's own: a dbus-daemon started for the fixture and
-// ended with it, and a helper that waits for an asynchronous call while the
+// ended with it, which starts no services (the machine's desktop portal
+// must not answer in a stand-in's place), and a helper that waits for an asynchronous call while the
 // event loop runs (the services under test answer on this same thread).
 #pragma once
 
@@ -9,13 +10,21 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryFile>
 #include <functional>
 
 class PrivateSessionBus {
 public:
     PrivateSessionBus() {
+        if (!config.open())
+            return;
+        config.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
+                     "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        config.flush();
         daemon.setProgram("dbus-daemon");
-        daemon.setArguments({"--session", "--nofork", "--nopidfile", "--print-address=1"});
+        daemon.setArguments(
+            {"--config-file=" + config.fileName(), "--nofork", "--nopidfile", "--print-address=1"});
         daemon.start();
         if (daemon.waitForStarted(5000) && daemon.waitForReadyRead(5000))
             address = QString::fromUtf8(daemon.readLine()).trimmed();
@@ -38,6 +47,7 @@ public:
     }
 
 private:
+    QTemporaryFile config;
     QProcess daemon;
     QString address;
     QStringList names;
