@@ -22,3 +22,10 @@ extern const FishGl kOpenGlFishCalls;
 extern const FishGl kBatchedFishCalls;
 // Draws and forgets what kBatchedFishCalls gathered; nothing when empty.
 void FlushFishBatch();
+
+// The view volume the batches are tested against, as the clip-from-world
+// matrix (column-major) of this frame; null: every batch is drawn.
+void SetFishBatchView(const double* clipFromWorld);
+// The world position of the fish whose vertices are gathered next (its
+// model only turns about that point).
+void SetFishBatchOrigin(float x, float y, float z);
