@@ -2,9 +2,10 @@
 // drawn with one call per strip, instead of three immediate-mode calls per
 // vertex (about 150 000 calls a frame for 50 fish). The renderer gets the
 // same primitives with the same attributes in the same order; what that
-// leaves of a difference is measured by the identity runs. Afterwards the current normal and texture
-// coordinate are those of the last vertex, as immediate mode leaves them,
-// because the surfaces drawn next without their own normal are lit by it.
+// leaves of a difference is measured by the identity runs. Afterwards the
+// current normal and texture coordinate are those of the last vertex, as
+// immediate mode leaves them, because the surfaces drawn next without their
+// own normal are lit by it.
 //
 // Most fish are outside the view at any moment (the tank is far wider than
 // the view). A fish wholly beyond one side of the view volume gives no

@@ -18,7 +18,9 @@ extern FishGl fishGl;
 extern const FishGl kOpenGlFishCalls;
 
 // The same calls gathered into a client vertex array and drawn by
-// FlushFishBatch (fish/FishBatch.cpp): the same pixels for far fewer calls.
+// FlushFishBatch (fish/FishBatch.cpp): far fewer calls; the identity runs
+// measure a step of 1 on a few pixels in about one frame in 150 against
+// immediate mode.
 extern const FishGl kBatchedFishCalls;
 // Draws and forgets what kBatchedFishCalls gathered; nothing when empty.
 void FlushFishBatch();

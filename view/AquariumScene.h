@@ -159,8 +159,8 @@ public:
     float lightAmbient[4] = {1, 1, 1, 1};
     float lightDiffuse[4] = {1, 1, 1, 1};
 
-    // The cheaper ways to draw the same picture this scene may take (see
-    // FrameOptions); FrameOptions::Plain() is the plain path the identity
-    // runs and the benchmark compare against. Set before Startup.
+    // The cheaper ways of drawing this scene may take (see FrameOptions);
+    // FrameOptions::Plain() is the plain path the identity runs and the
+    // benchmark compare against. Set before Startup.
     FrameOptions options;
 };

@@ -10,8 +10,9 @@ constexpr float kBuiltInHeight = kBuiltInTop - kBuiltInBottom;
 
 // Below this many texels per pixel GL_LINEAR_MIPMAP_NEAREST samples only the
 // full-size level (it rounds log2 of the figure to the nearest level), which
-// is exactly what GL_LINEAR does without working out a level for every
-// pixel. The limit keeps a margin below 2^0.5 for the renderer's approximate
+// is what GL_LINEAR does without working out a level for every pixel (the
+// identity runs measure this cut alone as byte-exact over 300 frames).
+// The limit keeps a margin below 2^0.5 for the renderer's approximate
 // logarithm.
 constexpr double kFullSizeLevelLimit = 1.366; // 2^0.45
 } // namespace
