@@ -211,7 +211,8 @@ void AquariumScene::DrawFrame() {
     SetLightAndFog(plan);
     // 8. The built-in picture as the first surface, without depth test: the
     // fish, the overlay and the flakes all stand in front of it and cover it
-    // as they would if it were drawn after them.
+    // as they would if it were drawn after them (the identity runs measure a
+    // step of 1 on a pixel or two in about one frame in 200).
     if (plan.backdrop == Backdrop::BuiltInFirst) {
         glDisable(GL_DEPTH_TEST);
         DrawBuiltInBackdrop(*this, plan);

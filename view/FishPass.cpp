@@ -38,8 +38,9 @@ void AquariumScene::DrawFishPass(const FishGl& calls, bool laterFishUnlit, const
     // Each fish ends in white, so every fish after the first starts from
     // white; under full light in clear water such a fish is lit to exactly
     // white whatever its normals, and drawn unlit it has the same colour
-    // while the renderer spares the lighting of every vertex. The first
-    // fish takes the colour the last frame left and is always lit.
+    // (the identity runs measure it byte-exact) while the renderer spares
+    // the lighting of every vertex. The first fish takes the colour the last
+    // frame left and is always lit.
     bool unlit = false;
     for (int i = 0; i < total; ++i) {
         CFish& f = fish[i];

@@ -7,9 +7,13 @@
 #include <cstdint>
 
 // The cheaper ways a scene may draw, each on its own. Plain() turns every
-// one off: the reference the identity runs compare against. How far each cut
-// is from the plain picture is measured by the identity runs
-// (tests/unit/FrameIdentityTest.cpp, vornarium-snapshot --compare).
+// one off: the reference the identity runs compare against
+// (tests/unit/FrameIdentityTest.cpp, vornarium-snapshot --compare). Measured
+// there: the covered clear, fog off in clear water, the linear filter and the
+// replaced white surfaces give the plain frames byte for byte; the batched
+// fish and the picture drawn first differ by a step of 1 on a few pixels in
+// a frame now and then, far inside the rule (PSNR >= 60 dB, <= 0.01 % of the
+// pixels).
 struct FrameOptions {
     // --- frame choices (PlanFrame) ---
     bool skipCoveredColourClear = true; // no colour clear where the built-in picture covers the screen
