@@ -15,7 +15,8 @@
 // minutes of one core each, so the suite runs them for the default tank at
 // both sizes and for fog 10, and the other cases for 600 frames (past the
 // overlay and two flake drops); VORNARIUM_IDENTITY_FULL=1 runs every case at
-// both sizes at full length. Under a sanitizer every run is cut to 20 frames.
+// both sizes at full length. Under a sanitizer each case makes one run of 20
+// frames.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -139,7 +140,7 @@ TEST_P(FrameIdentity, EveryFrameKeepsThePictureRule) {
         const RunResult first = Compare(folder, settings, size.w, size.h, size.frames, c.extra);
         std::printf("%s %s", c.name, first.figures.c_str());
         EXPECT_EQ(first.status, 0) << c.name << ": " << first.figures;
-        if (!KeptLevel(folder))
+        if (kSanitized || !KeptLevel(folder))
             continue; // a tank without the built-in picture keeps nothing
         const RunResult later = Compare(folder, settings, size.w, size.h, 120, c.extra);
         EXPECT_EQ(later.status, 0) << c.name << " from the kept level: " << later.figures;
@@ -174,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
 // pixels in about one frame in 150) and the picture drawn first (a step of 1
 // on a pixel or two in about one frame in 200).
 TEST_F(IdentityRunner, ExactCutsDrawThePlainFrames) {
+    if (kSanitized)
+        GTEST_SKIP() << "a measure of pixels, not of memory: the plain build runs it";
     const std::string settings = std::string("[Aquarium Settings]\nQIPAONUM=0\n") + kFiftyFish;
     struct Cut {
         const char* options;
