@@ -70,7 +70,7 @@ int RunProbe(int w, int h, int frames, bool plain) {
         StartPicturePrefetch(FindStorageDirectory(), FindCacheDirectory());
     OffscreenContext context(w, h);
     auto scene = std::make_unique<AquariumScene>();
-    scene->frameCutsOn = !plain;
+    scene->options = plain ? FrameOptions::Plain() : FrameOptions{};
     const bool started = context.ok() && scene->Startup(w, h);
     StopPicturePrefetch();
     if (!started)

@@ -267,7 +267,7 @@ void TimeCuts(int w, int h, int frames) {
     std::vector<double> cpu[2], mainCpu[2], wall[2];
     for (int i = 0; i < 2 * frames; ++i) {
         const int plain = (i / 2 + i) % 2; // on, off, off, on, ...: neither side always goes first
-        bench.scene->frameCutsOn = plain == 0;
+        bench.scene->options = plain == 0 ? FrameOptions{} : FrameOptions::Plain();
         const double c0 = CpuMilliseconds(), m0 = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const auto t0 = Clock::now();
         bench.scene->DrawFrame();
@@ -276,7 +276,7 @@ void TimeCuts(int w, int h, int frames) {
         mainCpu[plain].push_back(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - m0);
         wall[plain].push_back(Milliseconds(t0, t1));
     }
-    bench.scene->frameCutsOn = true;
+    bench.scene->options = FrameOptions{};
     const Figures cutCpu = Summarise(cpu[0]), plainCpu = Summarise(cpu[1]);
     const Figures cutMain = Summarise(mainCpu[0]), plainMain = Summarise(mainCpu[1]);
     const Figures cutWall = Summarise(wall[0]), plainWall = Summarise(wall[1]);

@@ -1,19 +1,22 @@
 // The body model's vertices gathered into one client array per fish and
-// drawn with a few calls per fish, instead of three immediate-mode
-// calls per vertex (about 150 000 calls a frame for 50 fish). The renderer
-// gets the same primitives with the same attributes in the same order, so
-// the pixels are the same; afterwards the current normal and texture
-// coordinate are those of the last vertex, as immediate mode leaves them,
-// because the surfaces drawn next without their own normal are lit by it.
+// drawn with one call per strip, instead of three immediate-mode calls per
+// vertex (about 150 000 calls a frame for 50 fish). The renderer gets the
+// same primitives with the same attributes in the same order; what that
+// leaves of a difference is measured by the identity runs. Afterwards the
+// current normal and texture coordinate are those of the last vertex, as
+// immediate mode leaves them, because the surfaces drawn next without their
+// own normal are lit by it.
 //
 // Most fish are outside the view at any moment (the tank is far wider than
-// the view). A fish whose every vertex lies beyond one and the same side of
-// the view volume gives no pixel: the renderer would transform, light and
-// clip all its vertices only to throw every triangle away. Such a batch is
-// not sent at all; the test keeps a margin, so a fish at the edge is drawn.
+// the view). A fish wholly beyond one side of the view volume gives no
+// pixel: the renderer would transform, light and clip all its vertices only
+// to throw every triangle away. Such a batch is not sent at all; the test
+// uses a sphere around the fish and keeps a margin, so a fish at the edge
+// is drawn.
 #include "fish/FishGl.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -73,76 +76,70 @@ void BatchVertex3(const float p[3]) {
     vertices[vertexCount++] = {texCoord[0], texCoord[1], normal[0], normal[1], normal[2], p[0], p[1], p[2]};
     ++strips[stripCount].count;
 }
-// True when every gathered vertex lies clearly beyond one and the same
-// plane of the view volume under the current matrices: then every triangle
-// would be clipped away whole.
+// The view volume's six planes in world coordinates, set once per frame by
+// the fish pass; none: every batch is drawn.
+struct ViewPlane {
+    double a, b, c, d, length; // inside where a x + b y + c z + d >= 0; length = |(a, b, c)|
+};
+ViewPlane viewPlanes[6];
+bool viewKnown = false;
+float origin[3] = {0, 0, 0}; // where the current fish's model stands in the world
+
+// True when the sphere around the fish's origin through its farthest
+// gathered vertex lies clearly beyond one plane of the view volume: then
+// every triangle would be clipped away whole. The fish's model turns about
+// its origin, so the sphere holds every vertex however it is turned; no
+// matrix is read back from GL.
 bool BatchOutsideView() {
-    float modelview[16], projection[16], m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) {
-            double sum = 0;
-            for (int k = 0; k < 4; ++k)
-                sum += static_cast<double>(projection[k * 4 + r]) * modelview[c * 4 + k];
-            m[c * 4 + r] = static_cast<float>(sum);
-        }
-    // Planes: x > w, x < -w, y > w, y < -w, z > w, z < -w (clip coordinates).
-    bool outside[6] = {true, true, true, true, true, true};
+    if (!viewKnown)
+        return false;
+    float radius2 = 0;
     for (int i = 0; i < vertexCount; ++i) {
         const BatchVertex& v = vertices[i];
-        double clip[4];
-        for (int r = 0; r < 4; ++r)
-            clip[r] = static_cast<double>(m[r]) * v.x + static_cast<double>(m[4 + r]) * v.y +
-                      static_cast<double>(m[8 + r]) * v.z + m[12 + r];
-        // A margin far above any rounding of the renderer's own transform.
-        const double w = clip[3], margin = 1e-3 * (std::fabs(w) + 1);
-        for (int axis = 0; axis < 3; ++axis) {
-            outside[2 * axis] = outside[2 * axis] && clip[axis] > w + margin;
-            outside[2 * axis + 1] = outside[2 * axis + 1] && clip[axis] < -w - margin;
-        }
-        if (!(outside[0] || outside[1] || outside[2] || outside[3] || outside[4] || outside[5]))
-            return false;
+        radius2 = std::max(radius2, v.x * v.x + v.y * v.y + v.z * v.z);
     }
-    return true;
+    const double radius = std::sqrt(static_cast<double>(radius2));
+    constexpr double kMargin = 0.01; // world units, far above any rounding of the renderer's transform
+    for (const ViewPlane& p : viewPlanes) {
+        const double value = p.a * origin[0] + p.b * origin[1] + p.c * origin[2] + p.d;
+        if (value < -(radius + kMargin) * p.length)
+            return true;
+    }
+    return false;
 }
 
-// Consecutive quad strips go to the renderer as one indexed quad strip:
-// between two strips the last vertex of the first and the first vertex of
-// the second each stand twice, so every quad at a seam has two equal
-// corners, no area and no pixel, while every quad of the strips themselves
-// keeps its four vertices in their order. The renderer's vertex cache
-// transforms a repeated index once. Other primitives are drawn one by one.
+// Every strip as its own draw, as immediate mode sends it. Strips joined
+// into one indexed strip through repeated corners (quads of no area) drew
+// other pixels at fin edges, up to 27 levels on a few pixels in 7 of 300
+// frames at 1280x720; drawn one by one the frames measure as the plain
+// path's but for a step of 1 on 2 pixels in 1 of 300 frames.
 void DrawStrips() {
-    static unsigned short indices[kVertexCapacity + 4 * kStripCapacity];
-    static_assert(kVertexCapacity <= 65536, "indices are 16 bits");
-    for (int i = 0; i < stripCount;) {
-        if (strips[i].mode != GL_QUAD_STRIP) {
-            glDrawArrays(strips[i].mode, strips[i].first, strips[i].count);
-            ++i;
-            continue;
-        }
-        int n = 0;
-        for (; i < stripCount && strips[i].mode == GL_QUAD_STRIP; ++i) {
-            const int count = strips[i].count & ~1; // an odd last vertex is no quad's
-            if (count < 4)
-                continue;
-            const unsigned short first = static_cast<unsigned short>(strips[i].first);
-            if (n > 0) {
-                const unsigned short last = indices[n - 1];
-                indices[n++] = last;
-                indices[n++] = last;
-                indices[n++] = first;
-                indices[n++] = first;
-            }
-            for (int k = 0; k < count; ++k)
-                indices[n++] = static_cast<unsigned short>(first + k);
-        }
-        if (n > 0)
-            glDrawElements(GL_QUAD_STRIP, n, GL_UNSIGNED_SHORT, indices);
-    }
+    for (int i = 0; i < stripCount; ++i)
+        glDrawArrays(strips[i].mode, strips[i].first, strips[i].count);
 }
 } // namespace
+
+void SetFishBatchView(const double* clipFromWorld) {
+    viewKnown = clipFromWorld != nullptr;
+    if (!viewKnown)
+        return;
+    const double* m = clipFromWorld;
+    // Planes: w - x, w + x, w - y, w + y, w - z, w + z, each >= 0 inside.
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = 0; side < 2; ++side) {
+            const double sign = side == 0 ? -1 : 1;
+            ViewPlane& p = viewPlanes[2 * axis + side];
+            p.a = m[3] + sign * m[axis];
+            p.b = m[7] + sign * m[4 + axis];
+            p.c = m[11] + sign * m[8 + axis];
+            p.d = m[15] + sign * m[12 + axis];
+            p.length = std::sqrt(p.a * p.a + p.b * p.b + p.c * p.c);
+        }
+}
+
+void SetFishBatchOrigin(float x, float y, float z) {
+    origin[0] = x, origin[1] = y, origin[2] = z;
+}
 
 const FishGl kBatchedFishCalls = {BatchBegin, BatchEnd, BatchNormal, BatchTexCoord, BatchVertex3};
 

@@ -18,7 +18,16 @@ extern FishGl fishGl;
 extern const FishGl kOpenGlFishCalls;
 
 // The same calls gathered into a client vertex array and drawn by
-// FlushFishBatch (fish/FishBatch.cpp): the same pixels for far fewer calls.
+// FlushFishBatch (fish/FishBatch.cpp): far fewer calls; the identity runs
+// measure a step of 1 on a few pixels in about one frame in 150 against
+// immediate mode.
 extern const FishGl kBatchedFishCalls;
 // Draws and forgets what kBatchedFishCalls gathered; nothing when empty.
 void FlushFishBatch();
+
+// The view volume the batches are tested against, as the clip-from-world
+// matrix (column-major) of this frame; null: every batch is drawn.
+void SetFishBatchView(const double* clipFromWorld);
+// The world position of the fish whose vertices are gathered next (its
+// model only turns about that point).
+void SetFishBatchOrigin(float x, float y, float z);

@@ -68,7 +68,7 @@ bool AquariumScene::Startup(int screenW, int screenH, const AquariumScene* share
     // Nothing draws the floor's three pictures: with the cheaper paths on
     // they are never loaded, which spares the start-up their decoding and
     // the run about 11 MiB of texture memory.
-    if (!frameCutsOn)
+    if (!options.skipFloorTextures)
         terrain.LoadTextures();
     PlaceFish();
     for (CFoodFlake& flake : flakes)
@@ -76,7 +76,7 @@ bool AquariumScene::Startup(int screenW, int screenH, const AquariumScene* share
     SetUpFog();
     // Start-up frees megabytes of decoding buffers that the allocator would
     // otherwise keep for the whole run.
-    if (frameCutsOn)
+    if (options.trimMemory)
         malloc_trim(0);
     return AssetFailures() == failuresBefore;
 }

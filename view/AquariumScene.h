@@ -19,11 +19,14 @@
 #include "platform/GlNames.h"
 #include "platform/Random.h"
 #include "settings/AquariumSettings.h"
+#include "view/FramePlan.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+struct FishGl;
 
 class OutlineFont; // view/OverlayText.cpp
 
@@ -40,7 +43,7 @@ struct SceneGlObjects {
     void ReleaseFont(); // deletes the 256 glyph lists
 
     GlTexture backgroundTexture;
-    int backgroundSize[2] = {};  // its full-size level, read back on the first frame
+    int backgroundSize[2] = {};  // its full-size level, taken when it is loaded
     int backgroundMinFilter = 0; // the minifying filter last set on it
     GlTexture kindTextures[kKindCount];
     std::unique_ptr<OutlineFont> font; // the overlay's 256 glyph lists
@@ -83,24 +86,27 @@ public:
 
     // One complete picture. The caller presents it (swap) after it returns.
     void DrawFrame();
-    // Light level and fog density from the settings.
-    void SetLightAndFog();
+    // Light level and fog density as the plan gives them.
+    void SetLightAndFog(const FramePlan& plan);
     // Drops a new food flake into the first free slot every 501st frame.
     void DropFlake();
-    // Sets the bound built-in picture's minifying filter for the current
-    // camera: plain linear where that samples the same texels as the mipmaps.
-    void ChooseBackgroundFilter();
-    // True when the lit colour of a surface drawn now is white in every
-    // channel: full light and a white current colour.
-    bool LitColourIsWhite();
+    // Sets the bound built-in picture's minifying filter the plan chose
+    // (plain linear where that samples the same texels as the mipmaps),
+    // making the mipmaps the first time they are needed.
+    void ChooseBackgroundFilter(const FramePlan& plan);
 
     // --- fish population and frame pass ------------------------------------
     void PlaceFish(); // first runs SetUpBubbles, then places the fish
     // Emitter position from the floor grid, the 1000 particles and their
     // warm-up run.
     void SetUpBubbles();
-    // Every fish on screen: drawn as its kind, then steered towards food and
-    // away from the others.
+    // Every fish on screen: drawn as its kind through calls, then steered
+    // towards food and away from the others. laterFishUnlit: every fish but
+    // the first drawn unlit (the plan says when that is the same colour).
+    // clipFromWorld: this frame's view volume, which batched calls test each
+    // fish against; null: no fish is skipped.
+    void DrawFishPass(const FishGl& calls, bool laterFishUnlit, const double* clipFromWorld);
+    // The plain pass: OpenGL's own calls, every fish lit.
     void DrawFishPass();
     void RecordFishPosition(float x, float y, float z, int slot);
 
@@ -153,10 +159,8 @@ public:
     float lightAmbient[4] = {1, 1, 1, 1};
     float lightDiffuse[4] = {1, 1, 1, 1};
 
-    // Cheaper ways to draw the same picture (fog left off in clear water,
-    // plain linear sampling of the magnified background, glyphs built when
-    // first drawn). Every frame is identical either way; false draws the
-    // plain path, which the identity test and the benchmark compare against.
-    // Set before Startup.
-    bool frameCutsOn = true;
+    // The cheaper ways of drawing this scene may take (see FrameOptions);
+    // FrameOptions::Plain() is the plain path the identity runs and the
+    // benchmark compare against. Set before Startup.
+    FrameOptions options;
 };

@@ -68,16 +68,27 @@ bool UploadCachedLevel(PrefetchedBackground* ahead, const std::string& cacheDire
     UploadColorKeyedTexture(level.rgba, info, texture, MipmapChain::Later);
     return true;
 }
+// The full-size level's size, which the frame plans its filter with; read
+// once here, at load, so no frame reads it back.
+void TakeBackgroundSize(SceneGlObjects& objects) {
+    objects.backgroundSize[0] = objects.backgroundSize[1] = 0;
+    if (objects.backgroundTexture.Name() == 0)
+        return;
+    glBindTexture(GL_TEXTURE_2D, objects.backgroundTexture.Name());
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &objects.backgroundSize[0]);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &objects.backgroundSize[1]);
+}
 } // namespace
 
 bool AquariumScene::LoadBackgroundTexture() {
     unsigned int backgroundTexture = 0; // the name made here, handed to glObjects
     PrefetchedBackground ahead;
     const bool prefetched = TakePrefetchedBackground(ahead);
-    const std::string cacheDirectory = frameCutsOn ? FindCacheDirectory() : std::string();
+    const std::string cacheDirectory = options.backgroundCache ? FindCacheDirectory() : std::string();
     if (!cacheDirectory.empty() &&
         UploadCachedLevel(prefetched ? &ahead : nullptr, cacheDirectory, &backgroundTexture)) {
         glObjects->backgroundTexture.Reset(backgroundTexture);
+        TakeBackgroundSize(*glObjects);
         return true;
     }
 
@@ -86,14 +97,16 @@ bool AquariumScene::LoadBackgroundTexture() {
     bool loaded = true;
     if (prefetched && !ahead.fromCache)
         UploadColorKeyedTexture(ahead.rgba, ahead.info, &backgroundTexture,
-                                frameCutsOn ? MipmapChain::Later : MipmapChain::Now);
+                                options.lazyMipmaps ? MipmapChain::Later : MipmapChain::Now);
     else
-        loaded = LoadAssetTexture(kAssetBackground, "BackGround0",
-                                  frameCutsOn ? AssetLoader::ColorKeyedLevelZero : AssetLoader::ColorKeyed,
-                                  &backgroundTexture);
+        loaded =
+            LoadAssetTexture(kAssetBackground, "BackGround0",
+                             options.lazyMipmaps ? AssetLoader::ColorKeyedLevelZero : AssetLoader::ColorKeyed,
+                             &backgroundTexture);
     glObjects->backgroundTexture.Reset(backgroundTexture);
     // A read-only run (the screen-saver mode) only reads the kept level.
     if (loaded && !cacheDirectory.empty() && !readOnlyRun)
         StoreResampledLevel(backgroundTexture, cacheDirectory);
+    TakeBackgroundSize(*glObjects);
     return loaded;
 }

@@ -3,15 +3,20 @@
 // and food flakes. Every setting is read here on every frame, so a change
 // made by a dialog shows in the next picture. The caller swaps buffers.
 //
+// Every choice between ways of drawing (clear or not, the picture first or
+// after the fish, replace or modulate, fog, fish lit or unlit, batched) is
+// made once per frame as a FramePlan (view/FramePlan.h); the steps below
+// follow it and never read GL state back to decide.
+//
 // State that carries into the next frame: fog and lighting are switched off
-// by the particle pass and step 14 and stay off until steps 9 and 8 of the
-// next frame; the blend function stays additive for the rest of the run. The
-// overlay sets the state it draws with itself and puts it back. With the
-// cheaper paths the built-in picture may be drawn before the overlay and the
-// fish instead of after them, when that gives the same pixels.
+// by the particle pass and step 14 and stay off until step 7 of the next
+// frame; the blend function stays additive for the rest of the run. The
+// overlay sets the state it draws with itself and puts it back.
 #include "view/AquariumScene.h"
 
 #include "assets/TextureLoader.h"
+#include "fish/FishGl.h"
+#include "view/FramePlan.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -22,15 +27,6 @@
 
 namespace {
 constexpr double kSweepStep = 0.03; // world units per frame on both camera axes
-
-// The background picture stands at the back of the tank as a quad at
-// kBackdropZ, the built-in one 80 units high, the user's picture a little
-// smaller; the eye looks at a point on the axis far behind it.
-constexpr float kBackdropZ = -95;
-constexpr float kBuiltInBottom = -40, kBuiltInTop = 40;
-constexpr float kBuiltInHeight = kBuiltInTop - kBuiltInBottom;
-constexpr float kUserPictureBottom = -38, kUserPictureTop = 39;
-constexpr float kLookAtZ = -500;
 
 // The settings come from a file anyone can edit, so every value may be at
 // either end of the int range: the arithmetic on them is done in double, and
@@ -80,6 +76,12 @@ struct BackdropTint {
     enum { None, Bytes, Floats } kind = None;
     GLubyte bytes[3] = {};
     float floats[3] = {};
+    // Exactly white as GL takes it: bytes of 255, or floats of 1.
+    bool IsWhite() const {
+        if (kind == Bytes)
+            return bytes[0] == 255 && bytes[1] == 255 && bytes[2] == 255;
+        return kind == Floats && floats[0] == 1 && floats[1] == 1 && floats[2] == 1;
+    }
 };
 
 BackdropTint TakeBackdropTint(AquariumScene& scene) {
@@ -120,61 +122,6 @@ void ApplyBackdropTint(const BackdropTint& tint) {
         glColor3f(tint.floats[0], tint.floats[1], tint.floats[2]);
 }
 
-// How many texels of a picture fall on one screen pixel, along the worse of
-// its two axes, for a quad at z = kBackdropZ spanning quadW x quadH world units. The
-// farthest corner sets the figure: the eye looks slightly sideways at the
-// quad while it sweeps, so the quad is not quite parallel to the screen.
-double TexelsPerPixel(int screenW, int screenH, float eyeX, float eyeZ, float left, float right, float quadH,
-                      int texW, int texH) {
-    const double dx = -eyeX, dz = double{kLookAtZ} - eyeZ; // towards the point the eye looks at
-    const double length = std::sqrt(dx * dx + dz * dz);
-    double depth = 0;
-    for (const double x : {static_cast<double>(left), static_cast<double>(right)})
-        depth = std::max(depth, ((x - eyeX) * dx + (double{kBackdropZ} - eyeZ) * dz) / length);
-    if (depth <= 0)
-        return HUGE_VAL; // the quad is not in front of the eye: nothing to gain
-    const double pixelsPerUnit = std::min(screenW, screenH) / (0.8 * depth);
-    const double texelsPerUnit =
-        std::max(texW / static_cast<double>(right - left), texH / static_cast<double>(quadH));
-    return texelsPerUnit / pixelsPerUnit;
-}
-
-// True when the built-in picture's quad, with its mirrored sides, covers
-// every pixel of the screen: then each pixel gets its colour this frame from
-// the quad or from what stands in front of it, and clearing the colour first
-// changes nothing. The four corner rays of the view must meet the plane
-// z = kBackdropZ in front of the eye, inside the near and far planes and a margin
-// inside the quad; the quad and the screen's preimage on its plane are both
-// convex, so the corners decide.
-bool BackdropCoversScreen(int screenW, int screenH, float eyeX, float eyeZ, float left, float right,
-                          float bottom, float top) {
-    constexpr double kMargin = 0.5; // world units, a few pixels at the quad's distance
-    const double fx = -eyeX, fz = double{kLookAtZ} - eyeZ, fl = std::sqrt(fx * fx + fz * fz);
-    const double f[3] = {fx / fl, 0, fz / fl};
-    const double s[3] = {-f[2], 0, f[0]}; // f x up, up = +y
-    const double u[3] = {0, 1, 0};        // s x f
-    const double halfW = screenW > screenH ? 0.4 * screenW / screenH : 0.4;
-    const double halfH = screenW > screenH ? 0.4 : 0.4 * screenH / screenW;
-    const double width = right - left;
-    const double height = top - bottom;
-    for (const double cx : {-halfW, halfW})
-        for (const double cy : {-halfH, halfH}) {
-            double d[3];
-            for (int i = 0; i < 3; ++i)
-                d[i] = f[i] + cx * s[i] + cy * u[i];
-            if (d[2] >= 0)
-                return false;
-            const double t = (double{kBackdropZ} - eyeZ) / d[2]; // also the depth: d is one unit along f
-            if (!(t > 1 + kMargin && t < 1000 - kMargin))
-                return false;
-            const double x = eyeX + t * d[0], y = t * d[1];
-            if (!(x > left - width + kMargin && x < right + width - kMargin &&
-                  y > bottom - height + kMargin && y < top + height - kMargin))
-                return false;
-        }
-    return true;
-}
-
 // One textured quad standing at the back of the tank, and around it the
 // picture going on as its own mirror image, one picture wide and high in
 // every direction, instead of leaving the clear colour showing past its
@@ -210,33 +157,34 @@ void DrawBackgroundQuad(float left, float right, float bottom, float top) {
     }
     glEnd();
 }
-// The built-in picture as the frame's first surface, without depth test,
-// where that gives the same pixels as drawing it after the fish: under full
-// light with a white tint it is drawn as its texels are (no lighting, no
-// current normal), and the fish, the overlay and the flakes all stand in
-// front of it, so they cover it either way. Drawn first, the renderer neither
-// reads nor writes the depth of every pixel of it; the pixels behind the
-// fish are then drawn too, which costs less. The colour the fish start from
-// is left as the last frame left it. False: nothing drawn, the picture goes
-// after the fish.
-bool DrawBackdropFirst(AquariumScene& scene, const BackdropTint& tint) {
-    if (tint.kind == BackdropTint::None)
-        return false; // the picture would take the colour the fish leave
-    GLfloat carried[4];
-    glGetFloatv(GL_CURRENT_COLOR, carried);
-    ApplyBackdropTint(tint);
-    const bool white = scene.LitColourIsWhite();
-    if (white) {
-        glBindTexture(GL_TEXTURE_2D, scene.glObjects->backgroundTexture.Name());
-        scene.ChooseBackgroundFilter();
+
+// The built-in picture's quad with this frame's filter; where the plan says
+// its lit colour is white, drawn as its texels (GL_REPLACE), which spares
+// the renderer the colour of every pixel.
+void DrawBuiltInBackdrop(AquariumScene& scene, const FramePlan& plan) {
+    glBindTexture(GL_TEXTURE_2D, scene.glObjects->backgroundTexture.Name());
+    scene.ChooseBackgroundFilter(plan);
+    if (plan.backdropReplace)
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-        glDisable(GL_DEPTH_TEST);
-        DrawBackgroundQuad(scene.tankLeft, scene.tankRight, kBuiltInBottom, kBuiltInTop);
-        glEnable(GL_DEPTH_TEST);
+    DrawBackgroundQuad(scene.tankLeft, scene.tankRight, kBuiltInBottom, kBuiltInTop);
+    if (plan.backdropReplace)
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    }
-    glColor4fv(carried);
-    return white;
+}
+
+// This frame's plan, from the settings, the camera as this frame's update
+// left it and the tint it took.
+FramePlan PlanThisFrame(const AquariumScene& scene, const BackdropTint& tint) {
+    const AquariumSettingsBlock& s = AquariumSettings;
+    FrameInputs in;
+    in.screenW = scene.screenWidth, in.screenH = scene.screenHeight;
+    in.eyeX = scene.cameraX, in.eyeZ = scene.cameraZoom - 3;
+    in.tankLeft = scene.tankLeft, in.tankRight = scene.tankRight;
+    in.background = s.BACKGROUND, in.showTerra = s.Show_Terra, in.userPicture = customBackgroundOn;
+    in.lightLevel = s.LIGHTQIANGDU, in.fogLevel = s.FOGNONGDU;
+    in.tintGiven = tint.kind != BackdropTint::None, in.tintWhite = tint.IsWhite();
+    in.depthClearedByCaller = scene.depthClearedByCaller;
+    in.backgroundW = scene.glObjects->backgroundSize[0], in.backgroundH = scene.glObjects->backgroundSize[1];
+    return PlanFrame(in, scene.options);
 }
 } // namespace
 
@@ -253,40 +201,40 @@ void AquariumScene::DrawFrame() {
     // 2. Everything below is placed in world units under the camera.
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    // 3. The automatic sweep or the hand-set view moves the eye before it is applied.
+    // 3. The automatic sweep or the hand-set view moves the eye before it is
+    // applied; the picture's tint is taken once (it advances its cycle).
     UpdateCamera(*this);
+    const bool anyBackdrop =
+        customBackgroundOn || (AquariumSettings.BACKGROUND == 0 && AquariumSettings.Show_Terra != 0);
+    const BackdropTint tint = anyBackdrop ? TakeBackdropTint(*this) : BackdropTint{};
+    // The frame's choices, made once before the first GL call that draws.
+    const FramePlan plan = PlanThisFrame(*this, tint);
     // 4. The eye looks down -z at a point far behind the tank.
     gluLookAt(cameraX, 0, cameraZoom - 3, 0, 0, kLookAtZ, 0, 1, 0);
     // 5. The whole screen, whatever the window's own size.
     glViewport(viewportX, viewportY, w, h);
-    // 6. A fresh picture every frame. Where the built-in picture will cover
-    // the whole screen, only the depth needs clearing, and not even that
-    // where the caller has cleared it.
-    const bool builtInBackdrop =
-        AquariumSettings.BACKGROUND == 0 && AquariumSettings.Show_Terra != 0 && !customBackgroundOn;
-    const bool colourCovered =
-        frameCutsOn && builtInBackdrop &&
-        BackdropCoversScreen(w, h, cameraX, cameraZoom - 3, tankLeft, tankRight, kBuiltInBottom, kBuiltInTop);
+    // 6. A fresh picture every frame; where the built-in picture covers the
+    // whole screen only the depth, and not even that where the caller cleared it.
     const GLbitfield clear =
-        (colourCovered ? 0 : GL_COLOR_BUFFER_BIT) | (depthClearedByCaller ? 0 : GL_DEPTH_BUFFER_BIT);
+        (plan.clearColour ? GL_COLOR_BUFFER_BIT : 0) | (plan.clearDepth ? GL_DEPTH_BUFFER_BIT : 0);
     if (clear != 0)
         glClear(clear);
-    // 7.-9. The overlay, then light and fog. The overlay sets its own state
-    // and puts it back, so with the cheaper paths light and fog are set
-    // first, and the built-in picture may then go before everything else.
-    const BackdropTint tint =
-        builtInBackdrop || customBackgroundOn ? TakeBackdropTint(*this) : BackdropTint{};
-    bool backdropDrawn = false;
-    if (frameCutsOn) {
-        SetLightAndFog();
-        backdropDrawn = builtInBackdrop && DrawBackdropFirst(*this, tint);
-        DrawOverlay();
-    } else {
-        DrawOverlay();
-        SetLightAndFog();
+    // 7. Light and fog. The overlay draws unlit and unfogged and puts the
+    // state back, so they may be set before it.
+    SetLightAndFog(plan);
+    // 8. The built-in picture as the first surface, without depth test: the
+    // fish, the overlay and the flakes all stand in front of it and cover it
+    // as they would if it were drawn after them (the identity runs measure a
+    // step of 1 on a pixel or two in about one frame in 200).
+    if (plan.backdrop == Backdrop::BuiltInFirst) {
+        glDisable(GL_DEPTH_TEST);
+        DrawBuiltInBackdrop(*this, plan);
+        glEnable(GL_DEPTH_TEST);
     }
+    // 9. The overlay text.
+    DrawOverlay();
     // 10. The user's own picture stands behind the fish while the slideshow is on.
-    if (customBackgroundOn) {
+    if (plan.backdrop == Backdrop::UserPicture) {
         ApplyBackdropTint(tint);
         glPushMatrix();
         glBindTexture(GL_TEXTURE_2D, currentPicture > 0 ? currentPicture : 0); // -1: no picture
@@ -295,23 +243,17 @@ void AquariumScene::DrawFrame() {
         glColor3f(1, 1, 1);
     }
     // 11. Every fish on screen: drawn, moved, steered towards food and away from others.
-    DrawFishPass();
+    double clipFromWorld[16];
+    ClipFromWorld(w, h, cameraX, cameraZoom - 3, kLookAtZ, clipFromWorld);
+    DrawFishPass(plan.fishBatched ? kBatchedFishCalls : kOpenGlFishCalls, plan.laterFishUnlit, clipFromWorld);
     // 12. The built-in picture, only when no picture of the user's is shown.
-    // Drawn first already, it leaves here the tint and texture it leaves
-    // when drawn here.
-    if (builtInBackdrop) {
+    // Its tint is the current colour the bubbles and the next frame's first
+    // fish take, whether the picture was drawn first or is drawn now.
+    if (plan.backdrop == Backdrop::BuiltInFirst || plan.backdrop == Backdrop::BuiltInAfter) {
         glPushMatrix();
         ApplyBackdropTint(tint);
-        glBindTexture(GL_TEXTURE_2D, glObjects->backgroundTexture.Name());
-        if (!backdropDrawn) {
-            ChooseBackgroundFilter();
-            const bool replace = frameCutsOn && LitColourIsWhite();
-            if (replace)
-                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-            DrawBackgroundQuad(tankLeft, tankRight, kBuiltInBottom, kBuiltInTop);
-            if (replace)
-                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        }
+        if (plan.backdrop == Backdrop::BuiltInAfter)
+            DrawBuiltInBackdrop(*this, plan);
         glPopMatrix();
     }
     // 13. Bubbles glow additively over everything, unfogged and without depth test.
@@ -348,64 +290,31 @@ void AquariumScene::DrawFrame() {
     // the overlay has just ended.
     const bool overlayJustEnded = overlayWasVisible && !overlayVisible;
     overlayWasVisible = overlayVisible;
-    if (frameCutsOn && ((framesDrawn < 2 && ++framesDrawn == 2) || overlayJustEnded))
+    if (options.trimMemory && ((framesDrawn < 2 && ++framesDrawn == 2) || overlayJustEnded))
         malloc_trim(0);
 }
 
-void AquariumScene::SetLightAndFog() {
-    // Light level: 0 is full light, 100 is black.
-    const float t = static_cast<float>((100.0 - AquariumSettings.LIGHTQIANGDU) * 0.01);
+void AquariumScene::SetLightAndFog(const FramePlan& plan) {
     for (int i = 0; i < 3; ++i)
-        lightAmbient[i] = lightDiffuse[i] = t;
+        lightAmbient[i] = lightDiffuse[i] = plan.lightLevel;
     glLightfv(GL_LIGHT1, GL_AMBIENT, lightAmbient);
     glLightfv(GL_LIGHT1, GL_DIFFUSE, lightDiffuse);
     glEnable(GL_LIGHTING);
-    // Fog density: 25 is clear water, 0 the densest fog. Clear water leaves
-    // every colour as it is, so fog is left off then: it costs every fragment.
     glDisable(GL_FOG);
-    const float density = static_cast<float>((25.0 - AquariumSettings.FOGNONGDU) * 0.0005);
-    glFogf(GL_FOG_DENSITY, density);
-    if (density != 0 || !frameCutsOn)
+    glFogf(GL_FOG_DENSITY, plan.fogDensity);
+    if (plan.fog)
         glEnable(GL_FOG);
 }
 
-void AquariumScene::ChooseBackgroundFilter() {
-    // Below this many texels per pixel GL_LINEAR_MIPMAP_NEAREST samples only
-    // the full-size level (it rounds log2 of the figure to the nearest level),
-    // which is exactly what GL_LINEAR does without working out a level for
-    // every pixel. The limit keeps a margin below 2^0.5 for the renderer's
-    // approximate logarithm.
-    constexpr double kFullSizeLevelLimit = 1.366; // 2^0.45
-    int* backgroundSize = glObjects->backgroundSize;
+void AquariumScene::ChooseBackgroundFilter(const FramePlan& plan) {
+    const int filter = plan.backdropLinear ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     int& backgroundMinFilter = glObjects->backgroundMinFilter; // the texture's, whoever draws it
-    if (backgroundSize[0] == 0) {
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &backgroundSize[0]);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &backgroundSize[1]);
-    }
-    const bool fullSizeOnly =
-        frameCutsOn &&
-        TexelsPerPixel(screenWidth, screenHeight, cameraX, cameraZoom - 3, tankLeft, tankRight,
-                       kBuiltInHeight, backgroundSize[0], backgroundSize[1]) < kFullSizeLevelLimit;
-    const int filter = fullSizeOnly ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     if (filter != backgroundMinFilter) {
-        if (!fullSizeOnly)
+        if (!plan.backdropLinear)
             EnsureMipmapChain(); // made the first time a frame needs it
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         backgroundMinFilter = filter;
     }
-}
-
-bool AquariumScene::LitColourIsWhite() {
-    // Full light: the light's ambient part alone (1) plus the scene's ambient
-    // (0.2) on a white material already reach 1 in every channel, so lighting
-    // clamps to white whatever the normal, and modulating the picture by
-    // white leaves every texel as it is. Drawing the texels as they are
-    // spares the renderer the colour of every pixel.
-    if (AquariumSettings.LIGHTQIANGDU > 0)
-        return false;
-    GLfloat colour[4];
-    glGetFloatv(GL_CURRENT_COLOR, colour);
-    return colour[0] == 1 && colour[1] == 1 && colour[2] == 1 && colour[3] == 1;
 }
 
 void AquariumScene::DropFlake() {

@@ -26,28 +26,31 @@ void AquariumScene::SetUpBubbles() {
 }
 
 void AquariumScene::DrawFishPass() {
+    DrawFishPass(kOpenGlFishCalls, false, nullptr);
+}
+
+void AquariumScene::DrawFishPass(const FishGl& calls, bool laterFishUnlit, const double* clipFromWorld) {
     KindRange ranges[kKindCount];
     const int total = LayOutKinds(AquariumSettings.Fish, ranges);
-    // Each fish's strips go to GL as client arrays with the cheaper paths on.
-    // A table put in by a test (a recorder) is left alone.
-    if (fishGl.Vertex == kOpenGlFishCalls.Vertex || fishGl.Vertex == kBatchedFishCalls.Vertex)
-        fishGl = frameCutsOn ? kBatchedFishCalls : kOpenGlFishCalls;
+    fishGl = calls;
+    SetFishBatchView(clipFromWorld);
 
-    // Under full light a fish drawn in white is lit to exactly white whatever
-    // its normals (see LitColourIsWhite): drawn unlit it has the same colour,
-    // and the renderer spares the lighting of every vertex. Each fish ends
-    // in white; the first one takes the colour the last frame left.
-    const bool litPass = frameCutsOn && glIsEnabled(GL_LIGHTING);
+    // Each fish ends in white, so every fish after the first starts from
+    // white; under full light in clear water such a fish is lit to exactly
+    // white whatever its normals, and drawn unlit it has the same colour
+    // (the identity runs measure it byte-exact) while the renderer spares
+    // the lighting of every vertex. The first fish takes the colour the last
+    // frame left and is always lit.
     bool unlit = false;
     for (int i = 0; i < total; ++i) {
         CFish& f = fish[i];
-        const bool white = litPass && LitColourIsWhite();
-        if (white != unlit) {
-            white ? glDisable(GL_LIGHTING) : glEnable(GL_LIGHTING);
-            unlit = white;
+        if (laterFishUnlit && i == 1) {
+            glDisable(GL_LIGHTING);
+            unlit = true;
         }
         glPushMatrix();
         glTranslatef(f.posX, f.posY, f.posZ);
+        SetFishBatchOrigin(f.posX, f.posY, f.posZ);
         for (int k = 0; k < kKindCount; ++k) {
             if (i < ranges[k].first || i >= ranges[k].first + ranges[k].count)
                 continue;
@@ -64,6 +67,8 @@ void AquariumScene::DrawFishPass() {
     }
     if (unlit)
         glEnable(GL_LIGHTING);
+    SetFishBatchView(nullptr);
+    fishGl = kOpenGlFishCalls;
     SeparateFish(fish, fishSnapshot, total);
 }
 

@@ -119,7 +119,7 @@ void AquariumScene::BuildOutlineFont() {
     font.face->FaceSize(kFaceSize);
     font.face->Depth(kExtrusion * kFaceSize);
     std::fill(std::begin(font.glyphBuilt), std::end(font.glyphBuilt), false);
-    if (frameCutsOn)
+    if (options.lazyGlyphs)
         return; // each glyph is built the first time a text uses it
     char every[kGlyphCount + 1];
     for (int code = 0; code < kGlyphCount; ++code)

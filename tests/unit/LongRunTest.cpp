@@ -24,17 +24,9 @@ namespace {
 constexpr int kFrames = 100000;
 constexpr float kStep = 0.3f; // the most a fish moves along one axis in a frame
 
-// While alive, the body model's GL calls do nothing.
-class MeshDiscarded {
-public:
-    MeshDiscarded() {
-        fishGl = {[](unsigned int) {}, [] {}, [](float, float, float) {}, [](float, float) {},
-                  [](const float*) {}};
-    }
-    ~MeshDiscarded() { fishGl = kOpenGlFishCalls; }
-    MeshDiscarded(const MeshDiscarded&) = delete;
-    MeshDiscarded& operator=(const MeshDiscarded&) = delete;
-};
+// The body model's GL calls doing nothing.
+const FishGl kMeshDiscarded = {[](unsigned int) {}, [] {}, [](float, float, float) {}, [](float, float) {},
+                               [](const float*) {}};
 
 bool Finite(const CFish& f) {
     const float values[] = {f.posX,   f.posY,        f.posZ,     f.heading, f.headingTarget,
@@ -78,10 +70,9 @@ TEST(LongRun, FiftyFishFor100000Frames) {
     int dropped = 0, eaten = 0, atBottom = 0;
     bool eatenBy[10] = {};
     int activeFrames[10] = {};
-    MeshDiscarded discarded;
 
     for (int frame = 0; frame < kFrames; ++frame) {
-        scene->DrawFishPass();
+        scene->DrawFishPass(kMeshDiscarded, false, nullptr);
         for (int i = 0; i < total; ++i) {
             const CFish& f = scene->fish[i];
             ASSERT_TRUE(Finite(f)) << "fish " << i << " frame " << frame;

@@ -29,14 +29,14 @@ TEST_P(SceneTeardown, ReleasesEveryTextureAndListThroughItsOwner) {
     OffscreenContext context(64, 48);
     ASSERT_TRUE(context.ok());
     auto scene = std::make_unique<AquariumScene>();
-    scene->frameCutsOn = GetParam();
+    scene->options = GetParam() ? FrameOptions{} : FrameOptions::Plain();
     ASSERT_TRUE(scene->Startup(64, 48));
     scene->DrawFrame(); // the first frame drops a flake, which keeps its disc
     scene->DrawFrame();
 
     std::vector<GlName> names = {{"background", scene->glObjects->backgroundTexture.Name(), false},
                                  {"bubble sprite", scene->particles.spriteTexture.Name(), false}};
-    if (!scene->frameCutsOn) {
+    if (!scene->options.skipFloorTextures) {
         names.push_back({"ground", scene->terrain.groundTexture.Name(), false});
         names.push_back({"water", scene->terrain.waterTexture.Name(), false});
         names.push_back({"light rays", scene->terrain.lightTexture.Name(), false});

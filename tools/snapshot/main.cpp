@@ -6,10 +6,17 @@
 //
 //   vornarium-snapshot --frames N [--width W] [--height H] [--out FILE.png] [--dump FILE] [--plain]
 //   vornarium-snapshot --kinds FILE.png [--cell WxH]
+//   vornarium-snapshot --compare --frames N [--width W] [--height H] [--cut NAME] [--overlay]
+//   [--user-picture]
 //
-// --plain draws every frame without the frame's cheaper paths (they leave the
-// picture the same; the identity test compares the two).
+// --plain draws every frame with the plain plan (FrameOptions::Plain()).
+// --compare draws a tank with the cheaper options and one with the plain plan
+// side by side and prints how far their frames are apart
+// (tools/snapshot/IdentityRun.h); --cut NAME[,NAME...] leaves only those options on,
+// --overlay shows the overlay in every frame, --user-picture shows a picture
+// of the user's.
 #include "platform/headless/OffscreenContext.h"
+#include "tools/snapshot/IdentityRun.h"
 #include "tools/snapshot/KindSheet.h"
 #include "tools/snapshot/SceneDump.h"
 #include "view/AquariumScene.h"
@@ -30,12 +37,17 @@ struct Options {
     std::string out, dump, kinds;
     int cellW = 100, cellH = 90; // the fish dialog's cells
     bool plain = false;          // the plain drawing path
+    bool compare = false;        // the cheaper options against the plain plan
+    IdentityRunOptions identity;
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: vornarium-snapshot --frames N [--width W] [--height H] [--out FILE.png] "
-                         "[--dump FILE] [--plain]\n"
-                         "       vornarium-snapshot --kinds FILE.png [--cell WxH]\n");
+    std::fprintf(stderr,
+                 "usage: vornarium-snapshot --frames N [--width W] [--height H] [--out FILE.png] "
+                 "[--dump FILE] [--plain]\n"
+                 "       vornarium-snapshot --kinds FILE.png [--cell WxH]\n"
+                 "       vornarium-snapshot --compare --frames N [--width W] [--height H] [--cut NAME] "
+                 "[--overlay] [--user-picture]\n");
     return 2;
 }
 
@@ -75,8 +87,11 @@ bool ParseCell(const std::string& text, int* w, int* h) {
 bool ParseOptions(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--plain") {
-            o->plain = true;
+        if (arg == "--plain" || arg == "--compare" || arg == "--overlay" || arg == "--user-picture") {
+            o->plain = o->plain || arg == "--plain";
+            o->compare = o->compare || arg == "--compare";
+            o->identity.overlayOn = o->identity.overlayOn || arg == "--overlay";
+            o->identity.userPicture = o->identity.userPicture || arg == "--user-picture";
             continue;
         }
         if (i + 1 >= argc)
@@ -93,6 +108,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             o->out = value;
         else if (arg == "--dump")
             o->dump = value;
+        else if (arg == "--cut")
+            o->identity.onlyCut = value;
         else if (arg == "--kinds")
             o->kinds = value;
         else if (arg == "--cell")
@@ -105,7 +122,13 @@ bool ParseOptions(int argc, char** argv, Options* o) {
         }
     }
     if (!o->kinds.empty())
-        return o->frames < 0 && o->out.empty() && o->dump.empty();
+        return o->frames < 0 && o->out.empty() && o->dump.empty() && !o->compare;
+    if (o->compare) {
+        o->identity.frames = o->frames;
+        o->identity.width = o->width;
+        o->identity.height = o->height;
+        return o->frames >= 0 && o->out.empty() && o->dump.empty() && !o->plain;
+    }
     return o->frames >= 0 && (!o->out.empty() || !o->dump.empty());
 }
 
@@ -116,7 +139,7 @@ int RunScene(const Options& o) {
         return 1;
     }
     auto scene = std::make_unique<AquariumScene>(); // the fish records draw their start values here
-    scene->frameCutsOn = !o.plain;
+    scene->options = o.plain ? FrameOptions::Plain() : FrameOptions{};
     if (!scene->Startup(o.width, o.height)) {
         std::fprintf(stderr, "vornarium-snapshot: the start-up sequence stopped early\n");
         return 1;
@@ -144,5 +167,7 @@ int main(int argc, char** argv) {
         return Usage();
     if (!options.kinds.empty())
         return WriteKindSheet(options.kinds, options.cellW, options.cellH) ? 0 : 1;
+    if (options.compare)
+        return RunIdentity(options.identity);
     return RunScene(options);
 }
