@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ScreenSaver.h"
 #include "app/TankSet.h"
+#include "app/Wallpaper.h"
 #include "assets/AssetFile.h"
 #include "assets/PicturePrefetch.h"
 #include "assets/UserPicture.h"
@@ -86,6 +87,8 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         return 2;
     case CommandLine::Action::RunScreenSaver:
         return RunScreenSaver(line.targetWindow, line.showFps, line.delayUs);
+    case CommandLine::Action::RunWallpaper:
+        return RunWallpaper(line);
     case CommandLine::Action::RunWindowed:
         break;
     }

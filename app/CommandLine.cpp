@@ -65,6 +65,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
     CommandLine line;
     bool root = false;
     bool windowGiven = false;
+    bool wallpaper = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
@@ -77,6 +78,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
         }
         if (argument == "--root" || argument == "-root") {
             root = true;
+            continue;
+        }
+        if (argument == "--wallpaper" || argument == "-wallpaper") {
+            wallpaper = true;
             continue;
         }
         if (argument == "--fps" || argument == "-fps") {
@@ -98,11 +103,22 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
             if (!ParseDelay(value, line.delayUs))
                 return Failure("'" + std::string(value) + "' is not a delay in microseconds (1 to " +
                                std::to_string(CommandLine::kMaxDelayUs) + ")");
+            line.delayGiven = true;
             continue;
         }
         if (argument.starts_with("-"))
             return Failure("unknown option '" + std::string(argument) + "'");
         return Failure("unexpected argument '" + std::string(argument) + "'");
+    }
+    // The wallpaper draws windows of its own: it cannot also draw into one
+    // it is given. A daemon's window in the environment does not count
+    // against it, as the command line says what to do.
+    if (wallpaper) {
+        if (root || windowGiven)
+            return Failure(std::string("'--wallpaper' cannot be combined with '") +
+                           (root ? "--root" : "--window-id") + "'");
+        line.action = CommandLine::Action::RunWallpaper;
+        return line;
     }
     // A daemon's window counts unless the command line names one.
     if (!windowGiven && screenSaverWindow != nullptr && *screenSaverWindow != '\0') {
@@ -125,10 +141,15 @@ std::string Usage() {
            "  --window-id ID      draw into the X window ID (decimal or 0x-hex);\n"
            "                      XSCREENSAVER_WINDOW in the environment means the same\n"
            "\n"
-           "Both modes:\n"
+           "Wallpaper mode (a tank per monitor behind every window, silent, saves nothing):\n"
+           "  --wallpaper         the desktop background (X11, or Wayland with the\n"
+           "                      wlr-layer-shell protocol: sway, Hyprland, KDE Plasma)\n"
+           "\n"
+           "Every mode:\n"
            "  --fps               show the frame rate and the CPU load in a corner\n"
            "  --delay MICROSECONDS\n"
-           "                      the time between two frames (1 to 1000000; 20000)\n"
+           "                      the time between two frames (1 to 1000000; 20000,\n"
+           "                      the wallpaper 40000 unless its setting says otherwise)\n"
            "\n"
            "  -h, --help          show this help and end\n"
            "      --version       show the version and end\n"

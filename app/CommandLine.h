@@ -11,6 +11,7 @@ struct CommandLine {
     enum class Action {
         RunWindowed,    // no options: the full-screen aquarium
         RunScreenSaver, // draw into targetWindow (0: the root window)
+        RunWallpaper,   // --wallpaper: a tank per monitor as the desktop background
         ShowHelp,       // print Usage() and end with 0
         ShowVersion,    // print the version and end with 0
         Error,          // print error and end with 2
@@ -19,6 +20,7 @@ struct CommandLine {
     unsigned long targetWindow = 0;
     bool showFps = false;          // --fps: frame rate and CPU load in a corner
     int delayUs = kDefaultDelayUs; // --delay: the time between two frames
+    bool delayGiven = false;       // --delay was on the command line
     std::string error;             // one line naming the offending argument
 };
 

@@ -13,6 +13,7 @@ RUN_PACKAGES=(
     qt6-base-dev libqt6opengl6-dev qt6-wayland
     libgl-dev libglu1-mesa-dev libosmesa6-dev libx11-dev
     libxrandr-dev # the screen-saver mode's monitors on the root window
+    libwayland-dev libwayland-bin libegl-dev wayland-protocols # the wallpaper's layer-shell surfaces on Wayland
     libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
     libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 zlib1g-dev
 )
@@ -33,6 +34,7 @@ TEST_PACKAGES=(
     libxfixes-dev
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils # an X server with two monitors (xrandr)
     weston # a Wayland compositor with two outputs, nested in the X server
+    openbox xcompmgr sway grim mutter dbus # the wallpaper under a window manager, a compositor, sway and GNOME
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play
