@@ -67,6 +67,7 @@ public:
         return wl_display_roundtrip(display) >= 0;
     }
     bool HasLayerShell() const { return compositor != nullptr && layerShell != nullptr; }
+    bool HasGnomeShell() const { return gnomeShell; }
 
     bool MakeContext() {
         egl = eglGetPlatformDisplay(EGL_PLATFORM_WAYLAND_KHR, display, nullptr);
@@ -237,6 +238,8 @@ private:
         } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
             self->layerShell = static_cast<zwlr_layer_shell_v1*>(
                 wl_registry_bind(registry, name, &zwlr_layer_shell_v1_interface, 1));
+        } else if (std::strcmp(interface, "gtk_shell1") == 0) {
+            self->gnomeShell = true; // GNOME's compositor offers it
         } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
             auto tank = std::make_unique<OutputTank>();
             tank->globalName = name;
@@ -285,20 +288,24 @@ private:
     wl_registry* registry = nullptr;
     wl_compositor* compositor = nullptr;
     zwlr_layer_shell_v1* layerShell = nullptr;
+    bool gnomeShell = false;
     EGLDisplay egl = EGL_NO_DISPLAY;
     EGLConfig config = nullptr;
     EGLContext context = EGL_NO_CONTEXT;
     std::vector<std::unique_ptr<OutputTank>> tanks; // stable addresses: listeners hold them
 };
 
-// The desktop's name for the message, from what the session says it is.
-std::string DesktopName() {
-    for (const char* variable : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0')
-            return value;
+// The desktop's name for the message: what the session says it is (the
+// last of a list such as "ubuntu:GNOME"), else GNOME where its compositor's
+// own global shows, else none.
+std::string DesktopName(bool gnomeShell) {
+    for (const char* variable : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"}) {
+        const std::string value = std::getenv(variable) != nullptr ? std::getenv(variable) : "";
+        const std::string last = value.substr(value.rfind(':') + 1);
+        if (!last.empty())
+            return last;
     }
-    return "this Wayland compositor";
+    return gnomeShell ? "GNOME" : "";
 }
 
 } // namespace
@@ -311,10 +318,12 @@ int RunWaylandWallpaper(bool showFps, int delayUs) {
     if (!wallpaper.Bind())
         return -1;
     if (!wallpaper.HasLayerShell()) {
-        std::fprintf(stderr,
-                     "vornarium: %s on Wayland has no layer for desktop backgrounds (wlr-layer-shell): "
-                     "--wallpaper works on X11, sway, Hyprland and KDE Plasma\n",
-                     DesktopName().c_str());
+        const std::string desktop = DesktopName(wallpaper.HasGnomeShell());
+        std::fprintf(
+            stderr,
+            "vornarium: --wallpaper cannot run on %s: its Wayland compositor has no background layer "
+            "(wlr-layer-shell); it runs on X11, sway, Hyprland and KDE Plasma\n",
+            desktop.empty() ? "this desktop" : desktop.c_str());
         return 2;
     }
     if (!wallpaper.MakeContext()) {
