@@ -76,6 +76,9 @@ public:
                 major * 100 + minor >= 105;
         if (randr)
             XRRSelectInput(dpy, root, RRScreenChangeNotifyMask);
+        // A monitor set or deleted on its own (xrandr --setmonitor) reaches
+        // clients only as a configure event of the root window.
+        XSelectInput(dpy, root, StructureNotifyMask);
         return true;
     }
 
@@ -117,6 +120,8 @@ public:
                 XNextEvent(dpy, &event);
                 if (randr && event.type == randrEvent + RRScreenChangeNotify) {
                     XRRUpdateConfiguration(&event);
+                    FollowMonitors();
+                } else if (event.type == ConfigureNotify && event.xconfigure.window == root) {
                     FollowMonitors();
                 } else if (event.type == MapNotify || event.type == UnmapNotify) {
                     for (Tank& tank : tanks) {

@@ -34,7 +34,7 @@ TEST_PACKAGES=(
     libxfixes-dev
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils # an X server with two monitors (xrandr)
     weston # a Wayland compositor with two outputs, nested in the X server
-    openbox xcompmgr sway grim mutter dbus # the wallpaper under a window manager, a compositor, sway and GNOME
+    openbox xcompmgr sway grim foot mutter dbus python3 # the wallpaper under a window manager, a compositor, sway and GNOME
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play

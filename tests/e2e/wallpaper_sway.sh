@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # --wallpaper under sway 1.7 headless with two outputs: a moving tank on each
 # output (grim per output), still moving beside a normal window, which the
-# wallpaper stays under; SIGTERM ends it and no settings were written. sway
+# wallpaper stays under; outputs added, switched off and on again; SIGTERM
+# ends it and no settings were written. sway
 # refuses to run as root: run as root (as CI does), the script runs sway and
 # its clients as an ordinary user of its own.
 source "$(dirname "$0")/common.bash"
 
-for tool in sway grim weston-flower swaymsg setpriv; do
+for tool in sway grim foot swaymsg setpriv python3; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup-deps.sh --test installs it)"
 done
 
@@ -44,7 +45,7 @@ socket_name() {
     return 1
 }
 poll 60 0.1 socket_name >/dev/null || fail "sway did not start: $(tail -5 "$SCRATCH/sway.log")"
-client_env=("${user_env[@]}" WAYLAND_DISPLAY="$(socket_name)")
+client_env=("${user_env[@]}" LANG=C.UTF-8 WAYLAND_DISPLAY="$(socket_name)")
 
 # Succeeds when output $1 shows a picture that changes within half a second
 # in rectangle $2 (WxH+X+Y of the output); else names it in $STILL.
@@ -60,15 +61,16 @@ output_moving() {
     differing=$(compare -metric AE "$SCRATCH/ra.ppm" "$SCRATCH/rb.ppm" null: 2>&1 >/dev/null || true)
     [[ $spread =~ ^[0-9]+$ ]] && ((spread > 20)) && awk -v n="${differing%% *}" 'BEGIN { exit !(n + 0 > 100) }'
 }
-# Succeeds when rectangle $2 of output $1 is one flat colour in two shots
-# half a second apart: a still window, not the tank.
+# Succeeds when rectangle $2 of output $1 is near one colour (a window's
+# shallow gradient) and the same in two shots half a second apart: a still
+# window, not the tank.
 output_still() {
     "${AS_USER[@]}" "${client_env[@]}" grim -o "$1" - >"$SCRATCH/a.png" 2>/dev/null || return 1
     sleep 0.5
     "${AS_USER[@]}" "${client_env[@]}" grim -o "$1" - >"$SCRATCH/b.png" 2>/dev/null || return 1
     convert "$SCRATCH/a.png" -alpha off -crop "$2" +repage "$SCRATCH/ra.ppm"
     convert "$SCRATCH/b.png" -alpha off -crop "$2" +repage "$SCRATCH/rb.ppm"
-    [ "$(convert "$SCRATCH/ra.ppm" -format '%[fx:int(1000*standard_deviation)]' info:)" = 0 ] &&
+    (($(convert "$SCRATCH/ra.ppm" -format '%[fx:int(1000*standard_deviation)]' info:) <= 5)) &&
         [ "$(compare -metric AE "$SCRATCH/ra.ppm" "$SCRATCH/rb.ppm" null: 2>&1 >/dev/null || true)" = 0 ]
 }
 
@@ -80,15 +82,57 @@ for output in HEADLESS-1 HEADLESS-2; do
         fail "no moving tank on $output; log: $(cat "$SCRATCH/aquarium.log")"
 done
 
-# A normal window over the first output (floating at 100,100, 200x200): its
-# middle stays the window's own colour while the tank moves around it.
-"${AS_USER[@]}" "${client_env[@]}" weston-flower >"$SCRATCH/flower.log" 2>&1 &
+sway_command() {
+    local ipc
+    ipc=$(ls "$RUNTIME"/sway-ipc.*.sock | head -n1)
+    "${AS_USER[@]}" "${client_env[@]}" SWAYSOCK="$ipc" swaymsg "$@"
+}
+sway_do() { sway_command "$@" >>"$SCRATCH/swaymsg.log" 2>&1; }
+
+# A normal window over the first output (an empty terminal, floating,
+# 200x200): its middle stays the window's own colour while the tank moves
+# around it.
+"${AS_USER[@]}" "${client_env[@]}" foot --app-id=vornarium-e2e-window -o colors.background=203040 sleep 600 \
+    >"$SCRATCH/window.log" 2>&1 &
 STARTED+=($!)
-poll 30 0.2 output_still HEADLESS-1 20x20+190+190 || fail "the window does not show over the wallpaper"
-output_moving HEADLESS-1 300x160+320+300 || fail "the tank beside the window stands still"
+# Prints the middle (X Y) of the window on its output, from sway's tree.
+window_middle() {
+    sway_command -t get_tree -r >"$SCRATCH/tree.json" 2>>"$SCRATCH/swaymsg.log" || return 1
+    python3 -c '
+import json, sys
+def find(node, output):
+    if node.get("type") == "output":
+        output = node["rect"]
+    if node.get("app_id") == "vornarium-e2e-window":
+        r = node["rect"]
+        return r["x"] - output["x"] + r["width"] // 2, r["y"] - output["y"] + r["height"] // 2
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        found = find(child, output)
+        if found:
+            return found
+middle = find(json.load(open(sys.argv[1])), None)
+print(*middle) if middle else sys.exit(1)' "$SCRATCH/tree.json"
+}
+poll 30 0.2 window_middle >/dev/null || fail "the window did not open; its log: $(cat "$SCRATCH/window.log")"
+read -r mx my < <(window_middle)
+poll 30 0.2 output_still HEADLESS-1 "20x20+$((mx - 10))+$((my - 10))" ||
+    fail "the window at $mx,$my does not show over the wallpaper; its log: $(cat "$SCRATCH/window.log")"
+output_moving HEADLESS-1 640x480+0+0 || fail "the tank around the window stands still"
 output_moving HEADLESS-2 640x480+0+0 || fail "the tank on the other output stands still"
 "${AS_USER[@]}" "${client_env[@]}" grim -o HEADLESS-1 - >"$BUILD/wallpaper-sway-1.png" # for a look by hand
 "${AS_USER[@]}" "${client_env[@]}" grim -o HEADLESS-2 - >"$BUILD/wallpaper-sway-2.png"
+
+# Outputs that come and go: a third one gets a tank, one switched off loses
+# its tank and nothing else, and switched on again gets one anew.
+sway_do create_output || fail "sway made no third output: $(cat "$SCRATCH/swaymsg.log")"
+sway_do output HEADLESS-3 resolution 640x480 position 1280 0
+poll 90 0.2 output_moving HEADLESS-3 640x480+0+0 || fail "no moving tank on the added output"
+sway_do output HEADLESS-2 disable
+poll 10 0.2 output_moving HEADLESS-1 640x480+0+0 || fail "a tank stopped when another output went"
+kill -0 "$wallpaper" 2>/dev/null || fail "the wallpaper ended when an output went: $(cat "$SCRATCH/aquarium.log")"
+sway_do output HEADLESS-2 enable
+poll 90 0.2 output_moving HEADLESS-2 640x480+0+0 || fail "no moving tank on the output switched on again"
+output_moving HEADLESS-3 640x480+0+0 || fail "the tank on the added output stopped"
 
 kill -TERM "$wallpaper"
 wait_until_ended "$wallpaper" || fail "SIGTERM left the wallpaper running"
