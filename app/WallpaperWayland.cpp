@@ -102,34 +102,41 @@ public:
                 SetUpSurface(*tank);
     }
 
-    // Returns when the compositor goes.
-    void Run(int delayUs) {
+    // Returns when the compositor goes (0), or 1 when a scene could not
+    // start and no other tank runs (its start-up said why).
+    int Run(int delayUs) {
         const int fd = wl_display_get_fd(display);
         const std::int64_t origin = NowUs();
         std::int64_t nextTick = origin;
         for (;;) {
             while (wl_display_prepare_read(display) != 0)
                 if (wl_display_dispatch_pending(display) < 0)
-                    return;
+                    return 0;
             if (wl_display_flush(display) < 0 && errno != EAGAIN) {
                 wl_display_cancel_read(display);
-                return;
+                return 0;
             }
             const std::int64_t now = NowUs();
             const int waitMs = static_cast<int>(std::max<std::int64_t>(0, (nextTick - now + 999) / 1000));
             pollfd connection{fd, POLLIN, 0};
             if (poll(&connection, 1, waitMs) > 0 && (connection.revents & POLLIN) != 0) {
                 if (wl_display_read_events(display) < 0)
-                    return;
+                    return 0;
             } else {
                 wl_display_cancel_read(display);
                 if ((connection.revents & (POLLHUP | POLLERR)) != 0)
-                    return;
+                    return 0;
             }
             if (wl_display_dispatch_pending(display) < 0)
-                return;
+                return 0;
             if (NowUs() >= nextTick) {
                 Tick();
+                const bool failed =
+                    std::any_of(tanks.begin(), tanks.end(), [](const auto& t) { return t->failed; });
+                const bool running = std::any_of(tanks.begin(), tanks.end(),
+                                                 [](const auto& t) { return t->scene != nullptr; });
+                if (failed && !running)
+                    return 1;
                 nextTick = NextTickTime(origin, delayUs, NowUs());
             }
         }
@@ -331,8 +338,8 @@ int RunWaylandWallpaper(bool showFps, int delayUs) {
         return 1;
     }
     wallpaper.SetUpOutputs();
-    wallpaper.Run(delayUs);
-    // The compositor went; the system reclaims the context with the process.
+    const int code = wallpaper.Run(delayUs);
+    // The system reclaims the context and the surfaces with the process.
     std::fflush(nullptr);
-    _exit(0);
+    _exit(code);
 }

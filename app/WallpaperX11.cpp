@@ -155,7 +155,8 @@ public:
         }
     }
 
-    bool HasTanks() const { return !tanks.empty(); }
+    // True when a scene could not start and no tank runs: nothing to show.
+    bool NothingStarted() const { return startFailed && tanks.empty(); }
 
 private:
     // The active monitors, the primary first; the whole screen where the
@@ -242,6 +243,7 @@ private:
         const AquariumScene* sharesWith = tanks.empty() ? nullptr : tanks.front().scene.get();
         tank.scene = StartWallpaperScene(monitor.width, monitor.height, sharesWith);
         if (!tank.scene) {
+            startFailed = true;
             glXMakeCurrent(dpy, None, nullptr);
             XDestroyWindow(dpy, tank.window);
             return;
@@ -270,6 +272,7 @@ private:
     bool randr = false;
     int randrEvent = 0;
     std::vector<Tank> tanks;
+    bool startFailed = false;
 };
 
 } // namespace
@@ -286,8 +289,9 @@ int RunX11Wallpaper(bool showFps, int delayUs) {
         return 1;
     }
     wallpaper.FollowMonitors();
-    if (!wallpaper.HasTanks())
+    if (wallpaper.NothingStarted())
         return 1; // start-up said why
+    // Without any monitor yet it waits for one.
     wallpaper.Run(delayUs);
     return 0;
 }

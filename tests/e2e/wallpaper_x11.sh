@@ -4,7 +4,8 @@
 # below everything and out of task bar and pager, takes no keyboard focus,
 # sits under an ordinary window and under another desktop window (a file
 # manager's icons), draws a moving tank where nothing covers it, writes no
-# settings and leaves nothing behind when SIGTERM ends it.
+# settings and leaves nothing behind when SIGTERM ends it. Without a
+# temporary folder or a display it ends with code 1.
 source "$(dirname "$0")/common.bash"
 
 for tool in openbox xcompmgr xprop; do
@@ -120,4 +121,14 @@ xcompmgr >"$SCRATCH/xcompmgr.log" 2>&1 &
 STARTED+=($!)
 poll 10 0.1 sh -c 'xprop -root | grep -q _NET_WM_CM_S0 || xdpyinfo -ext Composite >/dev/null'
 run_with xcompmgr
+
+# Where nothing can be shown it ends at once with code 1 and says why.
+code=0
+TMPDIR="$SCRATCH/missing" run_limited "$PROGRAM" --wallpaper 2>"$SCRATCH/err" || code=$?
+[ "$code" = 1 ] && grep -qx "vornarium: ERROR: Error Find TempPath." "$SCRATCH/err" ||
+    fail "without a temporary folder: exit code $code; $(cat "$SCRATCH/err")"
+code=0
+DISPLAY=:99999 run_limited "$PROGRAM" --wallpaper 2>"$SCRATCH/err" || code=$?
+[ "$code" = 1 ] && grep -qx "vornarium: cannot open display :99999" "$SCRATCH/err" ||
+    fail "without a display: exit code $code; $(cat "$SCRATCH/err")"
 echo "wallpaper_x11: ok"
