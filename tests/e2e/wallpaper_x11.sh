@@ -4,8 +4,9 @@
 # below everything and out of task bar and pager, takes no keyboard focus,
 # sits under an ordinary window and under another desktop window (a file
 # manager's icons), draws a moving tank where nothing covers it, writes no
-# settings and leaves nothing behind when SIGTERM ends it. Without a
-# temporary folder or a display it ends with code 1.
+# settings and leaves nothing behind when SIGTERM ends it. Its frame rate is
+# the setting's unless --delay gives another. Without a temporary folder or
+# a display it ends with code 1.
 source "$(dirname "$0")/common.bash"
 
 for tool in openbox xcompmgr xprop; do
@@ -121,6 +122,40 @@ xcompmgr >"$SCRATCH/xcompmgr.log" 2>&1 &
 STARTED+=($!)
 poll 10 0.1 sh -c 'xprop -root | grep -q _NET_WM_CM_S0 || xdpyinfo -ext Composite >/dev/null'
 run_with xcompmgr
+
+# The frame rate is the setting's unless --delay gives another: frames
+# counted by the preloaded swap counter over a few seconds. Only bounds
+# that a busy machine cannot break: never faster than asked, and --delay's
+# 20 frames a second well above the setting's 2.
+swaps() { od -An -t u8 "$SCRATCH/swaps" 2>/dev/null | tr -d ' '; }
+drawing() {
+    local count
+    count=$(swaps)
+    ((${count:-0} >= 2))
+}
+frames_in() { # $1: seconds; further arguments: options
+    local seconds=$1 wallpaper first
+    shift
+    rm -f "$SCRATCH/swaps"
+    VORNARIUM_SWAP_COUNT_FILE="$SCRATCH/swaps" LD_PRELOAD="$BUILD/libvornarium-frame-clock.so" \
+        "$PROGRAM" --wallpaper "$@" >>"$SCRATCH/aquarium.log" 2>&1 &
+    wallpaper=$!
+    STARTED+=("$wallpaper")
+    poll 90 0.1 drawing || fail "the wallpaper ($*) draws nothing; log: $(cat "$SCRATCH/aquarium.log")"
+    first=$(swaps)
+    sleep "$seconds" # the time frames are counted over
+    FRAMES=$(($(swaps) - first))
+    kill -TERM "$wallpaper"
+    wait_until_ended "$wallpaper" || fail "SIGTERM left the wallpaper running"
+}
+printf '[Wallpaper]\nFramesPerSecond=5\n' >"$STORAGE/VornaSet.ini"
+frames_in 4
+((FRAMES <= 5 * 4 + 2)) || fail "at FramesPerSecond=5: $FRAMES frames in 4 s"
+printf '[Wallpaper]\nFramesPerSecond=2\n' >"$STORAGE/VornaSet.ini"
+frames_in 4 --delay 50000
+((FRAMES > 2 * 4 + 2)) || fail "--delay 50000 over FramesPerSecond=2: $FRAMES frames in 4 s"
+frames_in 4 --delay 1000000
+((FRAMES <= 4 + 2)) || fail "--delay 1000000: $FRAMES frames in 4 s"
 
 # Where nothing can be shown it ends at once with code 1 and says why.
 code=0
