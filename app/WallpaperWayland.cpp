@@ -49,6 +49,9 @@ struct OutputTank {
     EGLSurface eglSurface = EGL_NO_SURFACE;
     wl_callback* frameCallback = nullptr; // the last frame's; null once the compositor wants the next
     int width = 0, height = 0;            // the last configured size; 0 before the first configure
+    int scale = 1;                        // the output's scale: pixels per unit of that size
+    int pendingScale = 1;                 // announced, applied at the output's done event
+    bool resized = false;                 // size or scale changed since the last frame
     bool closed = false;                  // the compositor will show the surface no more
     bool failed = false;                  // its scene could not start
     std::unique_ptr<AquariumScene> scene;
@@ -159,6 +162,8 @@ private:
                 continue;
             if (!tank->scene && !Start(*tank))
                 continue;
+            if (tank->resized)
+                ApplySize(*tank);
             if (!eglMakeCurrent(egl, tank->eglSurface, tank->eglSurface, context))
                 continue;
             tank->scene->DrawFrame(); // ends with glFinish
@@ -170,8 +175,24 @@ private:
         }
     }
 
+    // The drawing at the output's own pixels: a surface of scale 2 draws
+    // twice as many in each direction as its configured size.
+    static void ApplySize(OutputTank& tank) {
+        tank.resized = false;
+        wl_surface_set_buffer_scale(tank.surface, tank.scale);
+        if (tank.eglWindow)
+            wl_egl_window_resize(tank.eglWindow, tank.width * tank.scale, tank.height * tank.scale, 0, 0);
+        if (tank.scene) {
+            tank.scene->screenWidth = tank.width * tank.scale;
+            tank.scene->screenHeight = tank.height * tank.scale;
+        }
+    }
+
     bool Start(OutputTank& tank) {
-        tank.eglWindow = wl_egl_window_create(tank.surface, tank.width, tank.height);
+        tank.resized = false;
+        wl_surface_set_buffer_scale(tank.surface, tank.scale);
+        tank.eglWindow =
+            wl_egl_window_create(tank.surface, tank.width * tank.scale, tank.height * tank.scale);
         tank.eglSurface = tank.eglWindow
                               ? eglCreatePlatformWindowSurface(egl, config, tank.eglWindow, nullptr)
                               : EGL_NO_SURFACE;
@@ -186,7 +207,7 @@ private:
         for (const auto& other : tanks)
             if (other->scene)
                 sharesWith = other->scene.get();
-        tank.scene = StartWallpaperScene(tank.width, tank.height, sharesWith);
+        tank.scene = StartWallpaperScene(tank.width * tank.scale, tank.height * tank.scale, sharesWith);
         if (!tank.scene) {
             tank.failed = true;
             return false;
@@ -250,7 +271,9 @@ private:
         } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
             auto tank = std::make_unique<OutputTank>();
             tank->globalName = name;
-            tank->output = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 1));
+            tank->output = static_cast<wl_output*>(
+                wl_registry_bind(registry, name, &wl_output_interface, std::min(version, 2u)));
+            wl_output_add_listener(tank->output, &kOutputListener, tank.get());
             if (self->context != EGL_NO_CONTEXT) // a monitor plugged in while the wallpaper runs
                 self->SetUpSurface(*tank);
             self->tanks.push_back(std::move(tank));
@@ -271,17 +294,28 @@ private:
             return;
         tank->width = static_cast<int>(width);
         tank->height = static_cast<int>(height);
-        if (tank->eglWindow)
-            wl_egl_window_resize(tank->eglWindow, tank->width, tank->height, 0, 0);
-        if (tank->scene) {
-            tank->scene->screenWidth = tank->width;
-            tank->scene->screenHeight = tank->height;
-        }
+        tank->resized = true;
     }
     static void OnClosed(void* data, zwlr_layer_surface_v1*) {
         static_cast<OutputTank*>(data)->closed = true;
     }
     static constexpr zwlr_layer_surface_v1_listener kLayerListener{OnConfigure, OnClosed};
+
+    static void OnOutputGeometry(void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                 std::int32_t, const char*, const char*, std::int32_t) {}
+    static void OnOutputMode(void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {}
+    static void OnOutputDone(void* data, wl_output*) {
+        auto* tank = static_cast<OutputTank*>(data);
+        if (tank->pendingScale != tank->scale) {
+            tank->scale = tank->pendingScale;
+            tank->resized = true;
+        }
+    }
+    static void OnOutputScale(void* data, wl_output*, std::int32_t factor) {
+        static_cast<OutputTank*>(data)->pendingScale = std::max(factor, 1);
+    }
+    static constexpr wl_output_listener kOutputListener{OnOutputGeometry, OnOutputMode, OnOutputDone,
+                                                        OnOutputScale};
 
     static void OnFrameDone(void* data, wl_callback* callback, std::uint32_t) {
         auto* tank = static_cast<OutputTank*>(data);
