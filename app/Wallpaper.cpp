@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ScreenSaver.h"
 #include "app/TankSeed.h"
+#include "platform/NamedLock.h"
 #include "platform/ReadOnlyRun.h"
 #include "settings/AquariumSettings.h"
 #include "settings/WallpaperSettings.h"
@@ -36,6 +37,12 @@ int RunWallpaper(const CommandLine& line) {
     const int delayUs = line.delayGiven ? line.delayUs : WallpaperFrameDelayUs(GetSettingsFilePath());
     HoldEndingSignals();
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    // One wallpaper at a time: a second start (an autostart entry run
+    // twice) would draw every tank twice over.
+    if (AcquireNamedLock("VornaWallpaper") == NamedLockResult::HeldElsewhere) {
+        std::fprintf(stderr, "vornarium: the wallpaper is already running\n");
+        return 0;
+    }
     if (wayland != nullptr && *wayland != '\0') {
         const int code = RunWaylandWallpaper(showFps, delayUs);
         if (code >= 0)

@@ -1,8 +1,9 @@
 // Wallpaper mode: a tank on every monitor as the desktop background, behind
 // every window, following monitors that come and go. It is silent, shows no
-// menu, takes no keyboard focus and no single-instance lock, never inhibits
-// the screen saver and writes no settings (it reads them, and its frame
-// rate from section "[Wallpaper]", settings/WallpaperSettings.h).
+// menu, takes no keyboard focus, never inhibits the screen saver and writes
+// no settings (it reads them, and its frame rate from section "[Wallpaper]",
+// settings/WallpaperSettings.h). One runs at a time (a lock of its own,
+// apart from the windowed program's): a second one ends at once.
 //
 // On Wayland (WAYLAND_DISPLAY set) each output gets a surface on the
 // background layer of the wlr-layer-shell protocol (sway, Hyprland, KDE
@@ -19,8 +20,9 @@ struct CommandLine;
 
 // Runs until the display goes or a signal ends the process, one frame every
 // --delay microseconds or, without it, at the rate of the wallpaper's
-// setting. Returns the exit code: 1 when no display or no
-// OpenGL on it is available, 2 when the desktop cannot show a wallpaper.
+// setting. Returns the exit code: 0 also when a wallpaper runs
+// already, 1 when no display or no OpenGL on it is available or no
+// tank could start, 2 when the desktop cannot show a wallpaper.
 int RunWallpaper(const CommandLine& line);
 
 // --- for the two platform paths ---------------------------------------------

@@ -3,7 +3,7 @@
 # xcompmgr compositor running: the window is of the desktop type, sticky,
 # below everything and out of task bar and pager, takes no keyboard focus,
 # sits under an ordinary window and under another desktop window (a file
-# manager's icons), draws a moving tank where nothing covers it, writes no
+# manager's icons), runs once at a time, draws a moving tank where nothing covers it, writes no
 # settings and leaves nothing behind when SIGTERM ends it. Its frame rate is
 # the setting's unless --delay gives another. Without a temporary folder or
 # a display it ends with code 1.
@@ -79,6 +79,12 @@ run_with() { # $1: a label for the screenshot
         grep -qF -- "$expected" <<<"$properties" || fail "$1: the wallpaper window lacks $expected: $properties"
     done
     xwininfo -id "$id" | grep -q 'Width: 1280' || fail "$1: the wallpaper does not cover the screen"
+    # One wallpaper at a time: a second start ends at once, saying so.
+    local code=0
+    run_limited "$PROGRAM" --wallpaper 2>"$SCRATCH/second.err" || code=$?
+    [ "$code" = 0 ] && grep -qx "vornarium: the wallpaper is already running" "$SCRATCH/second.err" ||
+        fail "$1: a second wallpaper: exit code $code; $(cat "$SCRATCH/second.err")"
+    [ "$(xdotool search --name '^Vornarium wallpaper$' | wc -l)" = 1 ] || fail "$1: a second wallpaper window"
 
     start_window ordinary 640 400
     local ordinary_pid=$WINDOW_PID ordinary
@@ -113,7 +119,7 @@ run_with() { # $1: a label for the screenshot
     kill "$ordinary_pid" "$icons_pid"
     wait "$ordinary_pid" "$icons_pid" 2>/dev/null || true
     cmp -s "$STORAGE/VornaSet.ini" "$SCRATCH/settings.before" || fail "$1: the settings file changed"
-    [ -z "$(ls -A "$STORAGE" | grep -v '^VornaSet.ini$')" ] || fail "$1: files left in storage: $(ls -A "$STORAGE")"
+    [ -z "$(ls -A "$STORAGE" | grep -vx 'VornaSet.ini\|VornaWallpaper.lock')" ] || fail "$1: files left in storage: $(ls -A "$STORAGE")"
     [ -z "$(ls -A "$LOCKS" 2>/dev/null | grep '^saver-')" ] || fail "$1: a scratch folder was left behind"
 }
 
