@@ -254,6 +254,10 @@ void HoldEndingSignals() {
     pthread_sigmask(SIG_BLOCK, &sceneEndingSignals, &sceneUnblockedSignals);
 }
 
+void ReleaseEndingSignals() {
+    pthread_sigmask(SIG_SETMASK, &sceneUnblockedSignals, nullptr);
+}
+
 void BeginSceneExtraction() {
     if (CreateScratchFolder())
         extractionDirectoryOverride = std::string(scratchPath) + "/";

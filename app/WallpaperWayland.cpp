@@ -7,6 +7,8 @@
 // shows nothing of a surface asks for none, and its tank rests meanwhile.
 #include "app/Wallpaper.h"
 
+#include "app/ScreenSaver.h"
+
 #include "platform/TickSchedule.h"
 #include "view/AquariumScene.h"
 #include "view/FpsMeter.h"
@@ -372,6 +374,7 @@ int RunWaylandWallpaper(bool showFps, int delayUs) {
         return 1;
     }
     wallpaper.SetUpOutputs();
+    ReleaseEndingSignals(); // before the first output's start-up too
     const int code = wallpaper.Run(delayUs);
     // The system reclaims the context and the surfaces with the process.
     std::fflush(nullptr);

@@ -9,6 +9,8 @@
 // monitors come, go or move.
 #include "app/Wallpaper.h"
 
+#include "app/ScreenSaver.h"
+
 #include "platform/TickSchedule.h"
 #include "view/AquariumScene.h"
 #include "view/FpsMeter.h"
@@ -292,6 +294,7 @@ int RunX11Wallpaper(bool showFps, int delayUs) {
     if (wallpaper.NothingStarted())
         return 1; // start-up said why
     // Without any monitor yet it waits for one.
+    ReleaseEndingSignals();
     wallpaper.Run(delayUs);
     return 0;
 }
