@@ -7,6 +7,7 @@
 #include "app/ScreenSaver.h"
 #include "app/SessionEnd.h"
 #include "app/TankSet.h"
+#include "app/Wallpaper.h"
 #include "assets/AssetFile.h"
 #include "assets/PicturePrefetch.h"
 #include "assets/UserPicture.h"
@@ -94,6 +95,8 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         return RunIdleWatcher(argc, argv, line);
     case CommandLine::Action::RunSaverSettings:
         return RunSaverSettings(argc, argv);
+    case CommandLine::Action::RunWallpaper:
+        return RunWallpaper(line);
     case CommandLine::Action::RunWindowed:
         break;
     }

@@ -94,6 +94,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
     bool root = false;
     bool windowGiven = false;
     bool saver = false;
+    bool wallpaper = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
@@ -116,6 +117,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
             line.action = CommandLine::Action::RunSaverSettings;
             return line;
         }
+        if (argument == "--wallpaper" || argument == "-wallpaper") {
+            wallpaper = true;
+            continue;
+        }
         if (argument == "--fps" || argument == "-fps") {
             line.showFps = true;
             continue;
@@ -135,6 +140,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
             if (!ParseDelay(value, line.delayUs))
                 return Failure("'" + std::string(value) + "' is not a delay in microseconds (0 to " +
                                std::to_string(CommandLine::kMaxDelayUs) + ")");
+            line.delayGiven = true;
             continue;
         }
         if (OptionValue("--seed", argument, argc, argv, i, value)) {
@@ -159,6 +165,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
     // The idle watcher makes windows of its own: a window to draw into makes
     // no sense beside it, and a daemon's window in the environment is not
     // meant for it.
+    if (saver && wallpaper)
+        return Failure("--saver cannot be combined with --wallpaper");
     if (saver) {
         if (root || windowGiven)
             return Failure("--saver cannot be combined with --root or --window-id");
@@ -167,6 +175,16 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
     }
     if (line.saverAfterS != 0)
         return Failure("--saver-after goes with --saver");
+    // The wallpaper draws windows of its own: it cannot also draw into one
+    // it is given. A daemon's window in the environment does not count
+    // against it, as the command line says what to do.
+    if (wallpaper) {
+        if (root || windowGiven)
+            return Failure(std::string("'--wallpaper' cannot be combined with '") +
+                           (root ? "--root" : "--window-id") + "'");
+        line.action = CommandLine::Action::RunWallpaper;
+        return line;
+    }
     // A daemon's window counts unless the command line names one.
     if (!windowGiven && screenSaverWindow != nullptr && *screenSaverWindow != '\0') {
         if (!ParseWindowId(screenSaverWindow, line.targetWindow))
@@ -203,10 +221,15 @@ std::string Usage() {
            "Screen saver settings:\n"
            "  --saver-settings    the screen saver's settings window\n"
            "\n"
+           "Wallpaper mode (a tank per monitor behind every window, silent, saves nothing):\n"
+           "  --wallpaper         the desktop background (X11, or Wayland with the\n"
+           "                      wlr-layer-shell protocol: sway, Hyprland, KDE Plasma)\n"
+           "\n"
            "Every mode:\n"
            "  --fps               show the frame rate and the CPU load in a corner\n"
            "  --delay MICROSECONDS\n"
-           "                      the time between two frames (0 to 1000000; 20000)\n"
+           "                      the time between two frames (0 to 1000000; 20000,\n"
+           "                      the wallpaper 40000 unless its setting says otherwise)\n"
            "\n"
            "  -h, --help          show this help and end\n"
            "      --version       show the version and end\n"

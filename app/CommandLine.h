@@ -16,6 +16,7 @@ struct CommandLine {
         RunScreenSaver,   // draw into targetWindow (0: the root window)
         RunIdleWatcher,   // --saver: wait for the session to go idle, then cover every screen
         RunSaverSettings, // --saver-settings: the screen saver's settings window
+        RunWallpaper,     // --wallpaper: a tank per monitor as the desktop background
         ShowHelp,         // print Usage() and end with 0
         ShowVersion,      // print the version and end with 0
         Error,            // print error and end with 2
@@ -28,6 +29,7 @@ struct CommandLine {
     // (app/TankSeed.h); unset, from the time and the tank's monitor.
     std::optional<std::uint32_t> seed;
     int saverAfterS = 0; // --saver-after: the idle time for this run; 0: the saved one
+    bool delayGiven = false; // --delay was on the command line
     std::string error;   // one line naming the offending argument
 };
 

@@ -311,6 +311,40 @@ struct DisplayCloser {
 
 } // namespace
 
+namespace {
+sigset_t sceneEndingSignals, sceneUnblockedSignals;
+} // namespace
+
+void HoldEndingSignals() {
+    sigemptyset(&sceneEndingSignals);
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaddset(&sceneEndingSignals, number);
+        signal(number, EndOnSignal);
+    }
+    pthread_sigmask(SIG_BLOCK, &sceneEndingSignals, &sceneUnblockedSignals);
+}
+
+void ReleaseEndingSignals() {
+    pthread_sigmask(SIG_SETMASK, &sceneUnblockedSignals, nullptr);
+}
+
+void BeginSceneExtraction() {
+    if (CreateScratchFolder())
+        extractionDirectoryOverride = std::string(scratchPath) + "/";
+    pthread_sigmask(SIG_SETMASK, &sceneUnblockedSignals, nullptr);
+}
+
+void EndSceneExtraction() {
+    extractionDirectoryOverride.clear();
+    pthread_sigmask(SIG_BLOCK, &sceneEndingSignals, nullptr);
+    RemoveScratchFolder();
+    if (scratchLockFd >= 0) { // the folder is gone: nothing left to guard
+        close(scratchLockFd);
+        scratchLockFd = -1;
+    }
+    pthread_sigmask(SIG_SETMASK, &sceneUnblockedSignals, nullptr);
+}
+
 const char* DisplayNameForMessages() {
     const char* name = XDisplayName(nullptr);
     return name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)";

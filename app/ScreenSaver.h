@@ -21,3 +21,17 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs,
 
 // $DISPLAY for messages, or "(DISPLAY is not set)".
 const char* DisplayNameForMessages();
+
+// The same guard around start-up for the other mode that draws scenes
+// without Qt (the wallpaper). HoldEndingSignals, before any GL call, makes
+// SIGTERM, SIGINT and SIGHUP end the process at once, and blocks them until
+// the first BeginSceneExtraction (or ReleaseEndingSignals, where no start-up
+// comes yet), so that the driver's threads inherit them blocked and the
+// handler runs on this thread. Between BeginSceneExtraction and
+// EndSceneExtraction the built-in assets are extracted into a private folder
+// of this process, removed at the end or by the ending signal; both may run
+// again for each start-up.
+void HoldEndingSignals();
+void ReleaseEndingSignals();
+void BeginSceneExtraction();
+void EndSceneExtraction();

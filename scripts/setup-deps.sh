@@ -14,6 +14,7 @@ RUN_PACKAGES=(
     libgl-dev libglu1-mesa-dev libosmesa6-dev libx11-dev
     libxrandr-dev # the screen-saver mode's monitors on the root window
     libxss-dev qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols plasma-wayland-protocols # the idle watcher's idle sources
+    libwayland-dev libwayland-bin libegl-dev wayland-protocols # the wallpaper's layer-shell surfaces on Wayland
     libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
     libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 zlib1g-dev
     # keeping the screen awake: the idle-inhibit protocol bound through Qt's Wayland client extensions
@@ -37,6 +38,7 @@ TEST_PACKAGES=(
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils # an X server with two monitors (xrandr)
     weston # a Wayland compositor with two outputs, nested in the X server
     mutter sway grim wtype swayidle python3-gi python3-dbusmock xprintidle dbus-x11 # the idle watcher on GNOME, sway and X11
+    openbox xcompmgr sway grim foot mutter dbus python3 # the wallpaper under a window manager, a compositor, sway and GNOME
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play

@@ -1,0 +1,56 @@
+#include "app/Wallpaper.h"
+
+#include "app/CommandLine.h"
+#include "app/ScreenSaver.h"
+#include "app/TankSeed.h"
+#include "platform/NamedLock.h"
+#include "platform/ReadOnlyRun.h"
+#include "settings/AquariumSettings.h"
+#include "settings/WallpaperSettings.h"
+#include "view/AquariumScene.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+unsigned int scenesMade = 0; // the order of making decides a scene's generator
+} // namespace
+
+std::unique_ptr<AquariumScene> StartWallpaperScene(int width, int height, const AquariumScene* sharesWith) {
+    ++scenesMade;
+    auto scene = scenesMade == 1 ? std::make_unique<AquariumScene>()
+                                 : std::make_unique<AquariumScene>(FurtherTankSeed(scenesMade));
+    scene->overlayVisible = false; // its hints (right click, Escape) do nothing here
+    BeginSceneExtraction();
+    const bool started = scene->Startup(width, height, sharesWith);
+    EndSceneExtraction();
+    if (!started) {
+        scene->Shutdown();
+        return nullptr;
+    }
+    return scene;
+}
+
+int RunWallpaper(const CommandLine& line) {
+    readOnlyRun = true; // the user's settings and kept background are read, never written
+    const bool showFps = line.showFps;
+    const int delayUs = line.delayGiven ? line.delayUs : WallpaperFrameDelayUs(GetSettingsFilePath());
+    HoldEndingSignals();
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    // One wallpaper at a time: a second start (an autostart entry run
+    // twice) would draw every tank twice over.
+    if (AcquireNamedLock("VornaWallpaper") == NamedLockResult::HeldElsewhere) {
+        std::fprintf(stderr, "vornarium: the wallpaper is already running\n");
+        return 0;
+    }
+    if (wayland != nullptr && *wayland != '\0') {
+        const int code = RunWaylandWallpaper(showFps, delayUs);
+        if (code >= 0)
+            return code;
+    }
+    const int code = RunX11Wallpaper(showFps, delayUs);
+    if (code >= 0)
+        return code;
+    std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
+    return 1;
+}

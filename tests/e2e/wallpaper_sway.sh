@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# --wallpaper under sway 1.7 headless with two outputs: a moving tank on each
+# output (grim per output), still moving beside a normal window, which the
+# wallpaper stays under; outputs added, switched off and on again; SIGTERM
+# ends it and no settings were written. sway
+# refuses to run as root: run as root (as CI does), the script runs sway and
+# its clients as an ordinary user of its own.
+source "$(dirname "$0")/common.bash"
+
+for tool in sway grim foot swaymsg setpriv python3; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup-deps.sh --test installs it)"
+done
+
+# The user the compositor and its clients run as, and its own directories.
+if [ "$(id -u)" = 0 ]; then
+    RUNAS=vornarium-e2e
+    id "$RUNAS" >/dev/null 2>&1 ||
+        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$RUNAS"
+    AS_USER=(setpriv --reuid="$RUNAS" --regid="$RUNAS" --clear-groups) # execs: $! is the program's own pid
+    chmod 0711 "$SCRATCH"
+else
+    RUNAS=$(id -un)
+    AS_USER=()
+fi
+HOME_DIR="$SCRATCH/sway-user"
+mkdir -p -m 0700 "$HOME_DIR/runtime" "$HOME_DIR/config"
+cat >"$HOME_DIR/sway.config" <<'CONFIG'
+output HEADLESS-1 resolution 640x480 position 0 0
+output HEADLESS-2 resolution 640x480 position 640 0
+for_window [app_id=".*"] floating enable, resize set 200 200, move position 100 100
+CONFIG
+chown -R "$RUNAS" "$HOME_DIR"
+RUNTIME="$HOME_DIR/runtime"
+user_env=(env -i PATH=/usr/bin:/bin HOME="$HOME_DIR" XDG_RUNTIME_DIR="$RUNTIME"
+    XDG_CONFIG_HOME="$HOME_DIR/config" XDG_CACHE_HOME="$HOME_DIR/config")
+
+"${AS_USER[@]}" "${user_env[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=2 \
+    WLR_LIBINPUT_NO_DEVICES=1 sway -c "$HOME_DIR/sway.config" >"$SCRATCH/sway.log" 2>&1 &
+STARTED+=($!)
+socket_name() {
+    local socket
+    for socket in "$RUNTIME"/wayland-*; do
+        [ -S "$socket" ] && basename "$socket" && return 0
+    done
+    return 1
+}
+poll 60 0.1 socket_name >/dev/null || fail "sway did not start: $(tail -5 "$SCRATCH/sway.log")"
+client_env=("${user_env[@]}" LANG=C.UTF-8 WAYLAND_DISPLAY="$(socket_name)")
+
+# Succeeds when output $1 shows a picture that changes within half a second
+# in rectangle $2 (WxH+X+Y of the output); else names it in $STILL.
+output_moving() {
+    STILL="$1 $2"
+    "${AS_USER[@]}" "${client_env[@]}" grim -o "$1" - >"$SCRATCH/a.png" 2>/dev/null || return 1
+    sleep 0.5
+    "${AS_USER[@]}" "${client_env[@]}" grim -o "$1" - >"$SCRATCH/b.png" 2>/dev/null || return 1
+    convert "$SCRATCH/a.png" -alpha off -crop "$2" +repage -scale 25% "$SCRATCH/ra.ppm"
+    convert "$SCRATCH/b.png" -alpha off -crop "$2" +repage -scale 25% "$SCRATCH/rb.ppm"
+    local spread differing
+    spread=$(convert "$SCRATCH/ra.ppm" -format '%[fx:int(1000*standard_deviation)]' info:)
+    differing=$(compare -metric AE "$SCRATCH/ra.ppm" "$SCRATCH/rb.ppm" null: 2>&1 >/dev/null || true)
+    [[ $spread =~ ^[0-9]+$ ]] && ((spread > 20)) && awk -v n="${differing%% *}" 'BEGIN { exit !(n + 0 > 100) }'
+}
+# Succeeds when rectangle $2 of output $1 is near one colour (a window's
+# shallow gradient) and the same in two shots half a second apart: a still
+# window, not the tank.
+output_still() {
+    "${AS_USER[@]}" "${client_env[@]}" grim -o "$1" - >"$SCRATCH/a.png" 2>/dev/null || return 1
+    sleep 0.5
+    "${AS_USER[@]}" "${client_env[@]}" grim -o "$1" - >"$SCRATCH/b.png" 2>/dev/null || return 1
+    convert "$SCRATCH/a.png" -alpha off -crop "$2" +repage "$SCRATCH/ra.ppm"
+    convert "$SCRATCH/b.png" -alpha off -crop "$2" +repage "$SCRATCH/rb.ppm"
+    (($(convert "$SCRATCH/ra.ppm" -format '%[fx:int(1000*standard_deviation)]' info:) <= 5)) &&
+        [ "$(compare -metric AE "$SCRATCH/ra.ppm" "$SCRATCH/rb.ppm" null: 2>&1 >/dev/null || true)" = 0 ]
+}
+
+"${AS_USER[@]}" "${client_env[@]}" "$PROGRAM" --wallpaper >>"$SCRATCH/aquarium.log" 2>&1 &
+wallpaper=$!
+STARTED+=("$wallpaper")
+for output in HEADLESS-1 HEADLESS-2; do
+    poll 90 0.2 output_moving "$output" 640x480+0+0 ||
+        fail "no moving tank on $output; log: $(cat "$SCRATCH/aquarium.log")"
+done
+
+sway_command() {
+    local ipc
+    ipc=$(ls "$RUNTIME"/sway-ipc.*.sock | head -n1)
+    "${AS_USER[@]}" "${client_env[@]}" SWAYSOCK="$ipc" swaymsg "$@"
+}
+sway_do() { sway_command "$@" >>"$SCRATCH/swaymsg.log" 2>&1; }
+
+# A normal window over the first output (an empty terminal, floating,
+# 200x200): its middle stays the window's own colour while the tank moves
+# around it.
+"${AS_USER[@]}" "${client_env[@]}" foot --app-id=vornarium-e2e-window -o colors.background=203040 sleep 600 \
+    >"$SCRATCH/window.log" 2>&1 &
+STARTED+=($!)
+# Prints the middle (X Y) of the window on its output, from sway's tree.
+window_middle() {
+    sway_command -t get_tree -r >"$SCRATCH/tree.json" 2>>"$SCRATCH/swaymsg.log" || return 1
+    python3 -c '
+import json, sys
+def find(node, output):
+    if node.get("type") == "output":
+        output = node["rect"]
+    if node.get("app_id") == "vornarium-e2e-window":
+        r = node["rect"]
+        return r["x"] - output["x"] + r["width"] // 2, r["y"] - output["y"] + r["height"] // 2
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        found = find(child, output)
+        if found:
+            return found
+middle = find(json.load(open(sys.argv[1])), None)
+print(*middle) if middle else sys.exit(1)' "$SCRATCH/tree.json"
+}
+poll 30 0.2 window_middle >/dev/null || fail "the window did not open; its log: $(cat "$SCRATCH/window.log")"
+read -r mx my < <(window_middle)
+poll 30 0.2 output_still HEADLESS-1 "20x20+$((mx - 10))+$((my - 10))" ||
+    fail "the window at $mx,$my does not show over the wallpaper; its log: $(cat "$SCRATCH/window.log")"
+output_moving HEADLESS-1 640x480+0+0 || fail "the tank around the window stands still"
+output_moving HEADLESS-2 640x480+0+0 || fail "the tank on the other output stands still"
+"${AS_USER[@]}" "${client_env[@]}" grim -o HEADLESS-1 - >"$BUILD/wallpaper-sway-1.png" # for a look by hand
+"${AS_USER[@]}" "${client_env[@]}" grim -o HEADLESS-2 - >"$BUILD/wallpaper-sway-2.png"
+
+# Outputs that come and go: a third one gets a tank, one switched off loses
+# its tank and nothing else, and switched on again gets one anew.
+sway_do create_output || fail "sway made no third output: $(cat "$SCRATCH/swaymsg.log")"
+sway_do output HEADLESS-3 resolution 640x480 position 1280 0
+poll 90 0.2 output_moving HEADLESS-3 640x480+0+0 || fail "no moving tank on the added output"
+sway_do output HEADLESS-2 disable
+poll 10 0.2 output_moving HEADLESS-1 640x480+0+0 || fail "a tank stopped when another output went"
+kill -0 "$wallpaper" 2>/dev/null || fail "the wallpaper ended when an output went: $(cat "$SCRATCH/aquarium.log")"
+sway_do output HEADLESS-2 enable
+poll 90 0.2 output_moving HEADLESS-2 640x480+0+0 || fail "no moving tank on the output switched on again"
+output_moving HEADLESS-3 640x480+0+0 || fail "the tank on the added output stopped"
+
+kill -TERM "$wallpaper"
+wait_until_ended "$wallpaper" || fail "SIGTERM left the wallpaper running"
+[ ! -e "$HOME_DIR/config/vornarium/VornaSet.ini" ] || fail "the wallpaper wrote a settings file"
+echo "wallpaper_sway: ok"
