@@ -4,6 +4,7 @@
 #include "app/ScreenSaver.h"
 #include "app/TankSeed.h"
 #include "platform/NamedLock.h"
+#include "platform/Random.h"
 #include "platform/ReadOnlyRun.h"
 #include "settings/AquariumSettings.h"
 #include "settings/WallpaperSettings.h"
@@ -14,12 +15,24 @@
 
 namespace {
 unsigned int scenesMade = 0; // the order of making decides a scene's generator
+// --seed, and what differs between two starts without it (app/TankSeed.h).
+std::optional<std::uint32_t> givenSeed;
+std::uint64_t startEntropy = 0;
 } // namespace
 
-std::unique_ptr<AquariumScene> StartWallpaperScene(int width, int height, const AquariumScene* sharesWith) {
-    ++scenesMade;
-    auto scene = scenesMade == 1 ? std::make_unique<AquariumScene>()
-                                 : std::make_unique<AquariumScene>(FurtherTankSeed(scenesMade));
+std::unique_ptr<AquariumScene> StartWallpaperScene(int width, int height, const AquariumScene* sharesWith,
+                                                   TankPlace place) {
+    // Every tank starts from a seed of its own, the first through the
+    // process's generator (which loads the settings), as the screen-saver
+    // mode's tanks do: monitors and starts show other fish unless --seed.
+    const std::uint32_t seed = TankSeed(givenSeed, scenesMade, place, startEntropy);
+    std::unique_ptr<AquariumScene> scene;
+    if (scenesMade++ == 0) {
+        RandState = seed;
+        scene = std::make_unique<AquariumScene>();
+    } else {
+        scene = std::make_unique<AquariumScene>(seed);
+    }
     scene->overlayVisible = false; // its hints (right click, Escape) do nothing here
     BeginSceneExtraction();
     const bool started = scene->Startup(width, height, sharesWith);
@@ -28,11 +41,14 @@ std::unique_ptr<AquariumScene> StartWallpaperScene(int width, int height, const 
         scene->Shutdown();
         return nullptr;
     }
+    StartCameraFromSeed(*scene, seed);
     return scene;
 }
 
 int RunWallpaper(const CommandLine& line) {
     readOnlyRun = true; // the user's settings and kept background are read, never written
+    givenSeed = line.seed;
+    startEntropy = StartEntropy();
     const bool showFps = line.showFps;
     const int delayUs = line.delayGiven ? line.delayUs : WallpaperFrameDelayUs(GetSettingsFilePath());
     HoldEndingSignals();

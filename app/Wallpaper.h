@@ -13,6 +13,8 @@
 // Neither path uses Qt: the scenes are driven directly.
 #pragma once
 
+#include "app/TankSeed.h"
+
 #include <memory>
 
 class AquariumScene;
@@ -28,9 +30,11 @@ int RunWallpaper(const CommandLine& line);
 // --- for the two platform paths ---------------------------------------------
 // A started scene of width x height pixels, made with its GL context
 // current; null when its start-up failed (which said why). The first one
-// made draws from the process's generator, each later one from its own.
+// made draws from the process's generator, each later one from its own,
+// each seeded from --seed or from the start and its place (app/TankSeed.h).
 // With sharesWith (a started scene of the same context) its textures are used.
-std::unique_ptr<AquariumScene> StartWallpaperScene(int width, int height, const AquariumScene* sharesWith);
+std::unique_ptr<AquariumScene> StartWallpaperScene(int width, int height, const AquariumScene* sharesWith,
+                                                   TankPlace place);
 // Each path returns the exit code, or -1 when its display is not there.
 int RunX11Wallpaper(bool showFps, int delayUs);
 int RunWaylandWallpaper(bool showFps, int delayUs);

@@ -209,7 +209,8 @@ private:
         for (const auto& other : tanks)
             if (other->scene)
                 sharesWith = other->scene.get();
-        tank.scene = StartWallpaperScene(tank.width * tank.scale, tank.height * tank.scale, sharesWith);
+        tank.scene = StartWallpaperScene(tank.width * tank.scale, tank.height * tank.scale, sharesWith,
+                                         {0, 0, tank.width, tank.height});
         if (!tank.scene) {
             tank.failed = true;
             return false;

@@ -243,7 +243,8 @@ private:
             return;
         }
         const AquariumScene* sharesWith = tanks.empty() ? nullptr : tanks.front().scene.get();
-        tank.scene = StartWallpaperScene(monitor.width, monitor.height, sharesWith);
+        tank.scene = StartWallpaperScene(monitor.width, monitor.height, sharesWith,
+                                         {monitor.x, monitor.y, monitor.width, monitor.height});
         if (!tank.scene) {
             startFailed = true;
             glXMakeCurrent(dpy, None, nullptr);
