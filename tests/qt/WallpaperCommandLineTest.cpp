@@ -50,7 +50,7 @@ TEST(WallpaperCommandLineTest, RefusesATargetWindow) {
     } const cases[] = {
         {{"--wallpaper", "--root"}, "'--wallpaper' cannot be combined with '--root'"},
         {{"-window-id", "0x42", "--wallpaper"}, "'--wallpaper' cannot be combined with '--window-id'"},
-        {{"--wallpaper", "--delay", "0"}, "'0' is not a delay in microseconds (1 to 1000000)"},
+        {{"--wallpaper", "--delay", "-1"}, "'-1' is not a delay in microseconds (0 to 1000000)"},
     };
     for (const Case& c : cases) {
         const CommandLine line = Parse(c.words);

@@ -151,16 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
                      p = CheapDefault();
                      p.clearDepth = false;
                  })},
-        // A portrait screen sees past the picture's top and bottom.
+        // A portrait screen sees past the picture's top and bottom, where
+        // its mirrored rows stand: still covered, no colour clear.
         PlanCase{"portrait",
                  [](FrameInputs& in) {
                      in.screenW = 720;
                      in.screenH = 1280;
                  },
-                 false, Expect([](FramePlan& p) {
-                     p = CheapDefault();
-                     p.clearColour = true;
-                 })},
+                 false, Expect([](FramePlan& p) { p = CheapDefault(); })},
         // The picture shown smaller than it is needs its mipmaps; its size
         // not known yet: the mipmaps too.
         PlanCase{"minified",
