@@ -113,6 +113,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
             saver = true;
             continue;
         }
+        if (argument == "--saver-preview" || argument == "-saver-preview") {
+            saver = line.saverPreview = true;
+            continue;
+        }
         if (argument == "--saver-settings" || argument == "-saver-settings") {
             line.action = CommandLine::Action::RunSaverSettings;
             return line;
@@ -219,6 +223,7 @@ std::string Usage() {
            "                      setting, or 10 minutes)\n"
            "\n"
            "Screen saver settings:\n"
+           "  --saver-preview     the screen saver's tanks at once, until the next input\n"
            "  --saver-settings    the screen saver's settings window\n"
            "\n"
            "Wallpaper mode (a tank per monitor behind every window, silent, saves nothing):\n"

@@ -28,9 +28,10 @@ struct CommandLine {
     // --seed: where the screen-saver modes start every tank's generator
     // (app/TankSeed.h); unset, from the time and the tank's monitor.
     std::optional<std::uint32_t> seed;
-    int saverAfterS = 0; // --saver-after: the idle time for this run; 0: the saved one
-    bool delayGiven = false; // --delay was on the command line
-    std::string error;   // one line naming the offending argument
+    int saverAfterS = 0;       // --saver-after: the idle time for this run; 0: the saved one
+    bool saverPreview = false; // --saver-preview: the tanks at once, until the next input
+    bool delayGiven = false;   // --delay was on the command line
+    std::string error;         // one line naming the offending argument
 };
 
 // Reads the arguments after the program name. screenSaverWindow is the

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ScreenSaver.h"
+#include "app/TankSeed.h"
 #include "app/TankSet.h"
 #include "platform/Leftovers.h"
 #include "platform/NamedLock.h"
@@ -9,6 +10,7 @@
 #include "platform/StoragePaths.h"
 #include "platform/qt/IdleSources.h"
 #include "platform/qt/MessageBoxDialog.h"
+#include "platform/qt/SessionInhibitors.h"
 #include "settings/AquariumSettings.h"
 #include "settings/SaverIdleTime.h"
 
@@ -16,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -70,6 +73,8 @@ IdleWatcher::IdleWatcher(std::unique_ptr<IdleSource> idleSource, IdleInhibitors&
         if (!inhibitors.Inhibited())
             ShowTanks();
     });
+    activityHold.setSingleShot(true);
+    connect(&activityHold, &QTimer::timeout, this, &IdleWatcher::OnIdle);
     activeCheck.setSingleShot(true);
     connect(&activeCheck, &QTimer::timeout, this, [this] {
         if (state != State::Shown)
@@ -103,6 +108,7 @@ void IdleWatcher::Start(std::function<void(const std::string&)> lost) {
 void IdleWatcher::WatchAgain() {
     state = State::Waiting;
     inhibitCheck.stop();
+    activityHold.stop();
     watched = idleTime();
     source->Watch(watched);
     settingCheck.start(1000);
@@ -120,6 +126,17 @@ void IdleWatcher::FollowSetting() {
 void IdleWatcher::OnIdle() {
     if (state != State::Waiting)
         return;
+    // The session's idle time does not know of activity a program reported:
+    // the rest of the watched time is waited out here.
+    if (activityReported) {
+        const auto since = std::chrono::steady_clock::now() - lastActivity;
+        if (since < watched) {
+            activityHold.start(std::chrono::duration_cast<std::chrono::milliseconds>(watched - since) +
+                               std::chrono::milliseconds(1));
+            return;
+        }
+        activityReported = false;
+    }
     settingCheck.stop();
     if (inhibitors.Inhibited()) {
         // Asked again every second: the tanks come as soon as the last
@@ -131,7 +148,21 @@ void IdleWatcher::OnIdle() {
     ShowTanks();
 }
 
+void IdleWatcher::OnUserActivity() {
+    lastActivity = std::chrono::steady_clock::now();
+    activityReported = true;
+    if (state == State::Shown)
+        HideTanks();
+    else if (state == State::Inhibited)
+        WatchAgain();
+}
+
 void IdleWatcher::OnActive() {
+    if (activityHold.isActive()) { // the user came back while the rest was waited out
+        activityHold.stop();
+        WatchAgain();
+        return;
+    }
     if (state == State::Shown)
         activeCheck.start(kActiveCheckDelayMs);
     else if (state == State::Inhibited)
@@ -145,6 +176,7 @@ void IdleWatcher::ShowTanks() {
     pointerOrigin.reset();
     tanks = std::make_unique<TankSet>();
     tanks->SetScreenSaverRole(true);
+    tanks->SetSeeds(seed, StartEntropy()); // every showing other fish, unless --seed
     tanks->SetFrameOptions(showFps, framePeriodMs);
     // A tank closed by the window manager hides them all, like input.
     connect(tanks.get(), &TankSet::endRequested, this, [this] {
@@ -297,17 +329,34 @@ private:
     int lockFd = -1;
 };
 
+// The preview's source (the settings window's Preview button): the session
+// counts as idle at once, the tanks show until the next input, and when the
+// watcher would wait again the run ends.
+class PreviewIdleSource final : public IdleSource {
+public:
+    std::string Name() const override { return "preview"; }
+    void Watch(std::chrono::milliseconds) override {
+        if (watchedOnce++ == 0)
+            QTimer::singleShot(0, [this] { ReportIdle(); });
+        else
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    }
+
+private:
+    int watchedOnce = 0;
+};
+
 } // namespace
 
 int RunIdleWatcher(int argc, char** argv, const CommandLine& line) {
-    readOnlyRun = true; // the user's settings are read, never written
     ChooseWayland();
     if (X11DisplayMissing()) {
         std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
         return 1;
     }
-    // One watcher per session: a second one leaves at once.
-    if (AcquireNamedLock("VornaSaver") == NamedLockResult::HeldElsewhere)
+    // One watcher per session: a second one leaves at once. A preview runs
+    // beside the watcher, for as long as the tanks are shown.
+    if (!line.saverPreview && AcquireNamedLock("VornaSaver") == NamedLockResult::HeldElsewhere)
         return 0;
 
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -330,7 +379,8 @@ int RunIdleWatcher(int argc, char** argv, const CommandLine& line) {
     InstallMessageBoxDialog();
 
     std::string whyNone;
-    std::unique_ptr<IdleSource> source = OpenIdleSource(whyNone);
+    std::unique_ptr<IdleSource> source =
+        line.saverPreview ? std::make_unique<PreviewIdleSource>() : OpenIdleSource(whyNone);
     if (!source) {
         std::fprintf(stderr, "vornarium: %s\n", whyNone.c_str());
         UninstallMessageBoxDialog();
@@ -340,13 +390,31 @@ int RunIdleWatcher(int argc, char** argv, const CommandLine& line) {
     QObject::connect(&ending, &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
 
     const ScratchFolder scratch;
-    NoIdleInhibitors inhibitors;
+    // From here on the user's settings are read, never written. The lock and
+    // the scratch folder above are this run's own files, made before.
+    readOnlyRun = true;
+    // What asks the screen to stay on holds the tanks back; where nobody
+    // offers the session's screen-saver service the watcher serves it. A
+    // preview is asked for by the user: nothing holds it back.
+    SessionInhibitors sessionInhibitors;
+    NoIdleInhibitors noInhibitors;
+    if (!line.saverPreview)
+        sessionInhibitors.Start();
+    IdleInhibitors& inhibitors =
+        line.saverPreview ? static_cast<IdleInhibitors&>(noInhibitors) : sessionInhibitors;
     const int fixedSeconds = line.saverAfterS;
     auto watcher = std::make_unique<IdleWatcher>(std::move(source), inhibitors, [fixedSeconds] {
         return fixedSeconds > 0 ? std::chrono::milliseconds(std::chrono::seconds(fixedSeconds))
                                 : std::chrono::milliseconds(SavedSaverIdleTime());
     });
     watcher->SetFrameOptions(line.showFps, std::max((line.delayUs + 500) / 1000, 1));
+    watcher->SetSeed(line.seed);
+    if (ScreenSaverService* service = sessionInhibitors.Service()) {
+        IdleWatcher* shown = watcher.get();
+        QObject::connect(service, &ScreenSaverService::userActivity, shown, &IdleWatcher::OnUserActivity);
+        QObject::connect(shown, &IdleWatcher::tanksShown, service, [service] { service->SetActive(true); });
+        QObject::connect(shown, &IdleWatcher::tanksHidden, service, [service] { service->SetActive(false); });
+    }
     watcher->Start([](const std::string& message) {
         std::fprintf(stderr, "%s\n", message.c_str());
         QCoreApplication::exit(1);

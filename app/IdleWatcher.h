@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +38,9 @@ public:
 
     // --fps and the frame period of the tanks.
     void SetFrameOptions(bool showFps, int periodMs);
+    // --seed: every showing starts its tanks from it; without it each
+    // showing starts them from the time and their screens (app/TankSeed.h).
+    void SetSeed(std::optional<std::uint32_t> given) { seed = given; }
     // Starts watching; lost is called with one line when the source's bus
     // or display server goes away.
     void Start(std::function<void(const std::string&)> lost);
@@ -48,6 +52,10 @@ public:
     // The idle source's events, public for tests that drive a watcher by hand.
     void OnIdle();
     void OnActive();
+    // Input that a program reports for the user (the screen-saver service's
+    // SimulateUserActivity, a presenter's remote): the tanks go, and the
+    // idle time counts from now.
+    void OnUserActivity();
 
 signals:
     void tanksShown();
@@ -78,6 +86,10 @@ private:
     QTimer activeCheck;  // the session's report of input, weighed a moment later
     QTimer settingCheck; // every second while waiting
     QTimer inhibitCheck; // every second while idle but inhibited
+    QTimer activityHold; // the rest of the idle time after reported activity
+    std::chrono::steady_clock::time_point lastActivity{};
+    bool activityReported = false;
+    std::optional<std::uint32_t> seed;
     bool showFps = false;
     int framePeriodMs = 20;
     int timesShown = 0;

@@ -2,9 +2,11 @@
 
 #include "app/TankSeed.h"
 #include "audio/AmbientSound.h"
+#include "platform/Random.h"
 #include "platform/qt/MessageBoxDialog.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -59,9 +61,19 @@ CMainFrame* TankSet::AddTank(QScreen* screen) {
         }
     // The first tank ever draws from the process's generator, as a single
     // tank always did; each later one from a generator with a seed of its own.
-    const bool first = tanksMade++ == 0;
+    // Seeded (the screen-saver modes) the first one's seed goes into the
+    // process's generator first.
+    const unsigned int index = tanksMade++;
+    const bool first = index == 0;
+    std::uint32_t seed = FurtherTankSeed(tanksMade);
+    if (seeded) {
+        const QRect place = screen->geometry();
+        seed = TankSeed(givenSeed, index, {place.x(), place.y(), place.width(), place.height()}, seedEntropy);
+        if (first)
+            RandState = seed;
+    }
     tanks.push_back(first ? std::make_unique<CMainFrame>(screen)
-                          : std::make_unique<CMainFrame>(screen, FurtherTankSeed(tanksMade)));
+                          : std::make_unique<CMainFrame>(screen, seed));
     CMainFrame* frame = tanks.back().get();
     connect(frame, &CMainFrame::endRequested, this, &TankSet::endRequested);
     if (CAquariumWnd* view = frame->AquariumWnd()) {
@@ -73,6 +85,9 @@ CMainFrame* TankSet::AddTank(QScreen* screen) {
         // hides them when they do, instead of starting their time anew.
         if (shareWith != nullptr)
             CopyOverlayState(shareWith->Scene(), view->Scene());
+        if (seeded)
+            connect(view, &CAquariumWnd::startedUp, this,
+                    [view, seed] { StartCameraFromSeed(view->Scene(), seed); });
         if (first)
             connect(view, &CAquariumWnd::startedUp, this, &TankSet::firstSceneStarted);
         connect(view, &CAquariumWnd::overlayToggleRequested, this, [this, view] { ToggleOverlays(view); });

@@ -16,7 +16,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QScreen;
@@ -36,6 +38,14 @@ public:
     // The screen-saver role (the idle watcher's tanks): silent, and without
     // the titles, whose hints do nothing there. Set before Start.
     void SetScreenSaverRole(bool on) { saverRole = on; }
+    // The screen-saver modes' seeds (app/TankSeed.h): every tank, the first
+    // too, starts from given (--seed) or from entropy and its screen, and
+    // its camera from the seed's place on the sweep. Without this call the
+    // first tank draws from the process's generator as it stands, as the
+    // windowed program's must. Set before Start.
+    void SetSeeds(std::optional<std::uint32_t> given, std::uint64_t entropy) {
+        seeded = true, givenSeed = given, seedEntropy = entropy;
+    }
 
     // The primary screen's tank the way a single tank starts (start-up and
     // first frame before it is shown), then the timer, then, from the event
@@ -90,6 +100,9 @@ private:
     bool followPending = false; // FollowScreens is queued
     bool showFps = false;
     bool saverRole = false;
+    bool seeded = false; // SetSeeds was called
+    std::optional<std::uint32_t> givenSeed;
+    std::uint64_t seedEntropy = 0;
     int framePeriodMs = CAquariumWnd::kFramePeriodMs;
     FrameTimer timer;
     MonitorChangeWatcher monitorWatcher;

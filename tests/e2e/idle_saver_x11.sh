@@ -55,7 +55,7 @@ kill -TERM "$watcher"
 wait_until_ended "$watcher" 10 || fail "SIGTERM did not end the watcher"
 [ "$ENDED_CODE" = 0 ] || fail "SIGTERM: exit code $ENDED_CODE; log: $(cat "$SCRATCH/watcher.log")"
 [ ! -e "$STORAGE/VornaSet.ini" ] || fail "the watcher wrote the settings file"
-[ -z "$(find "$SCRATCH" -name 'saver-*')" ] || fail "the watcher left its folder: $(find "$SCRATCH" -name 'saver-*')"
+[ -z "$(find "$SCRATCH" -name 'vornarium-saver-*')" ] || fail "the watcher left its folder: $(find "$SCRATCH" -name 'vornarium-saver-*')"
 
 # Bad idle times: one line, exit 2, nothing started.
 for value in 0 -5 ten 86401; do
@@ -92,7 +92,7 @@ for when in waiting shown; do
     lone=$!
     STARTED+=("$lone")
     # Its folder for the pictures comes once it watches.
-    poll 20 0.1 sh -c "ls -d '$LOCKS'/saver-* >/dev/null 2>&1" || fail "the watcher on its own server did not start"
+    poll 20 0.1 sh -c "ls -d '$LOCKS'/vornarium-saver-* >/dev/null 2>&1" || fail "the watcher on its own server did not start"
     if [ "$when" = shown ]; then
         poll 30 0.1 sh -c "DISPLAY=:$(cat "$SCRATCH/$when.no") xdotool search --onlyvisible --name '^VornaFishScr\$' >/dev/null" ||
             fail "no tank on the server of its own"

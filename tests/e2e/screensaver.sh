@@ -22,7 +22,7 @@ window=$(cat "$SCRATCH/window.id")
 
 top_levels() { xwininfo -root -children | awk '/^ +0x/{print $1}' | sort; }
 # Files start-up extracts, and its private folders, wherever they are.
-leftovers() { find "$SCRATCH" \( -name '*.ad' -o -name '*.bmp' -o -name '*.wav' -o -name 'saver-*' \) -print; }
+leftovers() { find "$SCRATCH" \( -name '*.ad' -o -name '*.bmp' -o -name '*.wav' -o -name 'vornarium-saver-*' \) -print; }
 # True when window $1 shows a picture rather than one flat colour.
 shows_picture() {
     local spread
