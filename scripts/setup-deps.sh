@@ -13,6 +13,7 @@ RUN_PACKAGES=(
     qt6-base-dev libqt6opengl6-dev qt6-wayland
     libgl-dev libglu1-mesa-dev libosmesa6-dev libx11-dev
     libxrandr-dev # the screen-saver mode's monitors on the root window
+    libxext-dev libdbus-1-dev # a tank's rest: the monitors' power (DPMS), the battery and the session's lock
     libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
     libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 zlib1g-dev
 )
@@ -33,6 +34,8 @@ TEST_PACKAGES=(
     libxfixes-dev
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils # an X server with two monitors (xrandr)
     weston # a Wayland compositor with two outputs, nested in the X server
+    openbox xcompmgr # a window manager and a compositor over the aquarium: a covered tank rests
+    python3-dbusmock dbus-daemon # a fake power daemon on a private system bus: the battery's pace
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play
