@@ -4,8 +4,10 @@
 # aquarium stops its frames within 2 s and brings the program under 2 % of
 # a core (its CPU time over 10 s, from /proc); unmapping the window brings
 # the frames back within 1 s; a window over half the tank keeps it
-# drawing. Frames are counted through $VORNARIUM_FRAME_COUNT_FILE. Prints
-# the CPU time per 10 s visible, half covered and fully covered.
+# drawing. The same for the screen-saver mode in the root window (--root),
+# under every window. Frames are counted through
+# $VORNARIUM_FRAME_COUNT_FILE. Prints the CPU time per 10 s visible, half
+# covered and fully covered.
 source "$(dirname "$0")/common.bash"
 COVER="$BUILD/vornarium-cover-window"
 for tool in openbox xcompmgr Xvfb; do
@@ -75,9 +77,11 @@ unmap_cover() {
     wait "$cover" 2>/dev/null || true
 }
 
-# One run: $1 names it, $2 is "composited" to run xcompmgr too.
+# One run: $1 names it, $2 is "composited" to run xcompmgr too, the rest
+# are the program's arguments.
 run_case() {
-    local name=$1 started_before=${#STARTED[@]}
+    local name=$1 compose=$2 started_before=${#STARTED[@]}
+    shift 2
     rm -f "$SCRATCH/display"
     Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$SCRATCH/display" >"$SCRATCH/xvfb.log" 2>&1 &
     STARTED+=($!)
@@ -88,14 +92,14 @@ run_case() {
     STARTED+=($!)
     local wm=$!
     local compositor=
-    if [ "${2:-}" = composited ]; then
+    if [ "$compose" = composited ]; then
         xcompmgr >"$SCRATCH/xcompmgr.log" 2>&1 &
         compositor=$!
         STARTED+=("$compositor")
     fi
     poll 20 0.1 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "$name: openbox did not start"
     rm -f "$FRAMES"
-    VORNARIUM_FRAME_COUNT_FILE="$FRAMES" "$PROGRAM" >>"$SCRATCH/aquarium.log" 2>&1 &
+    VORNARIUM_FRAME_COUNT_FILE="$FRAMES" "$PROGRAM" "$@" >>"$SCRATCH/aquarium.log" 2>&1 &
     local aquarium=$!
     STARTED+=("$aquarium")
     poll 60 1 draws_within 500 || fail "$name: the aquarium draws no frames: $(cat "$SCRATCH/aquarium.log")"
@@ -129,6 +133,7 @@ run_case() {
     STARTED=("${STARTED[@]:0:started_before}")
 }
 
-run_case openbox
+run_case openbox plain
 run_case "openbox with xcompmgr" composited
+run_case "--root with openbox" plain --root
 echo PASS
