@@ -40,6 +40,7 @@ StackingCover::StackingCover(Display* display) : dpy(display), root(DefaultRootW
     fullscreenAtom = XInternAtom(dpy, "_NET_WM_STATE_FULLSCREEN", False);
     maxVertAtom = XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False);
     maxHorzAtom = XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    opacityAtom = XInternAtom(dpy, "_NET_WM_WINDOW_OPACITY", False);
     XWindowAttributes attributes{};
     XGetWindowAttributes(dpy, root, &attributes);
     // Children of the root come and go without a window manager.
@@ -68,6 +69,11 @@ StackingCover::Listed StackingCover::Read(Window window) {
         maxHorz |= state == maxHorzAtom;
     }
     entry.fillsMonitor |= maxVert && maxHorz;
+    // A see-through window (a compositor blends it over what lies below)
+    // hides nothing.
+    const std::vector<unsigned long> opacity = ReadList(dpy, window, opacityAtom, XA_CARDINAL);
+    if (!opacity.empty() && (opacity.front() & 0xFFFFFFFFul) != 0xFFFFFFFFul)
+        entry.shown = false;
     // Its moves, sizes, mapping and state changes from now on.
     if (window != root)
         XSelectInput(dpy, window, StructureNotifyMask | PropertyChangeMask);
@@ -97,7 +103,7 @@ bool StackingCover::HandleEvent(const XEvent& event) const {
     const Window window = event.xany.window;
     if (event.type == PropertyNotify)
         return (window == root && event.xproperty.atom == stackingAtom) ||
-               (window != root && event.xproperty.atom == stateAtom);
+               (window != root && (event.xproperty.atom == stateAtom || event.xproperty.atom == opacityAtom));
     if (event.type == ConfigureNotify || event.type == MapNotify || event.type == UnmapNotify ||
         event.type == DestroyNotify || event.type == ReparentNotify || event.type == CreateNotify)
         return true;

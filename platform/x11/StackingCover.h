@@ -1,11 +1,13 @@
 // Which tanks the windows above them cover wholly, read from the window
 // manager's stacking list (_NET_CLIENT_LIST_STACKING, bottom to top) with
-// each listed window's place on the desktop and its _NET_WM_STATE: a hidden
-// window covers nothing, a full-screen or maximised one its whole monitor
-// (the strips a maximised window leaves are the desktop's panels). Where no
-// window manager keeps such a list, the root window's children stand in for
-// it. Neither exposure nor VisibilityNotify can say this: a compositor keeps
-// every window unobscured and Qt keeps a covered window exposed.
+// each listed window's place on the desktop and its _NET_WM_STATE. A
+// hidden window covers nothing, and neither does one a compositor shows
+// see-through (_NET_WM_WINDOW_OPACITY below full); a full-screen or
+// maximised one covers its whole monitor (the strips a maximised window
+// leaves are the desktop's panels). Where no window manager keeps such a
+// list, the root window's children stand in for it. Neither exposure nor
+// VisibilityNotify can say this: a compositor keeps every window
+// unobscured and Qt keeps a covered window exposed.
 //
 // The reader asks for the root window's property changes and for the
 // structure and property changes of every listed window, so that the
@@ -56,7 +58,7 @@ private:
 
     Display* dpy;
     Window root;
-    Atom stackingAtom, stateAtom, hiddenAtom, fullscreenAtom, maxVertAtom, maxHorzAtom;
+    Atom stackingAtom, stateAtom, hiddenAtom, fullscreenAtom, maxVertAtom, maxHorzAtom, opacityAtom;
     std::vector<Listed> stack; // bottom to top
 };
 

@@ -4,7 +4,8 @@
 # aquarium stops its frames within 2 s and brings the program under 2 % of
 # a core (its CPU time over 10 s, from /proc); unmapping the window brings
 # the frames back within 1 s; a window over half the tank keeps it
-# drawing. The same for the screen-saver mode in the root window (--root),
+# drawing, and so does a full-screen window the compositor shows
+# see-through. The same for the screen-saver mode in the root window (--root),
 # under every window. Frames are counted through
 # $VORNARIUM_FRAME_COUNT_FILE. Prints the CPU time per 10 s visible, half
 # covered and fully covered.
@@ -72,10 +73,17 @@ map_cover() {
     STARTED+=("$cover")
     poll 10 0.05 test -s "$SCRATCH/cover.out" || fail "the $1 cover window did not map"
 }
+# Ends the cover window and waits until the window manager has let it go
+# (its focus goes back to the aquarium then, which must not happen after
+# the next cover has come).
 unmap_cover() {
+    local id
+    id=$(cat "$SCRATCH/cover.out")
     kill "$cover"
     wait "$cover" 2>/dev/null || true
+    poll 10 0.05 not_listed "$id" || fail "the window manager still lists the cover window $id"
 }
+not_listed() { ! xprop -root _NET_CLIENT_LIST_STACKING | grep -qi "${1#0x}\b"; }
 
 # One run: $1 names it, $2 is "composited" to run xcompmgr too, the rest
 # are the program's arguments.
@@ -114,7 +122,9 @@ run_case() {
     unmap_cover
 
     map_cover full
-    rests_within 2 || fail "$name: covered by a full-screen window, the tank still draws after 2 s"
+    rests_within 2 || fail "$name: covered by a full-screen window, the tank still draws after 2 s;" \
+        "$(xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW)" \
+        "$(xprop -id "$(cat "$SCRATCH/cover.out")" _NET_WM_STATE)"
     covered=$(cpu_over_10s "$aquarium")
     rests_within 0 || fail "$name: covered, the tank drew again"
     local start_ns end_ns
@@ -122,6 +132,12 @@ run_case() {
     unmap_cover
     draws_within 1000 || fail "$name: uncovered, no frame within 1 s"
     end_ns=$(date +%s%N)
+    if [ "$compose" = composited ]; then
+        map_cover see-through
+        sleep 1
+        draws_within 1000 || fail "$name: under a see-through window, the tank stopped drawing"
+        unmap_cover
+    fi
 
     echo "$name: CPU per 10 s visible ${visible} s, half covered ${half} s, fully covered ${covered} s;" \
         "frames again $(((end_ns - start_ns) / 1000000)) ms after the cover went"
