@@ -41,6 +41,8 @@ StackingCover::StackingCover(Display* display) : dpy(display), root(DefaultRootW
     maxVertAtom = XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False);
     maxHorzAtom = XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
     opacityAtom = XInternAtom(dpy, "_NET_WM_WINDOW_OPACITY", False);
+    typeAtom = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE", False);
+    desktopTypeAtom = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
     XWindowAttributes attributes{};
     XGetWindowAttributes(dpy, root, &attributes);
     // Children of the root come and go without a window manager.
@@ -74,6 +76,8 @@ StackingCover::Listed StackingCover::Read(Window window) {
     const std::vector<unsigned long> opacity = ReadList(dpy, window, opacityAtom, XA_CARDINAL);
     if (!opacity.empty() && (opacity.front() & 0xFFFFFFFFul) != 0xFFFFFFFFul)
         entry.shown = false;
+    for (unsigned long type : ReadList(dpy, window, typeAtom, XA_ATOM))
+        entry.desktop |= type == desktopTypeAtom;
     // Its moves, sizes, mapping and state changes from now on.
     if (window != root)
         XSelectInput(dpy, window, StructureNotifyMask | PropertyChangeMask);
@@ -115,6 +119,7 @@ std::vector<bool> StackingCover::Covered(const std::vector<Tank>& tanks) const {
     covered.reserve(tanks.size());
     for (const Tank& tank : tanks) {
         size_t first = 0; // the first entry above the tank
+        bool desktopTank = false;
         DesktopRect rect = tank.rect;
         if (tank.window != 0) {
             const auto found = std::find_if(stack.begin(), stack.end(),
@@ -124,13 +129,16 @@ std::vector<bool> StackingCover::Covered(const std::vector<Tank>& tanks) const {
                 continue;
             }
             first = static_cast<size_t>(found - stack.begin()) + 1;
+            desktopTank = found->desktop;
             if (rect.Empty())
                 rect = found->rect;
         }
         std::vector<DesktopRect> above;
         for (size_t i = first; i < stack.size(); ++i) {
             const Listed& entry = stack[i];
-            if (!entry.shown)
+            // A file manager's icons over a tank that is a desktop window
+            // itself (a wallpaper) show the tank between them.
+            if (!entry.shown || (desktopTank && entry.desktop))
                 continue;
             // A full-screen or maximised window fills the monitor its centre
             // is on, whatever size it has reached so far.

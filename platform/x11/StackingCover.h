@@ -2,12 +2,13 @@
 // manager's stacking list (_NET_CLIENT_LIST_STACKING, bottom to top) with
 // each listed window's place on the desktop and its _NET_WM_STATE. A
 // hidden window covers nothing, and neither does one a compositor shows
-// see-through (_NET_WM_WINDOW_OPACITY below full); a full-screen or
-// maximised one covers its whole monitor (the strips a maximised window
-// leaves are the desktop's panels). Where no window manager keeps such a
-// list, the root window's children stand in for it. Neither exposure nor
-// VisibilityNotify can say this: a compositor keeps every window
-// unobscured and Qt keeps a covered window exposed.
+// see-through (_NET_WM_WINDOW_OPACITY below full), nor a desktop window
+// over a tank that is a desktop window too (a file manager's icons over a
+// wallpaper); a full-screen or maximised one covers its whole monitor (the
+// strips a maximised window leaves are the desktop's panels). Where no
+// window manager keeps such a list, the root window's children stand in
+// for it. Neither exposure nor VisibilityNotify can say this: a compositor
+// keeps every window unobscured and Qt keeps a covered window exposed.
 //
 // The reader asks for the root window's property changes and for the
 // structure and property changes of every listed window, so that the
@@ -52,6 +53,7 @@ private:
         DesktopRect rect;
         bool shown = false;        // mapped and not hidden
         bool fillsMonitor = false; // full screen or maximised both ways
+        bool desktop = false;      // of _NET_WM_WINDOW_TYPE_DESKTOP
     };
 
     Listed Read(Window window);
@@ -59,6 +61,7 @@ private:
     Display* dpy;
     Window root;
     Atom stackingAtom, stateAtom, hiddenAtom, fullscreenAtom, maxVertAtom, maxHorzAtom, opacityAtom;
+    Atom typeAtom, desktopTypeAtom;
     std::vector<Listed> stack; // bottom to top
 };
 
