@@ -7,7 +7,9 @@
 // itself above ordinary windows, and a window manager puts a full-screen
 // window over it only while that window has the focus, which a new window
 // may not get on its own (openbox stacks it below the focused window then).
-// Usage: vornarium-cover-window full|see-through|half
+// "WxH+X+Y" maps an ordinary window of exactly that geometry (without a
+// window manager, where nothing moves it).
+// Usage: vornarium-cover-window full|see-through|half|WxH+X+Y
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,16 +26,19 @@ int main(int argc, char** argv) {
     }
     const int screen = DefaultScreen(display);
     const int width = DisplayWidth(display, screen), height = DisplayHeight(display, screen);
-    const int coverWidth = full ? width : width / 2;
-    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, coverWidth, height,
-                                              0, BlackPixel(display, screen), 0x2060a0);
+    int x = 0, y = 0;
+    unsigned int coverWidth = full ? width : width / 2, coverHeight = height;
+    if (argc > 1 && std::strchr(argv[1], 'x') != nullptr)
+        XParseGeometry(argv[1], &x, &y, &coverWidth, &coverHeight);
+    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), x, y, coverWidth,
+                                              coverHeight, 0, BlackPixel(display, screen), 0x2060a0);
     XStoreName(display, window, "vornarium-cover-window");
     XSizeHints hints{};
     hints.flags = USPosition | USSize;
-    hints.x = 0;
-    hints.y = 0;
-    hints.width = coverWidth;
-    hints.height = height;
+    hints.x = x;
+    hints.y = y;
+    hints.width = static_cast<int>(coverWidth);
+    hints.height = static_cast<int>(coverHeight);
     XSetWMNormalHints(display, window, &hints);
     // The state asked for before mapping, as _NET_WM_STATE's rules say.
     const Atom states[2] = {XInternAtom(display, "_NET_WM_STATE_ABOVE", False),
