@@ -176,7 +176,8 @@ void IdleWatcher::ShowTanks() {
     pointerOrigin.reset();
     tanks = std::make_unique<TankSet>();
     tanks->SetScreenSaverRole(true);
-    tanks->SetSeeds(seed, StartEntropy()); // every showing other fish, unless --seed
+    tanks->SetDrawingMode(DrawingMode::ScreenSaver); // half the pace on battery
+    tanks->SetSeeds(seed, StartEntropy());           // every showing other fish, unless --seed
     tanks->SetFrameOptions(showFps, framePeriodMs);
     // A tank closed by the window manager hides them all, like input.
     connect(tanks.get(), &TankSet::endRequested, this, [this] {

@@ -2,12 +2,14 @@
 // the scene and it. A tick on a fixed grid (20 ms unless --delay gives
 // another period) draws one frame, skipping
 // ticks that fell due during a slow frame; nothing is drawn while the window
-// is unmapped or fully covered. The root window of a server with several
+// is unmapped or fully covered, and no tank draws while nobody can see it
+// (app/LoopRest.h); on battery the frames come at half the pace. The root window of a server with several
 // monitors gets one tank per monitor, each a scene of its own drawn into its
 // monitor's rectangle, all in one window and one context.
 #include "app/ScreenSaver.h"
 
 #include "app/TankSeed.h"
+#include "platform/FrameCountFile.h"
 #include "platform/Leftovers.h"
 #include "platform/ReadOnlyRun.h"
 #include "platform/StoragePaths.h"
@@ -35,6 +37,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
+
+// After the scene's headers: it brings Xlib's macros (None, Bool) along.
+#include "app/LoopRest.h"
 
 namespace {
 
@@ -222,20 +227,24 @@ void Scissor(const Area& a, int windowHeight) {
     glScissor(a.x, windowHeight - a.y - a.height, a.width, a.height);
 }
 
-// One tick's picture: every tank in its own rectangle, the parts between
-// them black. A single tank filling the window draws without scissor. With
+// One tick's picture: every tank anyone can see in its own rectangle, the
+// parts between them black; a tank nobody can see keeps its scene still.
+// A single tank filling the window draws without scissor. With
 // several, the whole window's depth is cleared once first: the renderer
 // clears a whole buffer at next to no cost, but a part behind a scissor by
-// drawing over every pixel of it.
-void DrawTanks(std::vector<Tank>& tanks, const std::vector<Area>& uncovered, int windowHeight) {
+// drawing over every pixel of it. Returns the number of tanks drawn.
+int DrawTanks(std::vector<Tank>& tanks, const std::vector<Area>& uncovered, int windowHeight,
+              const LoopRest& rest) {
     const bool whole = tanks.size() == 1 && uncovered.empty();
     for (Tank& tank : tanks)
         tank.scene->depthClearedByCaller = !whole;
     if (whole) {
+        if (!rest.CanBeSeen(0))
+            return 0;
         tanks.front().scene->viewportX = tanks.front().scene->viewportY = 0; // as after several tanks
         tanks.front().scene->DrawFrame();                                    // ends with glFinish
         DrawFpsMeter(tanks.front());
-        return;
+        return 1;
     }
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
@@ -247,7 +256,12 @@ void DrawTanks(std::vector<Tank>& tanks, const std::vector<Area>& uncovered, int
         }
         glClearColor(1, 1, 1, 0.5f); // the scenes' own clear colour
     }
-    for (Tank& tank : tanks) {
+    int drawn = 0;
+    for (size_t i = 0; i < tanks.size(); ++i) {
+        if (!rest.CanBeSeen(i))
+            continue;
+        Tank& tank = tanks[i];
+        ++drawn;
         tank.scene->viewportX = tank.area.x;
         tank.scene->viewportY = windowHeight - tank.area.y - tank.area.height;
         Scissor(tank.area, windowHeight);
@@ -255,6 +269,15 @@ void DrawTanks(std::vector<Tank>& tanks, const std::vector<Area>& uncovered, int
         DrawFpsMeter(tank);
     }
     glDisable(GL_SCISSOR_TEST);
+    return drawn;
+}
+
+// Tells rest where the tanks stand now.
+void PlaceTanksForRest(LoopRest& rest, const std::vector<Tank>& tanks, bool rootWindow) {
+    std::vector<StackingCover::Tank> placed;
+    for (const Tank& tank : tanks)
+        placed.push_back({0, {tank.area.x, tank.area.y, tank.area.width, tank.area.height}});
+    rest.SetTanks(std::move(placed), rootWindow);
 }
 
 // The tanks laid out in new areas of the root window (its monitors changed):
@@ -460,12 +483,20 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs, std::optiona
         for (Tank& tank : tanks)
             tank.fpsMeter = std::make_unique<FpsMeter>();
     int windowWidth = attributes.width;
+    // The root window's tanks lie under every window on their monitors; a
+    // screen saver daemon's window is its own (and what its locked screen
+    // shows), so there only the monitors' power, an inactive session and
+    // the battery count.
+    LoopRest rest(dpy, DrawingMode::ScreenSaver, target == 0);
+    PlaceTanksForRest(rest, tanks, target == 0);
+    FrameCountFile frameCount; // for tests: $VORNARIUM_FRAME_COUNT_FILE
     const std::int64_t origin = NowUs();
     while (!windowLost) {
         bool monitorsChanged = false;
         while (XPending(dpy) > 0) {
             XEvent event;
             XNextEvent(dpy, &event);
+            rest.HandleEvent(event);
             if (randrEvents >= 0 &&
                 (event.type == randrEvents + RRScreenChangeNotify || event.type == randrEvents + RRNotify)) {
                 XRRUpdateConfiguration(&event); // Xlib's idea of the root window's size
@@ -481,9 +512,9 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs, std::optiona
                 } else {
                     monitorsChanged = true;
                 }
-            } else if (event.type == MapNotify) {
+            } else if (event.type == MapNotify && event.xmap.window == window) {
                 mapped = true;
-            } else if (event.type == UnmapNotify) {
+            } else if (event.type == UnmapNotify && event.xunmap.window == window) {
                 mapped = false;
             } else if (event.type == VisibilityNotify) {
                 covered = event.xvisibility.state == VisibilityFullyObscured;
@@ -508,19 +539,28 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs, std::optiona
             for (const Tank& tank : tanks)
                 drawn.push_back(tank.area);
             uncovered = UncoveredParts(drawn, windowWidth, windowHeight);
+            PlaceTanksForRest(rest, tanks, target == 0);
         }
-        if (mapped && !covered) {
-            DrawTanks(tanks, uncovered, windowHeight);
+        rest.Update(NowUs());
+        const std::int64_t periodUs = rest.PeriodUs(delayUs);
+        const bool drawing = mapped && !covered && periodUs > 0 && rest.AnyCanBeSeen();
+        if (drawing) {
+            const int drawn = DrawTanks(tanks, uncovered, windowHeight, rest);
             if (doubleBuffered)
                 glXSwapBuffers(dpy, window);
             XSync(dpy, False); // surfaces an error about a vanished window now
+            frameCount.Add(drawn);
         }
+        // Drawing: the next tick. Resting: an event, or the next slow check.
         const std::int64_t now = NowUs();
-        const std::int64_t waitUs = NextTickTime(origin, delayUs, now) - now;
-        pollfd connection{ConnectionNumber(dpy), POLLIN, 0};
+        const std::int64_t waitUs = std::max<std::int64_t>(
+            drawing ? NextTickTime(origin, periodUs, now) - now : rest.NextCheckUs() - now, 0);
+        pollfd connections[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {rest.BusFd(), POLLIN, 0}};
         const timespec wait{static_cast<time_t>(waitUs / 1000000),
                             static_cast<long>(waitUs % 1000000) * 1000};
-        ppoll(&connection, 1, &wait, nullptr);
+        // XPending above may have left events read but unhandled: no wait then.
+        if (XEventsQueued(dpy, QueuedAlready) == 0)
+            ppoll(connections, connections[1].fd >= 0 ? 2 : 1, &wait, nullptr);
     }
     // The window is gone. Releasing the context now would make the driver
     // ask the server for the size of a window that no longer exists, and

@@ -1,6 +1,7 @@
 #include "app/TankSet.h"
 
 #include "app/TankSeed.h"
+#include "app/TankVisibility.h"
 #include "audio/AmbientSound.h"
 #include "platform/Random.h"
 #include "platform/qt/MessageBoxDialog.h"
@@ -47,7 +48,9 @@ void TankSet::Start() {
         WatchScreen(screen);
     connect(&monitorWatcher, &MonitorChangeWatcher::changed, this, &TankSet::QueueFollowScreens);
     AddTank(QGuiApplication::primaryScreen());
-    timer.Start(kFrameTimerId, framePeriodMs);
+    runningPeriodMs = framePeriodMs;
+    timer.Start(kFrameTimerId, runningPeriodMs);
+    visibility = std::make_unique<TankVisibility>(*this);
     // The other screens once the first tank is on its way to the screen.
     QTimer::singleShot(0, this, &TankSet::AddMissingTanks);
 }
@@ -184,10 +187,11 @@ void TankSet::SetMode(int command, bool updateNow) {
 }
 
 void TankSet::RestartTimer() {
-    timer.Start(kFrameTimerId, framePeriodMs);
+    timer.Start(kFrameTimerId, runningPeriodMs > 0 ? runningPeriodMs : framePeriodMs);
 }
 
 void TankSet::TeardownAll() {
+    visibility.reset();
     timer.Stop();
     for (auto tank = tanks.rbegin(); tank != tanks.rend(); ++tank)
         if (CAquariumWnd* view = (*tank)->AquariumWnd())
@@ -206,11 +210,45 @@ void TankSet::OnTick(int id) {
     if (id != kFrameTimerId)
         return;
     const MessageBoxesDeferred noWaitingHere; // a box raised now must not stop the frames
-    for (const auto& tank : tanks)
-        if (CAquariumWnd* view = tank->AquariumWnd())
-            view->Tick();
+    int drawn = 0;
+    if (rateShare > 0)
+        for (const auto& tank : tanks)
+            if (CAquariumWnd* view = tank->AquariumWnd(); view != nullptr && view->Tick())
+                ++drawn;
+    frameCount.Add(drawn);
     if (!saverRole)
         TickAmbientSound();
+    PaceTimer(drawn > 0);
+}
+
+// The full pace (slowed by the rate share) while some tank draws, the rest
+// pace while none does. The timer is started again only when the pace
+// changes, and never after the teardown stopped it.
+void TankSet::PaceTimer(bool drawing) {
+    if (!timer.IsActive())
+        return;
+    const int period =
+        drawing && rateShare > 0 ? SharedFramePeriodMs(framePeriodMs, rateShare) : kRestPeriodMs;
+    if (period == runningPeriodMs)
+        return;
+    runningPeriodMs = period;
+    timer.Start(kFrameTimerId, period);
+}
+
+void TankSet::SetTankCanBeSeen(CMainFrame* tank, bool canBeSeen) {
+    CAquariumWnd* view = tank->AquariumWnd();
+    if (view == nullptr || view->CanBeSeen() == canBeSeen)
+        return;
+    view->SetCanBeSeen(canBeSeen);
+    if (canBeSeen)
+        PaceTimer(true); // its next frame one period from now, not at the rest pace
+}
+
+void TankSet::SetRateShare(double share) {
+    if (share == rateShare)
+        return;
+    rateShare = share;
+    PaceTimer(share > 0);
 }
 
 // F1 in one tank: every overlay takes that tank's new state, and its time

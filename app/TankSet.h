@@ -11,6 +11,8 @@
 #pragma once
 
 #include "app/CMainFrame.h"
+#include "platform/FrameCountFile.h"
+#include "platform/PowerPolicy.h"
 #include "platform/qt/FrameTimer.h"
 #include "platform/qt/ScreenGeometry.h"
 
@@ -22,12 +24,17 @@
 #include <vector>
 
 class QScreen;
+class TankVisibility;
 
 class TankSet : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int kFrameTimerId = 1;
+    // The timer's pace while no tank draws: slow enough to cost nothing,
+    // quick enough that a tank seen again by Qt's exposure alone resumes
+    // at once to the eye.
+    static constexpr int kRestPeriodMs = 250;
 
     TankSet();
     ~TankSet() override; // every tank torn down, the first last
@@ -71,6 +78,18 @@ public:
     // afterwards, from the event loop.
     void HideAll();
 
+    // Rest and battery. The mode decides how the power source slows the
+    // tanks (platform/PowerPolicy.h; the windowed program is never slowed):
+    // set it before Start. The watcher started by Start (app/TankVisibility.h)
+    // tells the set which tanks can be seen and at what share of the full
+    // frame rate they draw (0: none draws). When no tank draws, the timer
+    // rests at kRestPeriodMs; a tank seen again brings the full pace back
+    // at once.
+    void SetDrawingMode(DrawingMode mode) { drawingMode = mode; }
+    DrawingMode Mode() const { return drawingMode; }
+    void SetTankCanBeSeen(CMainFrame* tank, bool canBeSeen);
+    void SetRateShare(double share);
+
 signals:
     // The first tank's start-up succeeded; its first frame comes next.
     void firstSceneStarted();
@@ -89,6 +108,7 @@ private:
     void FollowScreens();
     void OnTick(int id);
     void ToggleOverlays(CAquariumWnd* source);
+    void PaceTimer(bool drawing);
 
     std::vector<std::unique_ptr<CMainFrame>> tanks;
     // Tanks whose screen went while a handler of theirs may still be on the
@@ -106,4 +126,9 @@ private:
     int framePeriodMs = CAquariumWnd::kFramePeriodMs;
     FrameTimer timer;
     MonitorChangeWatcher monitorWatcher;
+    DrawingMode drawingMode = DrawingMode::Windowed;
+    double rateShare = 1;
+    int runningPeriodMs = 0; // the period the timer runs at now
+    std::unique_ptr<TankVisibility> visibility;
+    FrameCountFile frameCount; // for tests: $VORNARIUM_FRAME_COUNT_FILE
 };

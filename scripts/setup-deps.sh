@@ -15,6 +15,7 @@ RUN_PACKAGES=(
     libxrandr-dev # the screen-saver mode's monitors on the root window
     libxss-dev qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols plasma-wayland-protocols # the idle watcher's idle sources
     libwayland-dev libwayland-bin libegl-dev wayland-protocols # the wallpaper's layer-shell surfaces on Wayland
+    libxext-dev libdbus-1-dev # a tank's rest: the monitors' power (DPMS), the battery and the session's lock
     libsdl2-mixer-dev libavformat-dev libavcodec-dev libswresample-dev
     libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 zlib1g-dev
     # keeping the screen awake: the idle-inhibit protocol bound through Qt's Wayland client extensions
@@ -39,6 +40,8 @@ TEST_PACKAGES=(
     weston # a Wayland compositor with two outputs, nested in the X server
     mutter sway grim wtype swayidle python3-gi python3-dbusmock xprintidle dbus-x11 # the idle watcher on GNOME, sway and X11
     openbox xcompmgr sway grim foot mutter dbus python3 # the wallpaper under a window manager, a compositor, sway and GNOME
+    openbox xcompmgr # a window manager and a compositor over the aquarium: a covered tank rests
+    python3-dbusmock dbus-daemon # a fake power daemon on a private system bus: the battery's pace
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play

@@ -110,10 +110,13 @@ bool CAquariumWnd::MakeCurrent() {
     return context && context->makeCurrent(this);
 }
 
-// Minimised or unexposed: no frame, next to no CPU; the tank resumes when shown.
-void CAquariumWnd::Tick() {
-    if (IsOnScreen())
-        DrawFrame();
+// Minimised, unexposed or out of sight: no frame, next to no CPU; the tank
+// resumes when shown.
+bool CAquariumWnd::Tick() {
+    if (!canBeSeen || !IsOnScreen())
+        return false;
+    DrawFrame();
+    return true;
 }
 
 void CAquariumWnd::DrawFrame() {
@@ -179,7 +182,7 @@ void CAquariumWnd::exposeEvent(QExposeEvent* event) {
             Create(screen()->size() * screen()->devicePixelRatio());
         if (firstFramePending)
             PresentFirstFrame();
-        else
+        else if (canBeSeen) // an unseen tank's scene stands still
             DrawFrame();
     }
     QWindow::exposeEvent(event);

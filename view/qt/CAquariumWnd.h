@@ -48,8 +48,14 @@ public:
     // --fps: the frame rate drawn over every frame of this tank.
     void ShowFps(bool show);
 
-    // One tick of the frame loop: a frame when the view is on screen.
-    void Tick();
+    // One tick of the frame loop: a frame when the view is on screen and
+    // can be seen. True when it drew one.
+    bool Tick();
+    // Whether anyone can see the tank (not wholly covered, the monitor on,
+    // the session unlocked): a tank nobody can see draws nothing, and its
+    // scene stands still until it can be seen again.
+    void SetCanBeSeen(bool seen) { canBeSeen = seen; }
+    bool CanBeSeen() const { return canBeSeen; }
     // Releases the scene's GL objects and the context; safe to run twice.
     void Teardown();
 
@@ -99,6 +105,7 @@ private:
     std::unique_ptr<FpsMeter> fpsMeter;      // --fps
     bool created = false;
     bool startedUpOk = false;
+    bool canBeSeen = true;
     bool firstFramePending = false; // drawn by Create, not yet swapped to the screen
     QSize firstFrameSize;           // the window's pixels when it was drawn
     QSize startupScreen;            // the screen size Create was given
