@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ScreenSaver.h"
 #include "app/TankSet.h"
+#include "app/TankStepBack.h"
 #include "assets/AssetFile.h"
 #include "assets/PicturePrefetch.h"
 #include "assets/UserPicture.h"
@@ -17,6 +18,8 @@
 #include "ui/CCustomBackgroundDlg.h"
 #include "ui/CCustomMusicDlg.h"
 #include "ui/CFishSettingsDlg.h"
+#include "ui/CHyperlinkText.h"
+#include "ui/DialogOwner.h"
 
 #include <QIcon>
 #include <QWindow>
@@ -111,6 +114,8 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
     SaveDialogs();
     backgroundDlg.reset();
     musicDlg.reset();
+    CHyperlinkText::SetOpenedHandler(nullptr);
+    stepBack.reset();
     tanks.reset();
     UninstallMessageBoxDialog();
     qtApp.reset();
@@ -156,6 +161,8 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
     // Whole milliseconds: the frame timer's unit.
     tanks->SetFrameOptions(line.showFps, (line.delayUs + 500) / 1000);
     tanks->Start();
+    stepBack = std::make_unique<TankStepBack>(*tanks);
+    CHyperlinkText::SetOpenedHandler([this] { stepBack->StepBack(); });
     return true;
 }
 
@@ -204,7 +211,7 @@ void CAquariumApp::SaveDialogs() {
 
 // The menu runs its own loop, in which the frame timer keeps drawing.
 void CAquariumApp::RunMenu(QScreen* screen, QPoint globalPosition) {
-    const int command = RunAquariumPopupMenu(globalPosition);
+    const int command = RunAquariumPopupMenu(globalPosition, tanks->TankOn(screen));
     tanks->RestartTimer(); // timer 1 is set again, as after every menu
     if (command != 0)
         QMetaObject::invokeMethod(
@@ -242,6 +249,7 @@ void CAquariumApp::OnCommand(int id, QScreen* screen) {
 void CAquariumApp::RunFishSettingsDialog(QScreen* screen) {
     CFishSettingsDlg dialog;
     CentreOn(dialog, screen);
+    SetDialogOwner(dialog, tanks->TankOn(screen)); // stays above the tank clicked
     dialog.exec();
 }
 
@@ -250,19 +258,20 @@ void CAquariumApp::RunFishSettingsDialog(QScreen* screen) {
 void CAquariumApp::RunAquariumSettingsDialog(QScreen* screen) {
     CAquariumSettingsDlg dialog;
     CentreOn(dialog, screen);
-    if (CMainFrame* owner = tanks->TankOn(screen)) {
-        dialog.winId(); // the native window, so that it can name its owner
-        dialog.windowHandle()->setTransientParent(owner->windowHandle());
-    }
+    SetDialogOwner(dialog, tanks->TankOn(screen));
     dialog.exec();
 }
 
 void CAquariumApp::ShowMusicDialog(QScreen* screen) {
-    if (musicDlg)
-        musicDlg->ShowCentred(screen);
+    if (!musicDlg)
+        return;
+    SetDialogOwner(*musicDlg, tanks->TankOn(screen)); // above this tank, whatever is clicked later
+    musicDlg->ShowCentred(screen);
 }
 
 void CAquariumApp::ShowBackgroundDialog(QScreen* screen) {
-    if (backgroundDlg)
-        backgroundDlg->ShowCentred(screen);
+    if (!backgroundDlg)
+        return;
+    SetDialogOwner(*backgroundDlg, tanks->TankOn(screen));
+    backgroundDlg->ShowCentred(screen);
 }

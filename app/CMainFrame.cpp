@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TempPath.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -79,6 +80,12 @@ void CMainFrame::ShowCoveringScreen(CAquariumWnd* shareWith) {
 bool CMainFrame::PreTranslateMessage(QEvent* event) {
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
         return false;
+    // Where the keyboard stays with the tank while its menu is open (Wayland
+    // can do that), Escape closes the menu, as it does inside the menu.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return true;
+    }
     close();
     return true;
 }

@@ -104,6 +104,17 @@ QString CHyperlinkText::ReasonText(int code) {
     }
 }
 
+namespace {
+std::function<void()>& OpenedHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+void CHyperlinkText::SetOpenedHandler(std::function<void()> handler) {
+    OpenedHandler() = std::move(handler);
+}
+
 void CHyperlinkText::Open() {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
@@ -134,6 +145,8 @@ void CHyperlinkText::Open() {
         return;
     }
     SetVisited(true);
+    if (OpenedHandler())
+        OpenedHandler()();
 }
 
 void CHyperlinkText::Fail(const QString& reason) {

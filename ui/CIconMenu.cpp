@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 
 namespace {
 
@@ -107,6 +108,10 @@ const IconMenuItem* CIconMenu::ItemOf(const QAction* action) {
 }
 
 int CIconMenu::Track(const QPoint& globalPos) {
+    // The menu is kept inside the screen it is on: the one clicked, not the
+    // primary screen Qt would put a new window on.
+    if (QScreen* clicked = QGuiApplication::screenAt(globalPos))
+        setScreen(clicked);
     const QAction* chosen = exec(globalPos);
     return chosen ? chosen->data().toInt() : 0;
 }

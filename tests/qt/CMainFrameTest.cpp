@@ -1,6 +1,8 @@
 #include "app/CMainFrame.h"
 #include "platform/MessageBox.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -40,6 +42,25 @@ TEST_F(MainFrame, EscapeOnTheViewClosesTheFrame) {
     EXPECT_TRUE(frame.isVisible());
     QTest::keyClick(frame.AquariumWnd(), Qt::Key_Escape);
     EXPECT_FALSE(frame.isVisible());
+}
+
+// Where the keyboard stays with the tank while its menu is open, Escape
+// closes the menu and leaves the tank (and the program) alone.
+TEST_F(MainFrame, EscapeWhileAMenuIsOpenClosesOnlyTheMenu) {
+    CMainFrame frame;
+    frame.ShowCoveringScreen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    bool ended = false;
+    QObject::connect(&frame, &CMainFrame::endRequested, [&] { ended = true; });
+    QMenu menu(&frame);
+    menu.addAction("item");
+    menu.popup(QPoint(100, 100));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.AquariumWnd(), &escape);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_FALSE(ended);
 }
 
 TEST_F(MainFrame, WithoutATemporaryDirectoryStandsEmptyAndStillClosesOnEscape) {

@@ -209,7 +209,7 @@ void CAquariumWnd::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         UpdatePointer();
     else if (event->button() == Qt::RightButton)
-        emit menuRequested(mapToGlobal(event->position().toPoint()));
+        emit menuRequested(event->globalPosition().toPoint());
     QWindow::mousePressEvent(event);
 }
 
