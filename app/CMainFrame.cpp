@@ -96,9 +96,15 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Keys that reach the frame instead of the view (on Wayland the keyboard
+// goes to the frame's window, whose focus widget holds the view) act as
+// they do in the view.
 void CMainFrame::keyPressEvent(QKeyEvent* event) {
-    if (!PreTranslateMessage(event))
-        QWidget::keyPressEvent(event);
+    if (PreTranslateMessage(event))
+        return;
+    if (viewContainer && aquariumWnd.HandleKey(*event))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 // Closing any tank, by Escape or by the window manager, ends the program.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The menu and the dialogs on two monitors under a window manager (openbox):
 # a right click on either monitor opens the menu at the pointer on that
-# monitor, moved only as far as that monitor's edge needs; Escape closes the
-# menu alone. Each dialog opens on the monitor clicked and stays above its
+# monitor, moved only as far as that monitor's edge needs, and Shift+F10 or
+# the Menu key opens it at the centre of the tank; Escape closes the menu
+# alone. Each dialog opens on the monitor clicked and stays above its
 # tank when the tank is clicked (the window manager's stacking order says
 # so); a browser opened from the fish dialog's link comes up in front.
 source "$(dirname "$0")/common.bash"
@@ -30,7 +31,7 @@ client() {
     local id x
     for id in $(stacking); do
         [ "$(xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed 's/.*= "//; s/"$//')" = "$1" ] || continue
-        read -r x _ < <(window_geometry "$id")
+        read -r x _ < <(window_geometry "$id" 2>/dev/null)
         ((x >= $2 && x < $3)) && { echo "$id"; return 0; }
     done
     return 1
@@ -66,6 +67,22 @@ read -r x y < <(wait_for_popup) || fail "no menu in the right monitor's corner"
 screenshot "$ARTIFACTS/menu_right_monitor.png"
 press Escape
 poll 10 0.1 popup_closed || fail "Escape left the menu open"
+
+# Without a mouse: Shift+F10 and the Menu key open the menu at the centre of
+# the tank that has the keyboard.
+xdotool mousemove 2000 40 click 1
+press shift+F10
+read -r x y < <(wait_for_popup) || fail "no menu after Shift+F10"
+[ "$x,$y" = "2560,512" ] || fail "Shift+F10: menu at $x,$y, not at the right tank's centre"
+press Escape
+poll 10 0.1 popup_closed || fail "Escape left the menu open"
+xdotool mousemove 40 40 click 1
+press Menu
+read -r x y < <(wait_for_popup) || fail "no menu after the Menu key"
+[ "$x,$y" = "960,540" ] || fail "Menu key: menu at $x,$y, not at the left tank's centre"
+press Escape
+poll 10 0.1 popup_closed || fail "Escape left the menu open"
+kill -0 "$aquarium" 2>/dev/null || fail "the keyboard menus ended the program"
 
 # Succeeds when dialog $1 (a title) is shown with its centre on the monitor
 # $2..$3 and above tank $4 in the stacking order.
