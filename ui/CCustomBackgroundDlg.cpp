@@ -6,30 +6,23 @@
 #include "settings/AquariumSettings.h"
 #include "ui/CHoverCheck.h"
 #include "ui/CPictureButton.h"
+#include "ui/CheckLabel.h"
 #include "ui/ColorRef.h"
 #include "ui/DialogUnits.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace {
 
 constexpr int kStateColumnWidth = 50; // pixels
-
-// The list lets the user start editing a path, but nothing accepts the
-// edit: the row keeps the picture's path.
-class DiscardEdits : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
-};
 
 QTableWidgetItem* CentredItem(const QString& text, Qt::ItemFlags flags) {
     auto* item = new QTableWidgetItem(text);
@@ -88,7 +81,7 @@ void CCustomBackgroundDlg::CreateControls() {
                                                            {checks.repeatAll, "Repeat All"},
                                                            {checks.random, "Random "}};
     for (const auto& [control, text] : labels) {
-        auto* item = new QLabel(text, this);
+        auto* item = new CheckLabel(text, control, this);
         item->adjustSize();
         const QRect indicator = control->IndicatorRect().translated(control->pos());
         const int middle = indicator.top() + indicator.height() / 2;
@@ -129,7 +122,11 @@ void CCustomBackgroundDlg::CreateControls() {
     connect(list, &QTableWidget::itemSelectionChanged, this, [this] {
         const QList<QTableWidgetSelectionRange> ranges = list->selectedRanges();
         slideshow.selectedRow = ranges.isEmpty() ? -1 : ranges.first().topRow();
+        // A row chosen with the keys shows its picture, as a click does.
+        if (keyMovingSelection)
+            OnClickList();
     });
+    list->installEventFilter(this);
     connect(intervalBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { slideshow.intervalText = text.toStdString(); });
     connect(&slideshowTimer, &QTimer::timeout, this, &CCustomBackgroundDlg::OnTimer);
@@ -143,8 +140,9 @@ void CCustomBackgroundDlg::OnInitDialog() {
     list->setTabKeyNavigation(false); // Tab leaves the list for the next control
     list->setShowGrid(true);
     list->setWordWrap(false);
-    list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    list->setItemDelegate(new DiscardEdits(list));
+    // A path is not text to edit: the rows take no edit box (one that
+    // threw its text away would only mislead).
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->verticalHeader()->hide();
     list->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     list->setHorizontalHeaderLabels({"Backgrounds Directory", "State"});
@@ -242,6 +240,29 @@ void CCustomBackgroundDlg::OnOwnImage(bool checked) {
 void CCustomBackgroundDlg::OnOrder(int order) {
     slideshow.playOrder = order;
     UpdateControls();
+}
+
+// The list's moving keys are handed to it from here, marked, so that the
+// selection change they make shows its picture; other keys take their usual
+// way (Escape on to the dialog).
+bool CCustomBackgroundDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list && event->type() == QEvent::KeyPress && !keyMovingSelection) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            keyMovingSelection = true;
+            QCoreApplication::sendEvent(list, event); // this filter lets it through now
+            keyMovingSelection = false;
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CCustomBackgroundDlg::OnClickList() {

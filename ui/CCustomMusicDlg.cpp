@@ -155,6 +155,10 @@ void CCustomMusicDlg::OnInitDialog() {
     player.Open();
     playlist.SetMusicVolume(volume);
     volumeSlider->setRange(0, 1000);
+    // The keys move it as they move the aquarium dialog's sliders: an arrow
+    // a fiftieth of the range, Page Up or Down a fifth.
+    volumeSlider->setSingleStep(1000 / 50);
+    volumeSlider->setPageStep(1000 / 5);
     volumeSlider->blockSignals(true); // the volume is set already
     volumeSlider->setValue(volume);
     volumeSlider->blockSignals(false);

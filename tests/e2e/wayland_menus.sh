@@ -67,9 +67,11 @@ menu_at() {
         greater "$(colour_fraction "$SCRATCH/menu.png" 1 31 20 14 'rgb(219,216,209)')" 0.9
 }
 menu_gone() { ! menu_at "$@"; }
-# Opens the menu with a right click at $1,$2 (on the output's X window).
+# Opens the menu with a right click at $1,$2 (on the output's X window),
+# once the pointer has moved there, as a hand moves it.
 open_menu() {
-    xdotool mousemove "$1" "$2" click 3
+    move_to "$1" "$2"
+    xdotool click 3
     poll 10 0.2 menu_at "$1" "$2" && return 0
     screenshot "$ARTIFACTS/wayland_no_menu.png"
     return 1
