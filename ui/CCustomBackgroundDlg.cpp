@@ -41,9 +41,7 @@ CCustomBackgroundDlg::CCustomBackgroundDlg(PictureTextureFunctions textures, QWi
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle("Custom Background - Vornarium 1.0");
-    QFont font = DialogFont();
-    font.setPointSize(9);
-    setFont(font);
+    setFont(DialogFont(9));
     CreateControls();
     OnInitDialog();
 }

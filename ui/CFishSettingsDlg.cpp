@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
 #include <QTimerEvent>
 #include <algorithm>
 #include <numeric>
@@ -280,12 +279,12 @@ void CFishSettingsDlg::paintEvent(QPaintEvent*) {
     // The keyboard focus: around the chosen cell, or the whole sheet when
     // none is chosen.
     if (sheetList->hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = selectedKind >= 0 && selectedKind < kKindCount
-                          ? cellRects[selectedKind].adjusted(2, 2, -2, -2)
-                          : sheetList->geometry().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(selectedKind >= 0 && selectedKind < kKindCount
+                             ? cellRects[selectedKind].adjusted(1, 1, -2, -2)
+                             : sheetList->geometry().adjusted(1, 1, -2, -2));
     }
 }
 

@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 CheckLabel::CheckLabel(const QString& text, QAbstractButton* button, QWidget* parent)
     : QLabel(text, parent), check(button) {
@@ -36,9 +34,9 @@ void CheckLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!check || !check->hasFocus())
         return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect();
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // A dotted rectangle whatever the style: the desktop's style shows focus
+    // only after a key press, and a click on the text gives the focus too.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
