@@ -64,7 +64,7 @@ poll 20 0.1 overlay_hidden || fail "the second F1 did not hide the overlay (whit
 menu_at() {
     import -window root -crop "142x242+$1+$2" +repage "$SCRATCH/menu.png"
     greater "$(colour_fraction "$SCRATCH/menu.png" 121 4 18 10 'rgb(249,248,247)')" 0.9 &&
-        greater "$(colour_fraction "$SCRATCH/menu.png" 1 31 20 14 'rgb(219,216,209)')" 0.9
+        greater "$(colour_fraction "$SCRATCH/menu.png" 1 38 20 8 'rgb(219,216,209)')" 0.9
 }
 menu_gone() { ! menu_at "$@"; }
 # Opens the menu with a right click at $1,$2 (on the output's X window),
