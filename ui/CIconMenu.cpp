@@ -77,7 +77,9 @@ CIconMenu::CIconMenu(QWidget* parent) : QMenu(parent) {
 CIconMenu::~CIconMenu() = default;
 
 QAction* CIconMenu::AppendItem(int commandId, const IconMenuItem* item) {
-    QAction* action = addAction(item ? QString::fromLatin1(item->text) : QString());
+    // The action's text is what screen readers say: without the blanks the
+    // drawn text begins with.
+    QAction* action = addAction(item ? QString::fromLatin1(item->text).trimmed() : QString());
     action->setData(commandId);
     action->setProperty("iconMenuItem", QVariant::fromValue(reinterpret_cast<quintptr>(item)));
     FitTextFont();
@@ -97,7 +99,8 @@ void CIconMenu::FitTextFont() {
         const QFontMetrics metrics(font);
         int width = 0;
         for (const QAction* action : actions())
-            width = std::max(width, metrics.horizontalAdvance(action->text()));
+            if (const IconMenuItem* item = ItemOf(action))
+                width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(item->text)));
         return width;
     };
     QFont font = QApplication::font(this);

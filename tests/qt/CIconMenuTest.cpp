@@ -4,6 +4,7 @@
 #include "ui/AquariumPopupMenu.h"
 #include "ui/MenuIcons.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -90,6 +91,15 @@ TEST_F(IconMenuTest, ItemsAreOneHundredFortyByFortyEight) {
     // The font is fitted so that the widest text ends inside its item.
     for (const AquariumMenuEntry& entry : kAquariumMenuEntries)
         EXPECT_LE(QFontMetrics(menu.font()).horizontalAdvance(entry.item.text), 140 - 33) << entry.item.text;
+    // Screen readers hear the names without the blanks the drawn texts begin with.
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->childCount(), 5);
+    QStringList names;
+    for (int i = 0; i < 5; ++i)
+        names << panel->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names, (QStringList{"Add/Delete Fish", "Aquarium Settings", "Custom Music", "Custom Background",
+                                  "Exit"}));
     menu.close();
 }
 
