@@ -9,6 +9,7 @@
 #include "ui/CheckLabel.h"
 #include "ui/ColorRef.h"
 #include "ui/DialogUnits.h"
+#include "ui/FileChooser.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -204,10 +205,8 @@ void CCustomBackgroundDlg::reject() {
 // slideshow while "Use your own image" is checked.
 void CCustomBackgroundDlg::OnAddImage() {
     QFileDialog chooser(this);
-    chooser.setAcceptMode(QFileDialog::AcceptOpen);
-    chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setOption(QFileDialog::HideNameFilterDetails); // shows "(*.jpg;*.bmp;*.png)"
-    chooser.setNameFilter("(*.jpg;*.bmp;*.png) (*.jpg *.bmp *.png)");
+    SetUpChooser(chooser, PictureChooser(),
+                 slideshow.rows.empty() ? std::string() : slideshow.rows.back().path);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
     slideshow.AddChosenPicture(FileNameFromChosenText(chooser.selectedFiles().first()));

@@ -9,6 +9,7 @@
 #include "ui/CPlaylistList.h"
 #include "ui/ColorRef.h"
 #include "ui/DialogUnits.h"
+#include "ui/FileChooser.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -222,10 +223,11 @@ void CCustomMusicDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CCustomMusicDlg::OnAddMusic() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(), QStringLiteral("(*.mp3;*.wav;*.mpeg;*.mpg) (*.mp3 *.wav *.mpeg *.mpg)"));
-    if (!path.isEmpty())
-        playlist.AddTrack(FileNameFromChosenText(path));
+    QFileDialog chooser(this);
+    const std::vector<std::string>& rows = playlist.Rows();
+    SetUpChooser(chooser, MusicChooser(), rows.empty() ? std::string() : rows.back());
+    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+        playlist.AddTrack(FileNameFromChosenText(chooser.selectedFiles().first()));
     UpdateControls();
 }
 

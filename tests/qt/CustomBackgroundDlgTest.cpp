@@ -9,6 +9,7 @@
 #include "ui/CHoverCheck.h"
 #include "ui/CPictureButton.h"
 #include "ui/DialogUnits.h"
+#include "ui/FileChooser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +61,8 @@ protected:
             if (!chooser)
                 return;
             chooserSeen = true;
-            EXPECT_EQ(chooser->nameFilters(), QStringList{"(*.jpg;*.bmp;*.png) (*.jpg *.bmp *.png)"});
+            EXPECT_EQ(chooser->nameFilters(), ChooserFilters(PictureChooser()));
+            EXPECT_EQ(chooser->windowTitle(), "Choose a picture to add");
             EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptOpen);
             chooser->selectFile(path);
             QMetaObject::invokeMethod(chooser, "accept");
