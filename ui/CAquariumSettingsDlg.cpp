@@ -3,6 +3,7 @@
 #include "ui/CAquariumSettingsDlg.h"
 
 #include "audio/AmbientSound.h"
+#include "effects/CParticleSystem.h"
 #include "platform/IniFile.h"
 #include "settings/AquariumSettingsFile.h"
 #include "settings/SettingsTable.h"
@@ -117,6 +118,20 @@ void CAquariumSettingsDlg::CreateControls() {
     VerticalSlider(kBubbleSlider)->setAccessibleName(QStringLiteral("Bubble Count"));
     VerticalSlider(kFogSlider)->setAccessibleName(QStringLiteral("Fog"));
     VerticalSlider(kLightSlider)->setAccessibleName(QStringLiteral("Light"));
+    // Every position counts down from what the user sets: 0 is the loudest
+    // sound, the most bubbles, the thickest fog and full light.
+    auto percent = [](int full) {
+        return [full](int position) {
+            return QStringLiteral("%1 %").arg(qRound(100.0 * (full - position) / full));
+        };
+    };
+    VerticalSlider(kSoundSlider)->SetSpokenValue(percent(kSoundSetting.maximum));
+    VerticalSlider(kFogSlider)->SetSpokenValue(percent(kFogSetting.maximum));
+    VerticalSlider(kLightSlider)->SetSpokenValue(percent(kLightSetting.maximum));
+    VerticalSlider(kBubbleSlider)->SetSpokenValue([](int position) {
+        const int bubbles = BubbleDrawCount(position);
+        return bubbles == 1 ? QStringLiteral("1 bubble") : QStringLiteral("%1 bubbles").arg(bubbles);
+    });
     label("Waves ", 9, 23);
     label("Sound", 9, 32);
     label("Bubble ", 213, 23);
@@ -184,6 +199,9 @@ void CAquariumSettingsDlg::CreateControls() {
         SetSteps(slider);
         units.Place(slider, 74, h.y, 74, 11);
         connect(slider, &QSlider::valueChanged, this, &CAquariumSettingsDlg::OnHScroll);
+        // While the views change by themselves the slider only shows them:
+        // a drag would be undone by the next step of the sweep.
+        connect(autoViews, &QCheckBox::toggled, slider, [slider](bool on) { slider->setEnabled(!on); });
         slider->setAccessibleName(QStringLiteral("%1 to %2").arg(h.low, h.high));
         // The end labels stand on the slider's middle line.
         for (QLabel* end : {label(h.low, 60, h.y), label(h.high, 150, h.y)})

@@ -159,6 +159,8 @@ void CCustomMusicDlg::OnInitDialog() {
     // The keys move it as they move the aquarium dialog's sliders: an arrow
     // a fiftieth of the range, Page Up or Down a fifth.
     volumeSlider->setSingleStep(1000 / 50);
+    volumeSlider->SetSpokenValue(
+        [](int position) { return QStringLiteral("%1 %").arg(qRound(position / 10.0)); });
     volumeSlider->setPageStep(1000 / 5);
     volumeSlider->blockSignals(true); // the volume is set already
     volumeSlider->setValue(volume);

@@ -15,13 +15,7 @@ CHoverCheck::CHoverCheck(const QString& text, QWidget* parent) : QAbstractButton
     setCheckable(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    InstallControlAccessibility();
-    connect(this, &QAbstractButton::toggled, this, [this] {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    });
+    InstallControlAccessibility(); // QAbstractButton tells readers of every toggle itself
 }
 
 void CHoverCheck::SetTextAlignment(Qt::Alignment alignment) {
