@@ -464,12 +464,12 @@ void CAquariumSettingsDlg::OnModeCommand(int id) {
         Check(group[i])->SetCheck(group[i] == id);
 }
 
-// The colour chooser starts without a preset colour; a confirmed colour
-// goes into the swatch and may select a colour mode.
+// The colour chooser starts at the swatch's colour; a confirmed colour goes
+// into the swatch and may select a colour mode.
 void CAquariumSettingsDlg::OnColourSwatch(int id) {
     QColorDialog chooser(this);
     chooser.setWindowFlag(Qt::WindowStaysOnTopHint);
-    chooser.setCurrentColor(Qt::black);
+    chooser.setCurrentColor(ToQColor(Swatch(id)->Color()));
     if (chooser.exec() != QDialog::Accepted)
         return;
     const ColorRef colour = ToColorRef(chooser.selectedColor());

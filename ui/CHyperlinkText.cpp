@@ -118,7 +118,9 @@ void CHyperlinkText::SetOpenedHandler(std::function<void()> handler) {
 void CHyperlinkText::Open() {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
-        Fail(ReasonText(kNoAssociation));
+        // Say what is missing, and how to get it.
+        Fail(QStringLiteral("The program xdg-open, which opens links in the desktop's "
+                            "browser,\nwas not found. It comes with the package xdg-utils."));
         return;
     }
     const QUrl url = QUrl::fromUserInput(Address());
