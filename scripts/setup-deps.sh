@@ -34,6 +34,7 @@ TEST_PACKAGES=(
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils # an X server with two monitors (xrandr)
     weston # a Wayland compositor with two outputs, nested in the X server
     openbox # a window manager: which window the dialogs stay above
+    at-spi2-core python3-pyatspi dbus # the screen reader walk: the accessibility bus and its client
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play

@@ -227,6 +227,7 @@ void CAquariumSettingsDlg::CreateControls() {
         units.Place(picture, kPreviewX, kPreviewY, kPreviewWidth, kPreviewHeight);
         picture->setFrameShape(QFrame::Box);
         picture->hide(); // its picture is made when it is first shown
+        picture->setAccessibleName(QStringLiteral("Background picture %1").arg(background + 1));
     }
 
     // The background picker's arrows, the about buttons and the plain push

@@ -86,6 +86,7 @@ void CCustomBackgroundDlg::CreateControls() {
         const int middle = indicator.top() + indicator.height() / 2;
         item->move(indicator.right() + 1 + CHoverCheck::kTextGap, middle - item->height() / 2);
         control->setAccessibleName(QString::fromLatin1(text).trimmed());
+        item->setAccessibleName(control->accessibleName());
     }
 
     list = new QTableWidget(0, 2, this);

@@ -83,8 +83,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return NameOf(widget(), QString());
-        if (t == QAccessible::Value)
-            return ToQColor(Swatch()->Color()).name(); // "#rrggbb"
+        if (t == QAccessible::Value || t == QAccessible::Description)
+            return ToQColor(Swatch()->Color()).name(); // "#rrggbb"; AT-SPI carries only the description
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override {
@@ -112,7 +112,9 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return NameOf(widget(), QString());
-        if (t == QAccessible::Value)
+        // The description too: readers that take the value as a number
+        // (AT-SPI's value interface carries none else) read it from there.
+        if (t == QAccessible::Value || t == QAccessible::Description)
             return Slider()->SpokenValue();
         return QAccessibleWidget::text(t);
     }
