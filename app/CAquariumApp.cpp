@@ -20,6 +20,7 @@
 #include "ui/CFishSettingsDlg.h"
 #include "ui/CHyperlinkText.h"
 #include "ui/DialogOwner.h"
+#include "ui/DialogPlacement.h"
 
 #include <QIcon>
 #include <QWindow>
@@ -175,7 +176,7 @@ QScreen* LiveScreen(const QPointer<QScreen>& screen) {
 
 void CentreOn(QWidget& dialog, const QScreen* screen) {
     if (screen != nullptr)
-        dialog.move(screen->geometry().center() - dialog.rect().center());
+        PlaceDialog(dialog, screen); // where the user left it on this screen, else centred
 }
 
 } // namespace

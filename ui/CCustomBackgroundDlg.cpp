@@ -8,6 +8,7 @@
 #include "ui/CPictureButton.h"
 #include "ui/CheckLabel.h"
 #include "ui/ColorRef.h"
+#include "ui/DialogPlacement.h"
 #include "ui/DialogUnits.h"
 #include "ui/FileChooser.h"
 
@@ -171,8 +172,7 @@ void CCustomBackgroundDlg::OnInitDialog() {
 }
 
 void CCustomBackgroundDlg::ShowCentred(const QScreen* on) {
-    const QRect screen = (on != nullptr ? on : QGuiApplication::primaryScreen())->geometry();
-    move(screen.center() - QPoint(width() / 2, height() / 2));
+    PlaceDialog(*this, on); // where it was left, else centred
     show();
     raise();
     activateWindow();

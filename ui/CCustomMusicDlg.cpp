@@ -8,6 +8,7 @@
 #include "ui/CHoverCheck.h"
 #include "ui/CPlaylistList.h"
 #include "ui/ColorRef.h"
+#include "ui/DialogPlacement.h"
 #include "ui/DialogUnits.h"
 #include "ui/FileChooser.h"
 
@@ -180,8 +181,7 @@ void CCustomMusicDlg::SavePlaylist() {
 }
 
 void CCustomMusicDlg::ShowCentred(const QScreen* on) {
-    const QRect screen = (on != nullptr ? on : QGuiApplication::primaryScreen())->geometry();
-    move(screen.center() - rect().center());
+    PlaceDialog(*this, on); // where it was left, else centred
     show();
     raise();
     activateWindow();
