@@ -152,6 +152,7 @@ void CAquariumSettingsDlg::CreateControls() {
     }
     units.Place(Swatch(kFrontColour), 127, 49, 44, 14);
     Swatch(kFrontColour)->setAccessibleName(QStringLiteral("Color of light"));
+    Swatch(kFrontColour)->setToolTip(QStringLiteral("Choose the color of the light"));
 
     const struct {
         int id;

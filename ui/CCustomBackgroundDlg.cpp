@@ -21,6 +21,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QTableWidget>
+#include <tuple>
 
 namespace {
 
@@ -52,10 +53,6 @@ void CCustomBackgroundDlg::CreateControls() {
     const DialogUnits units(font());
     setFixedSize(units.Size(248, 135));
 
-    auto label = [this, &units](const char* text, int x, int y, int width, int height) {
-        auto* control = new QLabel(text, this);
-        units.Place(control, x, y, width, height);
-    };
     auto check = [this, &units](int x, int y, int width, int height) {
         auto* control = new CHoverCheck(QString(), this);
         units.Place(control, x, y, width, height);
@@ -93,11 +90,17 @@ void CCustomBackgroundDlg::CreateControls() {
     list = new QTableWidget(0, 2, this);
     units.Place(list, 10, 26, 231, 87);
 
-    label("Interval", 176, 119, 27, 9);
     intervalBox = new QLineEdit(this);
     intervalBox->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), intervalBox));
     units.Place(intervalBox, 204, 118, 24, 12);
-    label("S", 231, 119, 8, 8);
+    // "Interval", the box's text and "S" on one baseline: the labels take
+    // the box's height, and both centre their text in it.
+    for (const auto& [text, x, width] : {std::tuple{"Interval", 176, 27}, std::tuple{"S", 231, 8}}) {
+        auto* control = new QLabel(text, this);
+        const QRect cell = units.Rect(x, 118, width, 12);
+        control->setGeometry(cell.left(), intervalBox->y(), cell.width(), intervalBox->height());
+        control->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 
     addImageButton = button("Add Image", 7, 117, 50, 11);
     removeImageButton = button("Remove Image", 63, 117, 51, 11);

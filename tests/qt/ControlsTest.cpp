@@ -100,15 +100,18 @@ TEST(HoverCheck, ClickTogglesAndEmitsClicked) {
     EXPECT_EQ(reported.size(), 2);
 }
 
-TEST(ColorSwatch, WhiteFrameAroundTheColour) {
+// A button's grey outline, the white frame inside it, then the colour.
+TEST(ColorSwatch, WhiteFrameAroundTheColourInsideAButtonOutline) {
     CColorSwatch swatch;
     swatch.resize(30, 16);
     EXPECT_EQ(swatch.Color(), 255u); // red until set
     swatch.SetColor(MakeColorRef(10, 20, 200));
     const QImage image = Grab(swatch);
     for (const QPoint& edge : {QPoint(0, 0), QPoint(29, 15), QPoint(15, 0), QPoint(0, 8), QPoint(29, 8)})
-        EXPECT_EQ(image.pixelColor(edge), QColor(Qt::white)) << edge.x() << "," << edge.y();
-    for (const QPoint& inside : {QPoint(1, 1), QPoint(28, 14), QPoint(15, 8)})
+        EXPECT_EQ(image.pixelColor(edge), QColor(112, 112, 112)) << edge.x() << "," << edge.y();
+    for (const QPoint& frame : {QPoint(1, 1), QPoint(28, 14), QPoint(15, 1), QPoint(1, 8), QPoint(28, 8)})
+        EXPECT_EQ(image.pixelColor(frame), QColor(Qt::white)) << frame.x() << "," << frame.y();
+    for (const QPoint& inside : {QPoint(2, 2), QPoint(27, 13), QPoint(15, 8)})
         EXPECT_EQ(image.pixelColor(inside), QColor(10, 20, 200)) << inside.x() << "," << inside.y();
 }
 
