@@ -8,6 +8,7 @@
 #include "app/SessionEnd.h"
 #include "app/TankSet.h"
 #include "app/Wallpaper.h"
+#include "app/TankStepBack.h"
 #include "assets/AssetFile.h"
 #include "assets/PicturePrefetch.h"
 #include "assets/UserPicture.h"
@@ -22,6 +23,9 @@
 #include "ui/CCustomBackgroundDlg.h"
 #include "ui/CCustomMusicDlg.h"
 #include "ui/CFishSettingsDlg.h"
+#include "ui/CHyperlinkText.h"
+#include "ui/DialogOwner.h"
+#include "ui/DialogPlacement.h"
 
 #include <QIcon>
 #include <QWindow>
@@ -128,6 +132,8 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
     StopKeepingAwake();
     backgroundDlg.reset();
     musicDlg.reset();
+    CHyperlinkText::SetOpenedHandler(nullptr);
+    stepBack.reset();
     tanks.reset();
     UninstallMessageBoxDialog();
     qtApp.reset();
@@ -176,6 +182,8 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
     tanks->SetFrameOptions(line.showFps, (line.delayUs + 500) / 1000);
     tanks->Start();
     StartKeepingAwake(*tanks);
+    stepBack = std::make_unique<TankStepBack>(*tanks);
+    CHyperlinkText::SetOpenedHandler([this] { stepBack->StepBack(); });
     return true;
 }
 
@@ -188,7 +196,7 @@ QScreen* LiveScreen(const QPointer<QScreen>& screen) {
 
 void CentreOn(QWidget& dialog, const QScreen* screen) {
     if (screen != nullptr)
-        dialog.move(screen->geometry().center() - dialog.rect().center());
+        PlaceDialog(dialog, screen); // where the user left it on this screen, else centred
 }
 
 } // namespace
@@ -224,7 +232,7 @@ void CAquariumApp::SaveDialogs() {
 
 // The menu runs its own loop, in which the frame timer keeps drawing.
 void CAquariumApp::RunMenu(QScreen* screen, QPoint globalPosition) {
-    const int command = RunAquariumPopupMenu(globalPosition);
+    const int command = RunAquariumPopupMenu(globalPosition, tanks->TankOn(screen));
     tanks->RestartTimer(); // timer 1 is set again, as after every menu
     if (command != 0)
         QMetaObject::invokeMethod(
@@ -263,6 +271,7 @@ void CAquariumApp::OnCommand(int id, QScreen* screen) {
 void CAquariumApp::RunFishSettingsDialog(QScreen* screen) {
     CFishSettingsDlg dialog;
     CentreOn(dialog, screen);
+    SetDialogOwner(dialog, tanks->TankOn(screen)); // stays above the tank clicked
     dialog.exec();
 }
 
@@ -271,19 +280,20 @@ void CAquariumApp::RunFishSettingsDialog(QScreen* screen) {
 void CAquariumApp::RunAquariumSettingsDialog(QScreen* screen) {
     CAquariumSettingsDlg dialog;
     CentreOn(dialog, screen);
-    if (CMainFrame* owner = tanks->TankOn(screen)) {
-        dialog.winId(); // the native window, so that it can name its owner
-        dialog.windowHandle()->setTransientParent(owner->windowHandle());
-    }
+    SetDialogOwner(dialog, tanks->TankOn(screen));
     dialog.exec();
 }
 
 void CAquariumApp::ShowMusicDialog(QScreen* screen) {
-    if (musicDlg)
-        musicDlg->ShowCentred(screen);
+    if (!musicDlg)
+        return;
+    SetDialogOwner(*musicDlg, tanks->TankOn(screen)); // above this tank, whatever is clicked later
+    musicDlg->ShowCentred(screen);
 }
 
 void CAquariumApp::ShowBackgroundDialog(QScreen* screen) {
-    if (backgroundDlg)
-        backgroundDlg->ShowCentred(screen);
+    if (!backgroundDlg)
+        return;
+    SetDialogOwner(*backgroundDlg, tanks->TankOn(screen));
+    backgroundDlg->ShowCentred(screen);
 }

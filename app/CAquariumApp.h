@@ -13,6 +13,7 @@
 class CCustomBackgroundDlg;
 class CCustomMusicDlg;
 class TankSet;
+class TankStepBack;
 struct CommandLine;
 
 class CAquariumApp {
@@ -45,6 +46,7 @@ private:
     char** argv = nullptr;
     std::unique_ptr<QApplication> qtApp;
     std::unique_ptr<TankSet> tanks;
+    std::unique_ptr<TankStepBack> stepBack;              // the tanks make room for a browser the link opened
     std::unique_ptr<CCustomMusicDlg> musicDlg;           // created hidden at start-up
     std::unique_ptr<CCustomBackgroundDlg> backgroundDlg; // created hidden at start-up
 };

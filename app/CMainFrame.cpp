@@ -4,6 +4,7 @@
 #include "platform/TempPath.h"
 #include "platform/qt/ScreenGeometry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -89,6 +90,12 @@ void CMainFrame::ShowCoveringScreen(CAquariumWnd* shareWith) {
 bool CMainFrame::PreTranslateMessage(QEvent* event) {
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
         return false;
+    // Where the keyboard stays with the tank while its menu is open (Wayland
+    // can do that), Escape closes the menu, as it does inside the menu.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return true;
+    }
     close();
     return true;
 }
@@ -99,9 +106,15 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Keys that reach the frame instead of the view (on Wayland the keyboard
+// goes to the frame's window, whose focus widget holds the view) act as
+// they do in the view.
 void CMainFrame::keyPressEvent(QKeyEvent* event) {
-    if (!PreTranslateMessage(event))
-        QWidget::keyPressEvent(event);
+    if (PreTranslateMessage(event))
+        return;
+    if (viewContainer && aquariumWnd.HandleKey(*event))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 // Closing any tank, by Escape or by the window manager, ends the program.

@@ -42,6 +42,8 @@ TEST_PACKAGES=(
     openbox xcompmgr sway grim foot mutter dbus python3 # the wallpaper under a window manager, a compositor, sway and GNOME
     openbox xcompmgr # a window manager and a compositor over the aquarium: a covered tank rests
     python3-dbusmock dbus-daemon # a fake power daemon on a private system bus: the battery's pace
+    openbox # a window manager: which window the dialogs stay above
+    at-spi2-core python3-pyatspi dbus # the screen reader walk: the accessibility bus and its client
     sox
     desktop-file-utils appstream man-db dpkg-dev file lintian
     ffmpeg # makes the music files the player tests play

@@ -12,8 +12,8 @@ const AquariumMenuEntry kAquariumMenuEntries[5] = {
     {ModeExit, {175, 175, "  Exit"}},
 };
 
-int RunAquariumPopupMenu(const QPoint& globalPos) {
-    CIconMenu menu;
+int RunAquariumPopupMenu(const QPoint& globalPos, QWidget* owner) {
+    CIconMenu menu(owner);
     for (const AquariumMenuEntry& entry : kAquariumMenuEntries)
         menu.AppendItem(entry.commandId, &entry.item);
     return menu.Track(globalPos);

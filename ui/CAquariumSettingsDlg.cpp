@@ -3,6 +3,7 @@
 #include "ui/CAquariumSettingsDlg.h"
 
 #include "audio/AmbientSound.h"
+#include "effects/CParticleSystem.h"
 #include "platform/IniFile.h"
 #include "settings/AquariumSettingsFile.h"
 #include "settings/SettingsTable.h"
@@ -117,6 +118,20 @@ void CAquariumSettingsDlg::CreateControls() {
     VerticalSlider(kBubbleSlider)->setAccessibleName(QStringLiteral("Bubble Count"));
     VerticalSlider(kFogSlider)->setAccessibleName(QStringLiteral("Fog"));
     VerticalSlider(kLightSlider)->setAccessibleName(QStringLiteral("Light"));
+    // Every position counts down from what the user sets: 0 is the loudest
+    // sound, the most bubbles, the thickest fog and full light.
+    auto percent = [](int full) {
+        return [full](int position) {
+            return QStringLiteral("%1 %").arg(qRound(100.0 * (full - position) / full));
+        };
+    };
+    VerticalSlider(kSoundSlider)->SetSpokenValue(percent(kSoundSetting.maximum));
+    VerticalSlider(kFogSlider)->SetSpokenValue(percent(kFogSetting.maximum));
+    VerticalSlider(kLightSlider)->SetSpokenValue(percent(kLightSetting.maximum));
+    VerticalSlider(kBubbleSlider)->SetSpokenValue([](int position) {
+        const int bubbles = BubbleDrawCount(position);
+        return bubbles == 1 ? QStringLiteral("1 bubble") : QStringLiteral("%1 bubbles").arg(bubbles);
+    });
     label("Waves ", 9, 23);
     label("Sound", 9, 32);
     label("Bubble ", 213, 23);
@@ -137,6 +152,7 @@ void CAquariumSettingsDlg::CreateControls() {
     }
     units.Place(Swatch(kFrontColour), 127, 49, 44, 14);
     Swatch(kFrontColour)->setAccessibleName(QStringLiteral("Color of light"));
+    Swatch(kFrontColour)->setToolTip(QStringLiteral("Choose the color of the light"));
 
     const struct {
         int id;
@@ -184,6 +200,9 @@ void CAquariumSettingsDlg::CreateControls() {
         SetSteps(slider);
         units.Place(slider, 74, h.y, 74, 11);
         connect(slider, &QSlider::valueChanged, this, &CAquariumSettingsDlg::OnHScroll);
+        // While the views change by themselves the slider only shows them:
+        // a drag would be undone by the next step of the sweep.
+        connect(autoViews, &QCheckBox::toggled, slider, [slider](bool on) { slider->setEnabled(!on); });
         slider->setAccessibleName(QStringLiteral("%1 to %2").arg(h.low, h.high));
         // The end labels stand on the slider's middle line.
         for (QLabel* end : {label(h.low, 60, h.y), label(h.high, 150, h.y)})
@@ -209,6 +228,7 @@ void CAquariumSettingsDlg::CreateControls() {
         units.Place(picture, kPreviewX, kPreviewY, kPreviewWidth, kPreviewHeight);
         picture->setFrameShape(QFrame::Box);
         picture->hide(); // its picture is made when it is first shown
+        picture->setAccessibleName(QStringLiteral("Background picture %1").arg(background + 1));
     }
 
     // The background picker's arrows, the about buttons and the plain push
@@ -446,12 +466,12 @@ void CAquariumSettingsDlg::OnModeCommand(int id) {
         Check(group[i])->SetCheck(group[i] == id);
 }
 
-// The colour chooser starts without a preset colour; a confirmed colour
-// goes into the swatch and may select a colour mode.
+// The colour chooser starts at the swatch's colour; a confirmed colour goes
+// into the swatch and may select a colour mode.
 void CAquariumSettingsDlg::OnColourSwatch(int id) {
     QColorDialog chooser(this);
     chooser.setWindowFlag(Qt::WindowStaysOnTopHint);
-    chooser.setCurrentColor(Qt::black);
+    chooser.setCurrentColor(ToQColor(Swatch(id)->Color()));
     if (chooser.exec() != QDialog::Accepted)
         return;
     const ColorRef colour = ToColorRef(chooser.selectedColor());

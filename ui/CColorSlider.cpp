@@ -1,5 +1,7 @@
 #include "ui/CColorSlider.h"
 
+#include "ui/ControlAccessibility.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -19,7 +21,9 @@ void Draw3dRect(QPainter& painter, const QRect& r, const QColor& topLeft, const 
 
 } // namespace
 
-CColorSlider::CColorSlider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {}
+CColorSlider::CColorSlider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {
+    InstallControlAccessibility(); // the value said as the user means it
+}
 
 void CColorSlider::SetControlColor(ColorRef colour) {
     controlColour = colour;

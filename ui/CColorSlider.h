@@ -13,6 +13,7 @@
 
 #include <QSlider>
 #include <array>
+#include <functional>
 
 class CColorSlider : public QSlider {
     Q_OBJECT
@@ -25,6 +26,12 @@ public:
     void SetFrameColors(ColorRef channelLight, ColorRef channelDark, ColorRef thumbLight, ColorRef thumbDark);
     const std::array<ColorRef, 4>& FrameColors() const { return frameColours; }
 
+    // The value as a screen reader says it ("100 %", "900 bubbles"): what
+    // the user means, where the position itself means the opposite or
+    // counts in other units. Without one the position is said as it is.
+    void SetSpokenValue(std::function<QString(int position)> speak) { spoken = std::move(speak); }
+    QString SpokenValue() const { return spoken ? spoken(value()) : QString::number(value()); }
+
     // The rectangles the slider draws, in widget coordinates.
     QRect ChannelRect() const;
     QRect ThumbRect() const;
@@ -35,4 +42,5 @@ protected:
 private:
     ColorRef controlColour = 255;
     std::array<ColorRef, 4> frameColours{65280, 65280, 65280, 65280};
+    std::function<QString(int)> spoken;
 };

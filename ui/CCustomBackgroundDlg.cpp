@@ -7,30 +7,26 @@
 #include "settings/AquariumSettings.h"
 #include "ui/CHoverCheck.h"
 #include "ui/CPictureButton.h"
+#include "ui/CheckLabel.h"
 #include "ui/ColorRef.h"
+#include "ui/DialogPlacement.h"
 #include "ui/DialogUnits.h"
+#include "ui/FileChooser.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <tuple>
 
 namespace {
 
 constexpr int kStateColumnWidth = 50; // pixels
-
-// The list lets the user start editing a path, but nothing accepts the
-// edit: the row keeps the picture's path.
-class DiscardEdits : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
-};
 
 QTableWidgetItem* CentredItem(const QString& text, Qt::ItemFlags flags) {
     auto* item = new QTableWidgetItem(text);
@@ -49,9 +45,7 @@ CCustomBackgroundDlg::CCustomBackgroundDlg(PictureTextureFunctions textures, QWi
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle("Custom Background - Vornarium 1.0");
-    QFont font = DialogFont();
-    font.setPointSize(9);
-    setFont(font);
+    setFont(DialogFont(9));
     CreateControls();
     OnInitDialog();
 }
@@ -60,10 +54,6 @@ void CCustomBackgroundDlg::CreateControls() {
     const DialogUnits units(font());
     setFixedSize(units.Size(248, 135));
 
-    auto label = [this, &units](const char* text, int x, int y, int width, int height) {
-        auto* control = new QLabel(text, this);
-        units.Place(control, x, y, width, height);
-    };
     auto check = [this, &units](int x, int y, int width, int height) {
         auto* control = new CHoverCheck(QString(), this);
         units.Place(control, x, y, width, height);
@@ -89,22 +79,29 @@ void CCustomBackgroundDlg::CreateControls() {
                                                            {checks.repeatAll, "Repeat All"},
                                                            {checks.random, "Random "}};
     for (const auto& [control, text] : labels) {
-        auto* item = new QLabel(text, this);
+        auto* item = new CheckLabel(text, control, this);
         item->adjustSize();
         const QRect indicator = control->IndicatorRect().translated(control->pos());
         const int middle = indicator.top() + indicator.height() / 2;
         item->move(indicator.right() + 1 + CHoverCheck::kTextGap, middle - item->height() / 2);
         control->setAccessibleName(QString::fromLatin1(text).trimmed());
+        item->setAccessibleName(control->accessibleName());
     }
 
     list = new QTableWidget(0, 2, this);
     units.Place(list, 10, 26, 231, 87);
 
-    label("Interval", 176, 119, 27, 9);
     intervalBox = new QLineEdit(this);
     intervalBox->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), intervalBox));
     units.Place(intervalBox, 204, 118, 24, 12);
-    label("S", 231, 119, 8, 8);
+    // "Interval", the box's text and "S" on one baseline: the labels take
+    // the box's height, and both centre their text in it.
+    for (const auto& [text, x, width] : {std::tuple{"Interval", 176, 27}, std::tuple{"S", 231, 8}}) {
+        auto* control = new QLabel(text, this);
+        const QRect cell = units.Rect(x, 118, width, 12);
+        control->setGeometry(cell.left(), intervalBox->y(), cell.width(), intervalBox->height());
+        control->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 
     addImageButton = button("Add Image", 7, 117, 50, 11);
     removeImageButton = button("Remove Image", 63, 117, 51, 11);
@@ -130,7 +127,11 @@ void CCustomBackgroundDlg::CreateControls() {
     connect(list, &QTableWidget::itemSelectionChanged, this, [this] {
         const QList<QTableWidgetSelectionRange> ranges = list->selectedRanges();
         slideshow.selectedRow = ranges.isEmpty() ? -1 : ranges.first().topRow();
+        // A row chosen with the keys shows its picture, as a click does.
+        if (keyMovingSelection)
+            OnClickList();
     });
+    list->installEventFilter(this);
     connect(intervalBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { slideshow.intervalText = text.toStdString(); });
     connect(&slideshowTimer, &QTimer::timeout, this, &CCustomBackgroundDlg::OnTimer);
@@ -144,8 +145,9 @@ void CCustomBackgroundDlg::OnInitDialog() {
     list->setTabKeyNavigation(false); // Tab leaves the list for the next control
     list->setShowGrid(true);
     list->setWordWrap(false);
-    list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    list->setItemDelegate(new DiscardEdits(list));
+    // A path is not text to edit: the rows take no edit box (one that
+    // threw its text away would only mislead).
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->verticalHeader()->hide();
     list->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     list->setHorizontalHeaderLabels({"Backgrounds Directory", "State"});
@@ -174,8 +176,7 @@ void CCustomBackgroundDlg::OnInitDialog() {
 }
 
 void CCustomBackgroundDlg::ShowCentred(const QScreen* on) {
-    const QRect screen = (on != nullptr ? on : QGuiApplication::primaryScreen())->geometry();
-    move(screen.center() - QPoint(width() / 2, height() / 2));
+    PlaceDialog(*this, on); // where it was left, else centred
     show();
     TakeKeyboard(*this);
 }
@@ -208,10 +209,8 @@ void CCustomBackgroundDlg::reject() {
 // slideshow while "Use your own image" is checked.
 void CCustomBackgroundDlg::OnAddImage() {
     QFileDialog chooser(this);
-    chooser.setAcceptMode(QFileDialog::AcceptOpen);
-    chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setOption(QFileDialog::HideNameFilterDetails); // shows "(*.jpg;*.bmp;*.png)"
-    chooser.setNameFilter("(*.jpg;*.bmp;*.png) (*.jpg *.bmp *.png)");
+    SetUpChooser(chooser, PictureChooser(),
+                 slideshow.rows.empty() ? std::string() : slideshow.rows.back().path);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
     slideshow.AddChosenPicture(FileNameFromChosenText(chooser.selectedFiles().first()));
@@ -242,6 +241,29 @@ void CCustomBackgroundDlg::OnOwnImage(bool checked) {
 void CCustomBackgroundDlg::OnOrder(int order) {
     slideshow.playOrder = order;
     UpdateControls();
+}
+
+// The list's moving keys are handed to it from here, marked, so that the
+// selection change they make shows its picture; other keys take their usual
+// way (Escape on to the dialog).
+bool CCustomBackgroundDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list && event->type() == QEvent::KeyPress && !keyMovingSelection) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            keyMovingSelection = true;
+            QCoreApplication::sendEvent(list, event); // this filter lets it through now
+            keyMovingSelection = false;
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CCustomBackgroundDlg::OnClickList() {

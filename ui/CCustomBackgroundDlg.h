@@ -50,6 +50,9 @@ public:
     void accept() override; // Enter: nothing
     void reject() override; // Escape and the close box: hide and save
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateControls();
     void OnInitDialog();
@@ -75,4 +78,5 @@ private:
     QTableWidget* list = nullptr;
     QLineEdit* intervalBox = nullptr;
     QTimer slideshowTimer;
+    bool keyMovingSelection = false; // a key press in the list is being handled
 };

@@ -9,7 +9,9 @@
 #include "ui/CHoverCheck.h"
 #include "ui/CPlaylistList.h"
 #include "ui/ColorRef.h"
+#include "ui/DialogPlacement.h"
 #include "ui/DialogUnits.h"
+#include "ui/FileChooser.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -156,6 +158,12 @@ void CCustomMusicDlg::OnInitDialog() {
     player.Open();
     playlist.SetMusicVolume(volume);
     volumeSlider->setRange(0, 1000);
+    // The keys move it as they move the aquarium dialog's sliders: an arrow
+    // a fiftieth of the range, Page Up or Down a fifth.
+    volumeSlider->setSingleStep(1000 / 50);
+    volumeSlider->SetSpokenValue(
+        [](int position) { return QStringLiteral("%1 %").arg(qRound(position / 10.0)); });
+    volumeSlider->setPageStep(1000 / 5);
     volumeSlider->blockSignals(true); // the volume is set already
     volumeSlider->setValue(volume);
     volumeSlider->blockSignals(false);
@@ -174,8 +182,7 @@ void CCustomMusicDlg::SavePlaylist() {
 }
 
 void CCustomMusicDlg::ShowCentred(const QScreen* on) {
-    const QRect screen = (on != nullptr ? on : QGuiApplication::primaryScreen())->geometry();
-    move(screen.center() - rect().center());
+    PlaceDialog(*this, on); // where it was left, else centred
     show();
     TakeKeyboard(*this);
 }
@@ -218,10 +225,11 @@ void CCustomMusicDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CCustomMusicDlg::OnAddMusic() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(), QStringLiteral("(*.mp3;*.wav;*.mpeg;*.mpg) (*.mp3 *.wav *.mpeg *.mpg)"));
-    if (!path.isEmpty())
-        playlist.AddTrack(FileNameFromChosenText(path));
+    QFileDialog chooser(this);
+    const std::vector<std::string>& rows = playlist.Rows();
+    SetUpChooser(chooser, MusicChooser(), rows.empty() ? std::string() : rows.back());
+    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+        playlist.AddTrack(FileNameFromChosenText(chooser.selectedFiles().first()));
     UpdateControls();
 }
 

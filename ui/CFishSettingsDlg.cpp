@@ -9,6 +9,7 @@
 #include "ui/CPictureButton.h"
 #include "ui/DialogUnits.h"
 #include "ui/FishSheet.h"
+#include "ui/FishSheetList.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,6 +55,13 @@ CFishSettingsDlg::CFishSettingsDlg(QWidget* parent) : QDialog(parent) {
 void CFishSettingsDlg::CreateControls() {
     const DialogUnits units(font());
     setFixedSize(units.Size(334, 345));
+
+    // First in the tab order: the pictures, where the dialog's work starts.
+    sheetList = new FishSheetList({[this] { return selectedKind; }, [this](int kind) { return counts[kind]; },
+                                   [this](int kind) { return cellRects[kind]; },
+                                   [this](int kind) { SelectKind(kind); }},
+                                  this);
+    sheetList->setGeometry(QRect(0, 0, kColumns * cellWidth + 2, 3 * cellHeight + 2).intersected(rect()));
 
     struct ButtonTemplate {
         int id;
@@ -179,6 +187,7 @@ void CFishSettingsDlg::RandomCounts() {
         RepaintCount(kind);
     UpdateTotal();
     selectedKind = -1;
+    sheetList->ChosenChanged();
 }
 
 void CFishSettingsDlg::Clear() {
@@ -260,11 +269,35 @@ void CFishSettingsDlg::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(cellRects[kind].topLeft() + QPoint(2, 2), QSize(cellWidth, cellHeight)),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::number(counts[kind]));
     if (selectedKind >= 0 && selectedKind < kKindCount) {
+        painter.save();
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         painter.drawEllipse(cellRects[selectedKind]);
+        painter.restore();
     }
+    // The keyboard focus: around the chosen cell, or the whole sheet when
+    // none is chosen.
+    if (sheetList->hasFocus()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(selectedKind >= 0 && selectedKind < kKindCount
+                             ? cellRects[selectedKind].adjusted(1, 1, -2, -2)
+                             : sheetList->geometry().adjusted(1, 1, -2, -2));
+    }
+}
+
+void CFishSettingsDlg::SelectKind(int kind) {
+    if (selectedKind == -1)
+        lastSelectedCell = -1;
+    selectedKind = kind;
+    if (kind != lastSelectedCell) {
+        RepaintCell(lastSelectedCell);
+        RepaintCell(kind);
+    }
+    lastSelectedCell = selectedKind;
+    sheetList->ChosenChanged();
 }
 
 // A click selects the cell under it; one below the pictures' area (or
@@ -281,6 +314,7 @@ void CFishSettingsDlg::mousePressEvent(QMouseEvent* event) {
     if (at.y() > kClearBelowY || at.x() >= kColumns * cellWidth) {
         RepaintCell(lastSelectedCell);
         selectedKind = -1;
+        sheetList->ChosenChanged();
         return;
     }
     const int cell = at.x() / cellWidth + at.y() / cellHeight * kColumns;
@@ -290,6 +324,7 @@ void CFishSettingsDlg::mousePressEvent(QMouseEvent* event) {
         RepaintCell(cell);
     }
     lastSelectedCell = selectedKind;
+    sheetList->ChosenChanged();
 }
 
 void CFishSettingsDlg::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -15,6 +15,7 @@
 
 class CPictureButton;
 class CHyperlinkText;
+class FishSheetList;
 class QLabel;
 class QPushButton;
 
@@ -45,6 +46,9 @@ public:
     QString TotalLine() const;
     QRect CellRect(int kind) const { return cellRects[kind]; }
     CPictureButton* Button(int id) const;
+    FishSheetList* Sheet() const { return sheetList; }
+    // Chooses kind 0..14 as a click on its picture does.
+    void SelectKind(int kind);
 
     // Every way of closing (OK, Cancel, Escape, the close box) saves once
     // more, so a change made just before closing is never lost.
@@ -76,6 +80,7 @@ private:
     QPixmap sheet;
     CPictureButton* buttons[4] = {};
     QLabel* totalLine = nullptr;
+    FishSheetList* sheetList = nullptr; // the pictures as a control: keyboard and screen readers
     CHyperlinkText* hyperlink = nullptr;
     int saveTimer = 0;
 };

@@ -15,13 +15,7 @@ CHoverCheck::CHoverCheck(const QString& text, QWidget* parent) : QAbstractButton
     setCheckable(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    InstallControlAccessibility();
-    connect(this, &QAbstractButton::toggled, this, [this] {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    });
+    InstallControlAccessibility(); // QAbstractButton tells readers of every toggle itself
 }
 
 void CHoverCheck::SetTextAlignment(Qt::Alignment alignment) {
@@ -125,15 +119,15 @@ void CHoverCheck::paintEvent(QPaintEvent*) {
     const QPalette& colours = palette();
     const QRect area = rect();
 
-    // Background: the highlight while hovering, else the button face.
+    // Background: the highlight while hovering, else whatever lies beneath
+    // (the dialog, or the group box with its border, which a face-coloured
+    // rectangle cut where the template puts a check across it).
     if (hover) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::black, 1.0));
         painter.setBrush(colours.color(QPalette::Active, QPalette::Highlight));
         painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
         painter.setRenderHint(QPainter::Antialiasing, false);
-    } else {
-        painter.fillRect(area, colours.color(QPalette::Button));
     }
     if (hasFocus()) {
         painter.setPen(QPen(colours.color(QPalette::WindowText), 1, Qt::DotLine));

@@ -104,10 +104,23 @@ QString CHyperlinkText::ReasonText(int code) {
     }
 }
 
+namespace {
+std::function<void()>& OpenedHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+void CHyperlinkText::SetOpenedHandler(std::function<void()> handler) {
+    OpenedHandler() = std::move(handler);
+}
+
 void CHyperlinkText::Open() {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
-        Fail(ReasonText(kNoAssociation));
+        // Say what is missing, and how to get it.
+        Fail(QStringLiteral("The program xdg-open, which opens links in the desktop's "
+                            "browser,\nwas not found. It comes with the package xdg-utils."));
         return;
     }
     const QUrl url = QUrl::fromUserInput(Address());
@@ -134,6 +147,8 @@ void CHyperlinkText::Open() {
         return;
     }
     SetVisited(true);
+    if (OpenedHandler())
+        OpenedHandler()();
 }
 
 void CHyperlinkText::Fail(const QString& reason) {

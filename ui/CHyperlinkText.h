@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 
 class QProcess;
 
@@ -33,6 +34,9 @@ public:
 
     // Opens the address now, as a click does.
     void Open();
+    // Runs after every address handed to the opener, so that the program
+    // can make room for the browser that comes up (null: nothing).
+    static void SetOpenedHandler(std::function<void()> handler);
 
     // The message text for a failure code of the opener: 0 and 2 to 32 as
     // the desktop reports them, anything else "Unknown Error (N) occurred.".

@@ -3,6 +3,7 @@
 // style's margins; paintEvent then draws the frame and every item itself.
 #include "ui/CIconMenu.h"
 
+#include "ui/DialogUnits.h"
 #include "ui/MenuIcons.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 
 namespace {
 
@@ -34,8 +36,9 @@ class IconMenuStyle : public QProxyStyle {
 public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
-        if (type == CT_MenuItem && qobject_cast<const CIconMenu*>(widget))
-            return CIconMenu::MeasureItem();
+        if (type == CT_MenuItem)
+            if (const auto* menu = qobject_cast<const CIconMenu*>(widget))
+                return menu->ItemSize();
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     }
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -74,28 +77,37 @@ CIconMenu::CIconMenu(QWidget* parent) : QMenu(parent) {
 CIconMenu::~CIconMenu() = default;
 
 QAction* CIconMenu::AppendItem(int commandId, const IconMenuItem* item) {
-    QAction* action = addAction(item ? QString::fromLatin1(item->text) : QString());
+    // The action's text is what screen readers say: without the blanks the
+    // drawn text begins with.
+    QAction* action = addAction(item ? QString::fromLatin1(item->text).trimmed() : QString());
     action->setData(commandId);
     action->setProperty("iconMenuItem", QVariant::fromValue(reinterpret_cast<quintptr>(item)));
     FitTextFont();
     return action;
 }
 
-// The items keep their fixed width, so the desktop's menu font is narrowed,
-// then made smaller, until the widest text fits beside the icon column.
+// The items keep their width (grown with the desktop's font, as the dialogs
+// are), so the desktop's menu font is narrowed, then made smaller, until the
+// widest text fits beside the icon column; it is never made smaller than the
+// desktop's default font would be made, so large text stays large.
 void CIconMenu::FitTextFont() {
+    const double growth = DesktopFontGrowth();
+    itemSize = QSize(qRound(kItemWidth * growth), qRound(kItemHeight * growth));
+    const int room = itemSize.width() - (kItemWidth - kTextRoom);
+    const int smallest = qRound(kSmallestTextPixels * growth);
     auto widest = [this](const QFont& font) {
         const QFontMetrics metrics(font);
         int width = 0;
         for (const QAction* action : actions())
-            width = std::max(width, metrics.horizontalAdvance(action->text()));
+            if (const IconMenuItem* item = ItemOf(action))
+                width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(item->text)));
         return width;
     };
     QFont font = QApplication::font(this);
-    if (widest(font) > kTextRoom) {
+    if (widest(font) > room) {
         font.setStretch(QFont::SemiCondensed);
         int pixels = QFontInfo(font).pixelSize();
-        while (widest(font) > kTextRoom && pixels > kSmallestTextPixels)
+        while (widest(font) > room && pixels > smallest)
             font.setPixelSize(--pixels);
     }
     setFont(font);
@@ -107,6 +119,10 @@ const IconMenuItem* CIconMenu::ItemOf(const QAction* action) {
 }
 
 int CIconMenu::Track(const QPoint& globalPos) {
+    // The menu is kept inside the screen it is on: the one clicked, not the
+    // primary screen Qt would put a new window on.
+    if (QScreen* clicked = QGuiApplication::screenAt(globalPos))
+        setScreen(clicked);
     const QAction* chosen = exec(globalPos);
     return chosen ? chosen->data().toInt() : 0;
 }
@@ -133,7 +149,8 @@ void CIconMenu::DrawItem(QPainter& painter, const QRect& rect, const IconMenuIte
         painter.fillRect(textCell, kTextColour);
     }
 
-    QPoint iconAt = iconCell.topLeft() + QPoint(kIconInset, kIconInset);
+    // Level with the text, which is centred in the item's height.
+    QPoint iconAt(iconCell.left() + kIconInset, iconCell.top() + (iconCell.height() - kIconSize) / 2);
     if (selected)
         iconAt -= QPoint(1, 1);
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;

@@ -30,8 +30,10 @@ public:
     // id of the chosen item, 0 when it was closed without a choice.
     int Track(const QPoint& globalPos);
 
-    // Every item is 140 pixels wide and 48 high.
+    // Every item is 140 pixels wide and 48 high at the desktop's default
+    // font; ItemSize grows with a larger one.
     static QSize MeasureItem();
+    QSize ItemSize() const { return itemSize; }
     // Draws one item into rect; a null item draws nothing.
     static void DrawItem(QPainter& painter, const QRect& rect, const IconMenuItem* item, bool selected);
 
@@ -43,4 +45,6 @@ protected:
 
 private:
     void FitTextFont();
+
+    QSize itemSize = MeasureItem();
 };

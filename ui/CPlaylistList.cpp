@@ -4,7 +4,9 @@
 
 namespace {
 
-// Rows draw as usual, the playing one with green text, selected or not.
+// Rows draw as usual, the playing one with green text; selected, it keeps
+// the desktop's highlighted text, which is readable on the highlight, and is
+// set in bold instead.
 class PlayingRowDelegate : public QStyledItemDelegate {
 public:
     explicit PlayingRowDelegate(CPlaylistList* list) : QStyledItemDelegate(list), list(list) {}
@@ -14,7 +16,8 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (!index.parent().isValid() && index.row() == list->PlayingRow()) {
             option->palette.setColor(QPalette::Text, CPlaylistList::kPlayingColour);
-            option->palette.setColor(QPalette::HighlightedText, CPlaylistList::kPlayingColour);
+            if (option->state & QStyle::State_Selected)
+                option->font.setBold(true);
         }
     }
 

@@ -9,7 +9,8 @@ class CPlaylistList : public QTreeWidget {
 public:
     explicit CPlaylistList(QWidget* parent = nullptr);
 
-    static inline const QColor kPlayingColour{0, 160, 0};
+    // A dark green: 5 : 1 against the list's sand background.
+    static inline const QColor kPlayingColour{0, 80, 0};
 
     // The row drawn green, -1 for none; repaints when it moved.
     void SetPlayingRow(int row);

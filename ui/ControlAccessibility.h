@@ -7,5 +7,14 @@
 #pragma once
 
 // Makes the interfaces known to Qt; each custom control calls it when it is
-// made, and only the first call does anything.
+// made, and only the first call does anything. It also makes the dialogs
+// leave their hidden controls out of what readers see, and keeps back the
+// events of controls a reader cannot reach (AccessibilityEventWanted).
 void InstallControlAccessibility();
+
+class QAccessibleEvent;
+// False for an event from a control that is not shown, and for a value
+// change of a disabled control (a slider the program moves by itself, such
+// as the views while they change automatically, or the hidden track slider
+// as music plays).
+bool AccessibilityEventWanted(const QAccessibleEvent& event);

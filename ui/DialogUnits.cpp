@@ -1,6 +1,7 @@
 #include "ui/DialogUnits.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
@@ -23,12 +24,23 @@ int Scale(int x, int numerator, int denominator) {
 // its control that the template gave it; a wider face such as DejaVu Sans
 // runs captions into their controls' edges. Without either, the desktop's
 // sans-serif stands in.
-QFont DialogFont() {
+QFont DialogFont(int templatePoints) {
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), font.family()});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
+    const double growth = DesktopFontGrowth();
+    if (growth > 1.0)
+        font.setPointSizeF(templatePoints * growth);
+    else
+        font.setPointSize(templatePoints);
     return font;
+}
+
+double DesktopFontGrowth() {
+    constexpr double kDefaultDesktopPoints = 9.0;
+    const QFont desktop = QApplication::font();
+    const double points = desktop.pointSizeF() > 0 ? desktop.pointSizeF() : QFontInfo(desktop).pointSizeF();
+    return std::max(1.0, points / kDefaultDesktopPoints);
 }
 
 // The average width is that of the 52 Latin letters, rounded; the height is

@@ -15,9 +15,17 @@
 
 class QWidget;
 
-// The templates' font: 8 points of Liberation Sans, whose letters are as
-// wide as those the templates were laid out for.
-QFont DialogFont();
+// The templates' font: Liberation Sans, whose letters are as wide as those
+// the templates were laid out for, at the template's size (8 points unless
+// told otherwise) grown with the desktop's general font: a desktop font of
+// 14 points where the default is 9 gives 8 x 14 / 9 points, and the dialog
+// units, and so the whole template, grow with it. A desktop font at or
+// below the default leaves the template's size.
+QFont DialogFont(int templatePoints = 8);
+
+// The desktop's general font size over its default (9 points, what a
+// desktop without settings of its own gives), never below 1.
+double DesktopFontGrowth();
 
 class DialogUnits {
 public:

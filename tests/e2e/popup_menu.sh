@@ -16,19 +16,20 @@ check_items() {
     [ "$(colour_fraction "$shot" 0 0 1 242 'rgb(128,128,128)')" = 1 ] || fail "no frame at the menu's left edge"
     for item in 0 1 2 3 4; do
         top=$((1 + 48 * item))
-        # Below the icon, the column is plain; right of the text, the cell is plain.
-        column=$(colour_fraction "$shot" 1 $((top + 31)) 24 14 'rgb(219,216,209)')
+        # Below the icon (centred in the row's height, level with the text),
+        # the column is plain; right of the text, the cell is plain.
+        column=$(colour_fraction "$shot" 1 $((top + 38)) 24 9 'rgb(219,216,209)')
         cell=$(colour_fraction "$shot" 121 $((top + 3)) 18 10 'rgb(249,248,247)')
         if ! greater "$column" 0.95 || ! greater "$cell" 0.95; then
             # The item under the pointer is drawn selected: blue-grey inside a black frame.
-            column=$(colour_fraction "$shot" 2 $((top + 31)) 23 14 'rgb(177,185,207)')
+            column=$(colour_fraction "$shot" 2 $((top + 38)) 23 8 'rgb(177,185,207)')
             cell=$(colour_fraction "$shot" 121 $((top + 3)) 17 10 'rgb(177,185,207)')
         fi
         greater "$column" 0.95 || fail "item $item: icon column colour ($column)"
         greater "$cell" 0.95 || fail "item $item: text cell colour ($cell)"
         # The icon and the text cover part of their boxes.
-        greater 0.85 "$(colour_fraction "$shot" 4 $((top + 4)) 22 22 'rgb(219,216,209)')" ||
-            greater 0.85 "$(colour_fraction "$shot" 3 $((top + 3)) 22 22 'rgb(177,185,207)')" ||
+        greater 0.85 "$(colour_fraction "$shot" 4 $((top + 13)) 22 22 'rgb(219,216,209)')" ||
+            greater 0.85 "$(colour_fraction "$shot" 3 $((top + 12)) 22 22 'rgb(177,185,207)')" ||
             fail "item $item: no icon"
         greater 0.95 "$(colour_fraction "$shot" 34 $((top + 16)) 70 16 'rgb(249,248,247)')" ||
             greater 0.95 "$(colour_fraction "$shot" 34 $((top + 16)) 70 16 'rgb(177,185,207)')" ||

@@ -67,9 +67,10 @@ protected:
     void Click(int id) { QTest::mouseClick(Item(id), Qt::LeftButton); }
     // Answers the colour chooser that the next click opens.
     void AnswerColourChooser(std::optional<QColor> colour) {
-        QTimer::singleShot(0, [colour] {
+        QTimer::singleShot(0, [this, colour] {
             auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(chooser, nullptr);
+            chooserStart = chooser->currentColor();
             if (colour) {
                 chooser->setCurrentColor(*colour);
                 chooser->accept();
@@ -80,6 +81,7 @@ protected:
     }
 
     std::unique_ptr<Dlg> dialog;
+    QColor chooserStart; // the colour the last chooser opened at
 };
 
 // The mode keys: each at 1 selects its mode and a later one wins; none at 1
@@ -132,6 +134,7 @@ TEST_F(AquariumSettingsDlgTest, AColourChosenOnTheSwatchSelectsFixColor) {
 
     AnswerColourChooser(QColor(10, 20, 30));
     Click(Dlg::kFrontColour);
+    EXPECT_EQ(chooserStart, QColor(255, 0, 0)); // opened at the swatch's colour
     EXPECT_EQ(swatch->Color(), 0x1E140Au);
     EXPECT_TRUE(Checked(Dlg::kFrontFix));
     EXPECT_FALSE(Checked(Dlg::kFrontAuto));

@@ -109,6 +109,17 @@ TEST_F(CustomMusicDlgTest, ControlsStandWhereTheTemplatePutsThem) {
     EXPECT_EQ(dlg.Playlist().Volume(), 640);
     volume->setValue(300);
     EXPECT_EQ(dlg.Playlist().Volume(), 300);
+    // The keys step by a fiftieth and a fifth of the range, to its ends.
+    for (int press = 0; press < 10; ++press)
+        QTest::keyClick(volume, Qt::Key_Left);
+    EXPECT_EQ(dlg.Playlist().Volume(), 100);
+    QTest::keyClick(volume, Qt::Key_PageUp);
+    EXPECT_EQ(volume->value(), 300);
+    QTest::keyClick(volume, Qt::Key_PageDown);
+    QTest::keyClick(volume, Qt::Key_PageDown);
+    EXPECT_EQ(volume->value(), 0);
+    QTest::keyClick(volume, Qt::Key_Right);
+    EXPECT_EQ(dlg.Playlist().Volume(), 20);
 }
 
 // Random wins over Repeat All over Repeat One; none at all means Repeat One.

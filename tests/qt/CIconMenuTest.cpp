@@ -4,8 +4,10 @@
 #include "ui/AquariumPopupMenu.h"
 #include "ui/MenuIcons.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -43,7 +45,7 @@ QImage DrawnItem(const IconMenuItem* item, bool selected) {
 // which every fully opaque icon pixel appears unchanged; (-1, -1) if none.
 QPoint IconCorner(const QImage& drawn) {
     const QImage icon = LoadMenuIcon(180).toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int dy = 0; dy < 8; ++dy)
+    for (int dy = 0; dy < 24; ++dy)
         for (int dx = 0; dx < 8; ++dx) {
             bool all = true;
             for (int y = 0; y < 24 && all; ++y)
@@ -89,7 +91,37 @@ TEST_F(IconMenuTest, ItemsAreOneHundredFortyByFortyEight) {
     // The font is fitted so that the widest text ends inside its item.
     for (const AquariumMenuEntry& entry : kAquariumMenuEntries)
         EXPECT_LE(QFontMetrics(menu.font()).horizontalAdvance(entry.item.text), 140 - 33) << entry.item.text;
+    // Screen readers hear the names without the blanks the drawn texts begin with.
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->childCount(), 5);
+    QStringList names;
+    for (int i = 0; i < 5; ++i)
+        names << panel->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names, (QStringList{"Add/Delete Fish", "Aquarium Settings", "Custom Music", "Custom Background",
+                                  "Exit"}));
     menu.close();
+}
+
+// A desktop font of 14 points (the default is 9): the rows grow by 14/9 and
+// the text stays as much larger, instead of being shrunk back to fit.
+TEST_F(IconMenuTest, RowsGrowWithALargerDesktopFont) {
+    auto fittedPixels = [] {
+        CIconMenu menu;
+        for (const AquariumMenuEntry& entry : kAquariumMenuEntries)
+            menu.AppendItem(entry.commandId, &entry.item);
+        return std::make_pair(menu.ItemSize(), QFontInfo(menu.font()).pixelSize());
+    };
+    const auto [normalSize, normalPixels] = fittedPixels();
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSize(14);
+    QApplication::setFont(large);
+    const auto [largeSize, largePixels] = fittedPixels();
+    QApplication::setFont(desktop);
+    EXPECT_EQ(normalSize, QSize(140, 48));
+    EXPECT_EQ(largeSize, QSize(218, 75));
+    EXPECT_GE(largePixels, normalPixels * 14 / 9);
 }
 
 TEST_F(IconMenuTest, NormalItemHasIconColumnAndLightTextCell) {
@@ -98,7 +130,7 @@ TEST_F(IconMenuTest, NormalItemHasIconColumnAndLightTextCell) {
     EXPECT_EQ(image.pixel(24, 0), qRgb(219, 216, 209));
     EXPECT_EQ(image.pixel(25, 0), qRgb(249, 248, 247));
     EXPECT_EQ(image.pixel(139, 47), qRgb(249, 248, 247));
-    EXPECT_EQ(IconCorner(image), QPoint(3, 3));
+    EXPECT_EQ(IconCorner(image), QPoint(3, 12)); // level with the text
 
     // The text starts 33 pixels in, centred in the height; nothing dark lies
     // between the icon and it.
@@ -119,7 +151,7 @@ TEST_F(IconMenuTest, SelectedItemIsFramedBlueGreyWithIconRaised) {
         EXPECT_EQ(image.pixel(edge), qRgb(0, 0, 0)) << edge.x() << "," << edge.y();
     for (const QPoint inside : {QPoint(1, 1), QPoint(1, 46), QPoint(24, 40), QPoint(138, 46), QPoint(138, 1)})
         EXPECT_EQ(image.pixel(inside), qRgb(177, 185, 207)) << inside.x() << "," << inside.y();
-    EXPECT_EQ(IconCorner(image), QPoint(2, 2));
+    EXPECT_EQ(IconCorner(image), QPoint(2, 11));
 }
 
 TEST_F(IconMenuTest, ItemWithoutDataDrawsNothing) {

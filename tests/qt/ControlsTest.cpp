@@ -100,15 +100,18 @@ TEST(HoverCheck, ClickTogglesAndEmitsClicked) {
     EXPECT_EQ(reported.size(), 2);
 }
 
-TEST(ColorSwatch, WhiteFrameAroundTheColour) {
+// A button's grey outline, the white frame inside it, then the colour.
+TEST(ColorSwatch, WhiteFrameAroundTheColourInsideAButtonOutline) {
     CColorSwatch swatch;
     swatch.resize(30, 16);
     EXPECT_EQ(swatch.Color(), 255u); // red until set
     swatch.SetColor(MakeColorRef(10, 20, 200));
     const QImage image = Grab(swatch);
     for (const QPoint& edge : {QPoint(0, 0), QPoint(29, 15), QPoint(15, 0), QPoint(0, 8), QPoint(29, 8)})
-        EXPECT_EQ(image.pixelColor(edge), QColor(Qt::white)) << edge.x() << "," << edge.y();
-    for (const QPoint& inside : {QPoint(1, 1), QPoint(28, 14), QPoint(15, 8)})
+        EXPECT_EQ(image.pixelColor(edge), QColor(112, 112, 112)) << edge.x() << "," << edge.y();
+    for (const QPoint& frame : {QPoint(1, 1), QPoint(28, 14), QPoint(15, 1), QPoint(1, 8), QPoint(28, 8)})
+        EXPECT_EQ(image.pixelColor(frame), QColor(Qt::white)) << frame.x() << "," << frame.y();
+    for (const QPoint& inside : {QPoint(2, 2), QPoint(27, 13), QPoint(15, 8)})
         EXPECT_EQ(image.pixelColor(inside), QColor(10, 20, 200)) << inside.x() << "," << inside.y();
 }
 
@@ -142,7 +145,7 @@ TEST(PlaylistList, PlayingRowIsGreen) {
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                count += c.green() > 100 && c.red() < 100 && c.blue() < 100;
+                count += c.green() > 50 && c.green() > c.red() + 40 && c.green() > c.blue() + 40;
             }
         return count;
     };
@@ -151,6 +154,13 @@ TEST(PlaylistList, PlayingRowIsGreen) {
     EXPECT_GT(greenIn(1), 5);
     list.SetPlayingRow(-1);
     EXPECT_EQ(greenIn(1), 0);
+    // Readable: at least 4.5 : 1 against the sand the music dialog gives the list.
+    auto luminance = [](QColor c) {
+        auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double sand = luminance(QColor(0xCF, 0xB8, 0x82));
+    EXPECT_GE((sand + 0.05) / (luminance(CPlaylistList::kPlayingColour) + 0.05), 4.5);
 }
 
 // Template rectangles convert edge by edge: x * baseX / 4 and y * baseY / 8, rounded.

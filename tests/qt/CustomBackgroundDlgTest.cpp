@@ -9,6 +9,7 @@
 #include "ui/CHoverCheck.h"
 #include "ui/CPictureButton.h"
 #include "ui/DialogUnits.h"
+#include "ui/FileChooser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +61,8 @@ protected:
             if (!chooser)
                 return;
             chooserSeen = true;
-            EXPECT_EQ(chooser->nameFilters(), QStringList{"(*.jpg;*.bmp;*.png) (*.jpg *.bmp *.png)"});
+            EXPECT_EQ(chooser->nameFilters(), ChooserFilters(PictureChooser()));
+            EXPECT_EQ(chooser->windowTitle(), "Choose a picture to add");
             EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptOpen);
             chooser->selectFile(path);
             QMetaObject::invokeMethod(chooser, "accept");
@@ -165,10 +167,19 @@ TEST_F(BackgroundDlgTest, HandlersDriveTheSlideshow) {
     ASSERT_EQ(list->rowCount(), 2);
     EXPECT_EQ(list->item(1, 0)->text(), Picture("two.png"));
 
-    // A click on a row shows its picture at once.
+    // A click on a row shows its picture at once, and so does a row chosen
+    // with the arrow keys; the rows take no edit box.
     ClickRow(list, 1);
     EXPECT_EQ(currentPicture, 2);
     EXPECT_EQ(States(list), (QStringList{"OFF", "ON"}));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(currentPicture, 1);
+    EXPECT_EQ(States(list), (QStringList{"ON", "OFF"}));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(currentPicture, 2);
+    QTest::keyClick(list, Qt::Key_F2);
+    EXPECT_EQ(list->findChild<QLineEdit*>(), nullptr);
 
     // Order buttons: exactly one stays checked, also after a click on it.
     CHoverCheck* random = dialog->Check(CCustomBackgroundDlg::kRandomId);
@@ -191,6 +202,40 @@ TEST_F(BackgroundDlgTest, HandlersDriveTheSlideshow) {
     dialog->Button(CCustomBackgroundDlg::kRemoveAllId)->click();
     EXPECT_EQ(list->rowCount(), 0);
     EXPECT_EQ(released, (std::vector<unsigned int>{2, 1}));
+}
+
+// Every check's text, which stands apart from its indicator, toggles it
+// as the indicator does.
+TEST_F(BackgroundDlgTest, ClickingACheckTextTogglesTheCheck) {
+    auto dialog = MakeDialog();
+    dialog->ShowCentred();
+    auto labelOf = [&](CHoverCheck* check) {
+        for (auto* label : dialog->findChildren<QLabel*>())
+            if (label->buddy() == check)
+                return label;
+        return static_cast<QLabel*>(nullptr);
+    };
+    CHoverCheck* own = dialog->Check(CCustomBackgroundDlg::kOwnImageId);
+    ASSERT_NE(labelOf(own), nullptr);
+    QTest::mouseClick(labelOf(own), Qt::LeftButton);
+    EXPECT_TRUE(own->GetCheck());
+    EXPECT_TRUE(dialog->Slideshow().ownImage);
+    QTest::mouseClick(labelOf(own), Qt::LeftButton);
+    EXPECT_FALSE(dialog->Slideshow().ownImage);
+    const struct {
+        int id;
+        int order;
+    } orders[] = {{CCustomBackgroundDlg::kRepeatAllId, RepeatAll},
+                  {CCustomBackgroundDlg::kRandomId, RandomOrder},
+                  {CCustomBackgroundDlg::kRepeatOneId, RepeatOne}};
+    for (const auto& order : orders) {
+        CHoverCheck* check = dialog->Check(order.id);
+        ASSERT_NE(labelOf(check), nullptr);
+        QTest::mouseClick(labelOf(check), Qt::LeftButton);
+        EXPECT_TRUE(check->GetCheck()) << order.id;
+        EXPECT_EQ(dialog->Slideshow().playOrder, order.order);
+        EXPECT_TRUE(check->hasFocus() || !QApplication::focusWidget()) << order.id;
+    }
 }
 
 // Enter does nothing; Escape and the close box hide and save; the list

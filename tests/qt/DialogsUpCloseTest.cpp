@@ -18,6 +18,7 @@
 #include "ui/CHoverCheck.h"
 #include "ui/CHyperlinkText.h"
 #include "ui/CPictureButton.h"
+#include "ui/FishSheetList.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -248,8 +249,9 @@ TEST_F(DialogsUpClose, TabWalksEveryShownControlInReadingOrder) {
     {
         SCOPED_TRACE("fish");
         Fi fish;
-        ExpectTabOrder(fish, {fish.Button(Fi::kAddId), fish.Button(Fi::kDeleteId), fish.Button(Fi::kRandomId),
-                              fish.Button(Fi::kClearId), fish.findChild<CHyperlinkText*>()});
+        ExpectTabOrder(fish, {fish.Sheet(), fish.Button(Fi::kAddId), fish.Button(Fi::kDeleteId),
+                              fish.Button(Fi::kRandomId), fish.Button(Fi::kClearId),
+                              fish.findChild<CHyperlinkText*>()});
     }
     {
         SCOPED_TRACE("aquarium");

@@ -5,7 +5,9 @@
 #include "platform/Random.h"
 #include "settings/AquariumSettings.h"
 #include "ui/CPictureButton.h"
+#include "ui/FishSheetList.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <array>
@@ -120,6 +122,60 @@ TEST_F(FishSettingsDlgTest, AtFiftyAddDoesNothingAndDeleteStillWorks) {
     for (int i = 0; i < 3; ++i)
         Key('d');
     EXPECT_EQ(dialog->Count(4), 0); // never below zero
+}
+
+// The sheet takes the keyboard: the arrows move the chosen kind inside the
+// 5 x 3 grid, Home and End go to its ends, Space or Enter choose again once
+// Random cleared the choice (Enter does not close the dialog). To a screen
+// reader it is a list of the 15 kinds, named, the chosen one selected.
+TEST_F(FishSettingsDlgTest, SheetTakesTheKeyboardAndIsAListOfKinds) {
+    Counts ones;
+    ones.fill(1);
+    Open(ones);
+    FishSheetList* sheet = dialog->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->setFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key key;
+        int chosen;
+    } steps[] = {{Qt::Key_Right, 0}, {Qt::Key_Right, 1}, {Qt::Key_Down, 6},   {Qt::Key_Down, 11},
+                 {Qt::Key_Down, 11}, {Qt::Key_End, 14},  {Qt::Key_Right, 14}, {Qt::Key_Up, 9},
+                 {Qt::Key_Home, 0},  {Qt::Key_Left, 0},  {Qt::Key_Up, 0},     {Qt::Key_Right, 1}};
+    for (const auto& step : steps) {
+        QTest::keyClick(sheet, step.key);
+        EXPECT_EQ(dialog->SelectedKind(), step.chosen) << "after key " << step.key;
+    }
+    Key('a'); // the dialog's own keys still work from the sheet
+    EXPECT_EQ(dialog->Count(1), 2);
+    Key('r');
+    EXPECT_EQ(dialog->SelectedKind(), -1);
+    QTest::keyClick(sheet, Qt::Key_Space);
+    EXPECT_EQ(dialog->SelectedKind(), 1);
+    QTest::keyClick(sheet, Qt::Key_Down);
+    QTest::keyClick(sheet, Qt::Key_Return);
+    EXPECT_EQ(dialog->SelectedKind(), 6);
+    EXPECT_TRUE(dialog->isVisible());
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(sheet);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "Fish kinds");
+    ASSERT_EQ(list->childCount(), 15);
+    QStringList names;
+    for (int kind = 0; kind < 15; ++kind) {
+        QAccessibleInterface* item = list->child(kind);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->parent(), list);
+        EXPECT_EQ(list->indexOfChild(item), kind);
+        EXPECT_EQ(item->state().selected, kind == 6) << kind;
+        EXPECT_EQ(item->text(QAccessible::Description), QString("%1 fish").arg(dialog->Count(kind)));
+        names << item->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names.removeDuplicates(), 0);
+    EXPECT_FALSE(names.contains(QString()));
+    EXPECT_EQ(names[12], "Koi");
+    EXPECT_EQ(list->focusChild(), list->child(6));
 }
 
 TEST_F(FishSettingsDlgTest, ClickBelowThePicturesClearsTheSelection) {

@@ -49,7 +49,8 @@ TEST_F(HyperlinkTextTest, WithoutAnOpenerShowsTheFailureAndStaysUnvisited) {
     QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(10, 8));
     EXPECT_FALSE(link.IsVisited());
     ASSERT_EQ(shownMessages.size(), 1u);
-    EXPECT_EQ(shownMessages[0], kNoApplication);
+    EXPECT_EQ(shownMessages[0], "Unable to open hyperlink:\n\nThe program xdg-open, which opens links in the "
+                                "desktop's browser,\nwas not found. It comes with the package xdg-utils.");
 }
 
 // The opener's exit code decides: 0 marks the link visited, a failure

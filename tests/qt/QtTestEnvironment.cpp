@@ -5,6 +5,8 @@
 #include "tests/unit/TestFiles.h"
 
 #include <QApplication>
+#include <QFont>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -18,6 +20,13 @@ public:
         static char* argv[] = {name, nullptr};
         directories = std::make_unique<PrivateXdgDirectories>();
         app = std::make_unique<QApplication>(argc, argv);
+        // A desktop whose general font is larger than the default, for the
+        // runs that ask for one.
+        if (const char* points = std::getenv("VORNARIUM_TEST_DESKTOP_POINTS")) {
+            QFont font = QApplication::font();
+            font.setPointSizeF(std::atof(points));
+            QApplication::setFont(font);
+        }
     }
     void TearDown() override {
         app.reset();

@@ -207,9 +207,22 @@ void CAquariumWnd::resizeEvent(QResizeEvent* event) {
 
 // F1 shows or hides the overlay of every tank on every key-down, auto-repeats
 // included. Escape is left to the frame, which ends the program on it.
-void CAquariumWnd::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1)
+bool CAquariumWnd::HandleKey(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_F1) {
         emit overlayToggleRequested();
+        return true;
+    }
+    const bool menuKey =
+        event.key() == Qt::Key_Menu || (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+    if (menuKey && !event.isAutoRepeat()) {
+        emit menuRequested(mapToGlobal(QPoint(width() / 2, height() / 2)));
+        return true;
+    }
+    return false;
+}
+
+void CAquariumWnd::keyPressEvent(QKeyEvent* event) {
+    HandleKey(*event);
     QWindow::keyPressEvent(event);
 }
 
@@ -222,7 +235,7 @@ void CAquariumWnd::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         UpdatePointer();
     else if (event->button() == Qt::RightButton)
-        emit menuRequested(mapToGlobal(event->position().toPoint()));
+        emit menuRequested(event->globalPosition().toPoint());
     QWindow::mousePressEvent(event);
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 
+class QKeyEvent;
 class QOpenGLContext;
 
 class CAquariumWnd : public QWindow {
@@ -63,6 +64,12 @@ public:
     // the pointer, any other shows the arrow from the next pointer event on.
     void SetMode(int command) { mode = command; }
     void UpdatePointer();
+
+    // F1 toggles the overlay; the Menu key and Shift+F10 open the menu at
+    // the tank's centre, for those who cannot use a mouse. True when the key
+    // was one of them. The frame passes on the keys it gets in the view's
+    // stead (on Wayland the keyboard goes to the frame's window).
+    bool HandleKey(const QKeyEvent& event);
 
     AquariumScene& Scene() { return *scene; }
     bool HasContext() const { return context != nullptr; }
