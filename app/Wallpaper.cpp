@@ -46,19 +46,20 @@ std::unique_ptr<AquariumScene> StartWallpaperScene(int width, int height, const 
 }
 
 int RunWallpaper(const CommandLine& line) {
+    HoldEndingSignals();
+    // One wallpaper at a time: a second start (an autostart entry run
+    // twice) would draw every tank twice over. The lock is this run's own
+    // file, taken before the run turns read-only (which makes no folders).
+    if (AcquireNamedLock("VornaWallpaper") == NamedLockResult::HeldElsewhere) {
+        std::fprintf(stderr, "vornarium: the wallpaper is already running\n");
+        return 0;
+    }
     readOnlyRun = true; // the user's settings and kept background are read, never written
     givenSeed = line.seed;
     startEntropy = StartEntropy();
     const bool showFps = line.showFps;
     const int delayUs = line.delayGiven ? line.delayUs : WallpaperFrameDelayUs(GetSettingsFilePath());
-    HoldEndingSignals();
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    // One wallpaper at a time: a second start (an autostart entry run
-    // twice) would draw every tank twice over.
-    if (AcquireNamedLock("VornaWallpaper") == NamedLockResult::HeldElsewhere) {
-        std::fprintf(stderr, "vornarium: the wallpaper is already running\n");
-        return 0;
-    }
     if (wayland != nullptr && *wayland != '\0') {
         const int code = RunWaylandWallpaper(showFps, delayUs);
         if (code >= 0)
