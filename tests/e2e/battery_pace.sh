@@ -4,7 +4,8 @@
 # screen-saver mode (--root) draws at half its frame rate and returns to
 # the full rate within a second of mains power coming back; the wallpaper
 # (--wallpaper) likewise draws at half its rate on battery, stops below
-# 20 % charge and gets its full rate back within a second on mains; the windowed
+# 20 % charge, gets its full rate back within a second on mains and rests
+# while the session is locked; the windowed
 # program keeps its full rate on battery; a locked or inactive session
 # stops the windowed program's frames, unlocked they come back within a
 # second. The bus watch itself (vornarium-bus-probe) reads the charge of
@@ -164,6 +165,13 @@ sleep 1 # the full rate is back within a second
 read -r wp_back_frames _ < <(measure "$wallpaper" 3)
 ((wp_back_frames * 10 >= wp_mains_frames * 3 * 8 / 10)) ||
     fail "back on mains --wallpaper drew $wp_back_frames frames in 3 s against $wp_mains_frames in 10 s"
+# A locked session hides the wallpaper too.
+bus_call --dest org.freedesktop.login1 --object-path "$SESSION" \
+    --method org.freedesktop.login1.Session.SetLockedHint true
+rests_within 2 || fail "with the session locked --wallpaper still draws"
+bus_call --dest org.freedesktop.login1 --object-path "$SESSION" \
+    --method org.freedesktop.login1.Session.SetLockedHint false
+draws_within 1000 || fail "unlocked, --wallpaper drew no frame within 1 s"
 echo "--wallpaper (one monitor) at 10 frames a second: per 10 s on mains $wp_mains_frames frames, $wp_mains_cpu s CPU;" \
     "on battery $wp_battery_frames frames, $wp_battery_cpu s CPU; on battery below 20 % $wp_low_frames frames, $wp_low_cpu s CPU"
 kill "$wallpaper"
