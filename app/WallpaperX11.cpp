@@ -19,7 +19,6 @@
 #include "app/ScreenSaver.h"
 
 #include "platform/FrameCountFile.h"
-
 #include "platform/TickSchedule.h"
 #include "view/AquariumScene.h"
 #include "view/FpsMeter.h"
