@@ -5,10 +5,16 @@
 // surface. An output's tank draws when the compositor has asked for its next
 // frame (the frame callback of the last one arrived): a compositor that
 // shows nothing of a surface asks for none, and its tank rests meanwhile.
+// Every tank rests while the session is locked or not the active one, and
+// on battery the frames come at half the pace, below 20 % charge not at all
+// (app/LoopRest.h). While no tank may draw, the loop sleeps on the
+// compositor's connection and the system bus.
 #include "app/Wallpaper.h"
 
+#include "app/LoopRest.h"
 #include "app/ScreenSaver.h"
 
+#include "platform/FrameCountFile.h"
 #include "platform/TickSchedule.h"
 #include "view/AquariumScene.h"
 #include "view/FpsMeter.h"
@@ -110,6 +116,11 @@ public:
     // Returns when the compositor goes (0), or 1 when a scene could not
     // start and no other tank runs (its start-up said why).
     int Run(int delayUs) {
+        // No X here: only the session and the power count; one entry stands
+        // for every output, which the frame callbacks tell apart.
+        LoopRest rest(nullptr, DrawingMode::Wallpaper, true);
+        rest.SetTanks({StackingCover::Tank{}}, false);
+        FrameCountFile frameCount; // for tests: $VORNARIUM_FRAME_COUNT_FILE
         const int fd = wl_display_get_fd(display);
         const std::int64_t origin = NowUs();
         std::int64_t nextTick = origin;
@@ -121,36 +132,43 @@ public:
                 wl_display_cancel_read(display);
                 return 0;
             }
+            rest.Update(NowUs());
+            const std::int64_t periodUs = rest.PeriodUs(delayUs);
+            const bool mayDraw = periodUs > 0 && rest.CanBeSeen(0);
+            // Drawing: until the next tick. Resting, or every output still
+            // owing its frame callback: until an event or the next slow check.
             const std::int64_t now = NowUs();
-            const int waitMs = static_cast<int>(std::max<std::int64_t>(0, (nextTick - now + 999) / 1000));
-            pollfd connection{fd, POLLIN, 0};
-            if (poll(&connection, 1, waitMs) > 0 && (connection.revents & POLLIN) != 0) {
+            const std::int64_t until = mayDraw && AnyWantsFrame() ? nextTick : rest.NextCheckUs();
+            const int waitMs = static_cast<int>(std::max<std::int64_t>(0, (until - now + 999) / 1000));
+            pollfd connections[2] = {{fd, POLLIN, 0}, {rest.BusFd(), POLLIN, 0}};
+            const int ready = poll(connections, connections[1].fd >= 0 ? 2 : 1, waitMs);
+            if (ready > 0 && (connections[0].revents & POLLIN) != 0) {
                 if (wl_display_read_events(display) < 0)
                     return 0;
             } else {
                 wl_display_cancel_read(display);
-                if ((connection.revents & (POLLHUP | POLLERR)) != 0)
+                if ((connections[0].revents & (POLLHUP | POLLERR)) != 0)
                     return 0;
             }
             if (wl_display_dispatch_pending(display) < 0)
                 return 0;
-            if (NowUs() >= nextTick) {
-                Tick();
+            Prune();
+            if (mayDraw && NowUs() >= nextTick) {
+                frameCount.Add(Draw());
                 const bool failed =
                     std::any_of(tanks.begin(), tanks.end(), [](const auto& t) { return t->failed; });
                 const bool running = std::any_of(tanks.begin(), tanks.end(),
                                                  [](const auto& t) { return t->scene != nullptr; });
                 if (failed && !running)
                     return 1;
-                nextTick = NextTickTime(origin, delayUs, NowUs());
+                nextTick = NextTickTime(origin, periodUs, NowUs());
             }
         }
     }
 
 private:
-    // Starts the scenes of newly configured outputs, drops closed ones and
-    // draws every tank whose output wants a frame.
-    void Tick() {
+    // Drops the tanks of outputs gone or closed.
+    void Prune() {
         for (size_t i = 0; i < tanks.size();) {
             if (tanks[i]->closed) {
                 Remove(*tanks[i]);
@@ -159,8 +177,22 @@ private:
                 ++i;
             }
         }
+    }
+
+    // Whether a tank is configured and its compositor wants its next frame.
+    static bool WantsFrame(const OutputTank& tank) {
+        return tank.width != 0 && !tank.failed && tank.frameCallback == nullptr;
+    }
+    bool AnyWantsFrame() const {
+        return std::any_of(tanks.begin(), tanks.end(), [](const auto& t) { return WantsFrame(*t); });
+    }
+
+    // Starts the scenes of newly configured outputs and draws every tank
+    // whose output wants a frame. Returns the number of tanks drawn.
+    int Draw() {
+        int drawn = 0;
         for (auto& tank : tanks) {
-            if (tank->width == 0 || tank->failed || tank->frameCallback != nullptr)
+            if (!WantsFrame(*tank))
                 continue;
             if (!tank->scene && !Start(*tank))
                 continue;
@@ -174,7 +206,9 @@ private:
             tank->frameCallback = wl_surface_frame(tank->surface);
             wl_callback_add_listener(tank->frameCallback, &kFrameListener, tank.get());
             eglSwapBuffers(egl, tank->eglSurface); // commits the surface
+            ++drawn;
         }
+        return drawn;
     }
 
     // The drawing at the output's own pixels: a surface of scale 2 draws

@@ -7,10 +7,18 @@
 // desktop gives them to (the window manager's root menu, for one).
 // Plain Xlib and GLX with one context for every window; RandR tells when
 // monitors come, go or move.
+//
+// A monitor's tank rests while the windows stacked above it cover it
+// wholly, and every tank while the monitors are powered down or the
+// session is locked or not the active one (app/LoopRest.h); on battery the
+// frames come at half the pace, below 20 % charge not at all. While no tank
+// draws, the loop sleeps on its X connection and the system bus.
 #include "app/Wallpaper.h"
 
+#include "app/LoopRest.h"
 #include "app/ScreenSaver.h"
 
+#include "platform/FrameCountFile.h"
 #include "platform/TickSchedule.h"
 #include "view/AquariumScene.h"
 #include "view/FpsMeter.h"
@@ -115,16 +123,24 @@ public:
     }
 
     void Run(int delayUs) {
+        // The wallpaper lies under every window, a locked screen included.
+        LoopRest rest(dpy, DrawingMode::Wallpaper, true);
+        PlaceForRest(rest);
+        FrameCountFile frameCount; // for tests: $VORNARIUM_FRAME_COUNT_FILE
         const std::int64_t origin = NowUs();
         for (;;) {
+            bool moved = false; // tanks came, went or moved, or were mapped
             while (XPending(dpy) > 0) {
                 XEvent event;
                 XNextEvent(dpy, &event);
+                rest.HandleEvent(event);
                 if (randr && event.type == randrEvent + RRScreenChangeNotify) {
                     XRRUpdateConfiguration(&event);
                     FollowMonitors();
+                    moved = true;
                 } else if (event.type == ConfigureNotify && event.xconfigure.window == root) {
                     FollowMonitors();
+                    moved = true;
                 } else if (event.type == MapNotify || event.type == UnmapNotify) {
                     for (Tank& tank : tanks) {
                         if (tank.window != event.xany.window)
@@ -139,21 +155,35 @@ public:
                     }
                 }
             }
-            for (Tank& tank : tanks) {
-                if (!tank.mapped || !glXMakeCurrent(dpy, tank.window, context))
-                    continue;
-                tank.scene->DrawFrame(); // ends with glFinish
-                if (tank.fpsMeter)
-                    tank.fpsMeter->DrawOver(tank.scene->screenWidth, tank.scene->screenHeight);
-                glXSwapBuffers(dpy, tank.window);
+            if (moved)
+                PlaceForRest(rest);
+            rest.Update(NowUs());
+            const std::int64_t periodUs = rest.PeriodUs(delayUs);
+            int drawn = 0;
+            if (periodUs > 0) {
+                for (size_t i = 0; i < tanks.size(); ++i) {
+                    Tank& tank = tanks[i];
+                    if (!tank.mapped || !rest.CanBeSeen(i) || !glXMakeCurrent(dpy, tank.window, context))
+                        continue;
+                    tank.scene->DrawFrame(); // ends with glFinish
+                    if (tank.fpsMeter)
+                        tank.fpsMeter->DrawOver(tank.scene->screenWidth, tank.scene->screenHeight);
+                    glXSwapBuffers(dpy, tank.window);
+                    ++drawn;
+                }
             }
             XFlush(dpy);
+            frameCount.Add(drawn);
+            // Drawing: the next tick. Resting: an event, or the next slow check.
             const std::int64_t now = NowUs();
-            const std::int64_t waitUs = NextTickTime(origin, delayUs, now) - now;
-            pollfd connection{ConnectionNumber(dpy), POLLIN, 0};
+            const std::int64_t waitUs = std::max<std::int64_t>(
+                drawn > 0 ? NextTickTime(origin, periodUs, now) - now : rest.NextCheckUs() - now, 0);
+            pollfd connections[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {rest.BusFd(), POLLIN, 0}};
             const timespec wait{static_cast<time_t>(waitUs / 1000000),
                                 static_cast<long>(waitUs % 1000000) * 1000};
-            ppoll(&connection, 1, &wait, nullptr);
+            // Events read but not yet handled: no wait then.
+            if (XEventsQueued(dpy, QueuedAlready) == 0)
+                ppoll(connections, connections[1].fd >= 0 ? 2 : 1, &wait, nullptr);
         }
     }
 
@@ -182,6 +212,15 @@ private:
             list.push_back(
                 {None, 0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy))});
         return list;
+    }
+
+    // Tells rest which window stands on which monitor now.
+    void PlaceForRest(LoopRest& rest) const {
+        std::vector<StackingCover::Tank> placed;
+        for (const Tank& tank : tanks)
+            placed.push_back(
+                {tank.window, {tank.monitor.x, tank.monitor.y, tank.monitor.width, tank.monitor.height}});
+        rest.SetTanks(std::move(placed), true);
     }
 
     Window MakeWindow(const Monitor& m) {

@@ -2,7 +2,10 @@
 # The battery and the session, over a private system bus with
 # python3-dbusmock's upower and logind templates: on battery the
 # screen-saver mode (--root) draws at half its frame rate and returns to
-# the full rate within a second of mains power coming back; the windowed
+# the full rate within a second of mains power coming back; the wallpaper
+# (--wallpaper) likewise draws at half its rate on battery, stops below
+# 20 % charge, gets its full rate back within a second on mains and rests
+# while the session is locked; the windowed
 # program keeps its full rate on battery; a locked or inactive session
 # stops the windowed program's frames, unlocked they come back within a
 # second. The bus watch itself (vornarium-bus-probe) reads the charge of
@@ -11,7 +14,8 @@
 # whole; mains power brings every share back to 1.
 # Frames are counted through $VORNARIUM_FRAME_COUNT_FILE; a delay of
 # 100 ms keeps the full rate within reach of a busy machine. Prints the
-# frames and CPU time per 10 s of --root on mains and on battery.
+# frames and CPU time per 10 s of --root and of --wallpaper on mains and on
+# battery.
 source "$(dirname "$0")/common.bash"
 PYTHON=/usr/bin/python3 # Debian's, which has the dbusmock module
 "$PYTHON" -c 'import dbusmock' 2>/dev/null || fail "python3-dbusmock is missing (scripts/setup-deps.sh --test)"
@@ -136,6 +140,42 @@ read -r back_frames _ < <(measure "$saver" 3)
     fail "back on mains --root drew $back_frames frames in 3 s against $mains_frames in 10 s"
 kill "$saver"
 wait "$saver" 2>/dev/null || true
+
+# --wallpaper: the full rate, half of it on battery, none below 20 %, the
+# full rate again on mains.
+display_device 50.0 true
+rm -f "$FRAMES"
+VORNARIUM_FRAME_COUNT_FILE="$FRAMES" "$PROGRAM" --wallpaper --delay 100000 >>"$SCRATCH/aquarium.log" 2>&1 &
+wallpaper=$!
+STARTED+=("$wallpaper")
+poll 60 1 draws_within 1000 || fail "--wallpaper draws no frames: $(cat "$SCRATCH/aquarium.log")"
+read -r wp_mains_frames wp_mains_cpu < <(measure "$wallpaper" 10)
+on_battery true
+sleep 0.5
+read -r wp_battery_frames wp_battery_cpu < <(measure "$wallpaper" 10)
+((wp_mains_frames >= 60)) || fail "--wallpaper drew only $wp_mains_frames frames in 10 s on mains"
+((wp_battery_frames * 10 <= wp_mains_frames * 6 && wp_battery_frames * 10 >= wp_mains_frames * 3)) ||
+    fail "on battery --wallpaper drew $wp_battery_frames frames against $wp_mains_frames on mains (half expected)"
+display_device 15.0 true
+rests_within 2 || fail "on battery at 15 % --wallpaper still draws"
+read -r wp_low_frames wp_low_cpu < <(measure "$wallpaper" 10)
+((wp_low_frames == 0)) || fail "on battery at 15 % --wallpaper drew $wp_low_frames frames in 10 s"
+on_battery false
+sleep 1 # the full rate is back within a second
+read -r wp_back_frames _ < <(measure "$wallpaper" 3)
+((wp_back_frames * 10 >= wp_mains_frames * 3 * 8 / 10)) ||
+    fail "back on mains --wallpaper drew $wp_back_frames frames in 3 s against $wp_mains_frames in 10 s"
+# A locked session hides the wallpaper too.
+bus_call --dest org.freedesktop.login1 --object-path "$SESSION" \
+    --method org.freedesktop.login1.Session.SetLockedHint true
+rests_within 2 || fail "with the session locked --wallpaper still draws"
+bus_call --dest org.freedesktop.login1 --object-path "$SESSION" \
+    --method org.freedesktop.login1.Session.SetLockedHint false
+draws_within 1000 || fail "unlocked, --wallpaper drew no frame within 1 s"
+echo "--wallpaper (one monitor) at 10 frames a second: per 10 s on mains $wp_mains_frames frames, $wp_mains_cpu s CPU;" \
+    "on battery $wp_battery_frames frames, $wp_battery_cpu s CPU; on battery below 20 % $wp_low_frames frames, $wp_low_cpu s CPU"
+kill "$wallpaper"
+wait "$wallpaper" 2>/dev/null || true
 
 # The windowed program on battery keeps its full rate; a locked or inactive
 # session stops it.

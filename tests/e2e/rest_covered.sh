@@ -6,7 +6,8 @@
 # the frames back within 1 s; a window over half the tank keeps it
 # drawing, and so does a full-screen window the compositor shows
 # see-through. The same for the screen-saver mode in the root window (--root),
-# under every window. Frames are counted through
+# under every window, and for the wallpaper (--wallpaper), a desktop window
+# at the bottom that the windows above it cover. Frames are counted through
 # $VORNARIUM_FRAME_COUNT_FILE. Prints the CPU time per 10 s visible, half
 # covered and fully covered.
 source "$(dirname "$0")/common.bash"
@@ -152,4 +153,6 @@ run_case() {
 run_case openbox plain
 run_case "openbox with xcompmgr" composited
 run_case "--root with openbox" plain --root
+run_case "--wallpaper with openbox" plain --wallpaper
+run_case "--wallpaper with openbox and xcompmgr" composited --wallpaper
 echo PASS

@@ -2,10 +2,10 @@
 # Rest per monitor: on an X server of its own with two monitors (Xorg with
 # the dummy video driver, 1920x1080 at 0,0 and 1280x1024 at 1920,0) and no
 # window manager, --root draws a tank into each monitor's rectangle and
-# the windowed program shows a tank on each; a window over the whole right
-# monitor stops that tank and not the left one (the frame counter, which
-# counts one frame per tank drawn, grows half as fast), and a window over
-# half of it stops nothing.
+# the windowed program and the wallpaper (--wallpaper) show a tank on each;
+# a window over the whole right monitor stops that tank and not the left one
+# (the frame counter, which counts one frame per tank drawn, grows half as
+# fast), and a window over half of it stops nothing.
 source "$(dirname "$0")/common.bash"
 COVER="$BUILD/vornarium-cover-window"
 
@@ -91,4 +91,5 @@ run_case() {
 }
 run_case --root --root
 run_case "the windowed program"
+run_case --wallpaper --wallpaper
 echo PASS

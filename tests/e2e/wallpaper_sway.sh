@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # --wallpaper under sway 1.7 headless with two outputs: a moving tank on each
 # output (grim per output), still moving beside a normal window, which the
-# wallpaper stays under; outputs added, switched off and on again; SIGTERM
+# wallpaper stays under; a full-screen window over one output stops that
+# output's tank (sway sends its surface no frame callbacks) and not the
+# other's, and going back to a floating window brings its frames back within
+# a second (frames counted through $VORNARIUM_FRAME_COUNT_FILE, which counts
+# one frame per tank drawn); outputs added, switched off and on again; SIGTERM
 # ends it and no settings were written. sway
 # refuses to run as root: run as root (as CI does), the script runs sway and
 # its clients as an ordinary user of its own.
@@ -74,7 +78,9 @@ output_still() {
         [ "$(compare -metric AE "$SCRATCH/ra.ppm" "$SCRATCH/rb.ppm" null: 2>&1 >/dev/null || true)" = 0 ]
 }
 
-"${AS_USER[@]}" "${client_env[@]}" "$PROGRAM" --wallpaper >>"$SCRATCH/aquarium.log" 2>&1 &
+FRAMES="$HOME_DIR/frames"
+"${AS_USER[@]}" "${client_env[@]}" VORNARIUM_FRAME_COUNT_FILE="$FRAMES" "$PROGRAM" --wallpaper \
+    >>"$SCRATCH/aquarium.log" 2>&1 &
 wallpaper=$!
 STARTED+=("$wallpaper")
 for output in HEADLESS-1 HEADLESS-2; do
@@ -121,6 +127,49 @@ output_moving HEADLESS-1 640x480+0+0 || fail "the tank around the window stands 
 output_moving HEADLESS-2 640x480+0+0 || fail "the tank on the other output stands still"
 "${AS_USER[@]}" "${client_env[@]}" grim -o HEADLESS-1 - >"$BUILD/wallpaper-sway-1.png" # for a look by hand
 "${AS_USER[@]}" "${client_env[@]}" grim -o HEADLESS-2 - >"$BUILD/wallpaper-sway-2.png"
+
+# The window full screen over the first output: only the second output's
+# tank draws, at its full rate, and the program's CPU falls with it.
+frames() {
+    local count=0
+    [ -s "$FRAMES" ] && count=$(tr -d ' \n' <"$FRAMES")
+    echo "${count:-0}"
+}
+cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f\n", ($14 + $15) / hz }' "/proc/$wallpaper/stat"; }
+# Frames drawn and CPU seconds used over the next $1 seconds.
+measure() {
+    local frames_before cpu_before
+    frames_before=$(frames)
+    cpu_before=$(cpu_seconds)
+    sleep "$1"
+    echo "$(($(frames) - frames_before)) $(awk -v a="$(cpu_seconds)" -v b="$cpu_before" 'BEGIN { printf "%.2f", a - b }')"
+}
+read -r both_frames both_cpu < <(measure 10)
+sway_do '[app_id=vornarium-e2e-window] fullscreen enable'
+sleep 1
+read -r one_frames one_cpu < <(measure 10)
+output_moving HEADLESS-2 640x480+0+0 || fail "with the first output covered, the second output's tank stands still"
+echo "wallpaper_sway: per 10 s both outputs shown $both_frames frames, $both_cpu s CPU;" \
+    "one covered by a full-screen window $one_frames frames, $one_cpu s CPU"
+((both_frames >= 40)) || fail "both tanks drew only $both_frames frames in 10 s"
+((one_frames * 10 <= both_frames * 7 && one_frames * 10 >= both_frames * 3)) ||
+    fail "with one output covered the tanks drew $one_frames frames against $both_frames (half expected)"
+sway_do '[app_id=vornarium-e2e-window] fullscreen disable'
+start_ms=$(date +%s%3N)
+# Both tanks draw again when a sample of 0.3 s begun within a second of the
+# window's going shows the rate of both (at least 80 % of it).
+back_ms=
+while (($(date +%s%3N) - start_ms <= 1000)); do
+    sample_ms=$(($(date +%s%3N) - start_ms))
+    before=$(frames)
+    sleep 0.3
+    if (($(frames) - before >= both_frames * 3 / 100 * 8 / 10)); then
+        back_ms=$sample_ms
+        break
+    fi
+done
+[ -n "$back_ms" ] || fail "the full-screen window went and the first tank does not draw again within 1 s"
+echo "wallpaper_sway: both tanks drawing again $back_ms ms after the full-screen window went"
 
 # Outputs that come and go: a third one gets a tank, one switched off loses
 # its tank and nothing else, and switched on again gets one anew.
