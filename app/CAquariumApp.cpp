@@ -17,6 +17,7 @@
 #include "platform/StoragePaths.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/UserPictureDecoder.h"
+#include "settings/AquariumSettings.h"
 #include "ui/AquariumCommands.h"
 #include "ui/AquariumPopupMenu.h"
 #include "ui/CAquariumSettingsDlg.h"
@@ -83,6 +84,7 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
     argc = argumentCount;
     argv = arguments;
     const CommandLine line = ParseCommandLine(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
+    SetAssetExtractionBase(GetStorageDirectory); // the screen-saver modes redirect it while they start
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
         std::fputs(Usage().c_str(), stdout);
@@ -169,7 +171,7 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
     WatchForSessionEnd([] { QCoreApplication::exit(0); }, [this] { SaveDialogs(); });
     InstallMessageBoxDialog();
     SetAssetFailureHandler(EndRunAfterAssetFailure);
-    InstallUserPictureDecoder(); // the slideshow decodes pictures with Qt
+    SetUserPictureDecoder(DecodeUserPicture); // the slideshow decodes pictures with Qt
     // A tank closes when its screen goes; only Escape (or closing a tank)
     // ends the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -12,13 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-CMainFrame::CMainFrame(QScreen* screen)
-    : tankScreen(screen != nullptr ? screen : QGuiApplication::primaryScreen()) {
-    SetUp();
-}
-
-CMainFrame::CMainFrame(QScreen* screen, std::uint32_t seed)
-    : aquariumWnd(seed), tankScreen(screen != nullptr ? screen : QGuiApplication::primaryScreen()) {
+CMainFrame::CMainFrame(QScreen* screen, std::optional<std::uint32_t> ownSeed)
+    : aquariumWnd(ownSeed), tankScreen(screen != nullptr ? screen : QGuiApplication::primaryScreen()) {
     SetUp();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 class QScreen;
 
@@ -17,10 +18,9 @@ class CMainFrame : public QWidget {
 public:
     // Creates the frame for the screen (null: the primary screen) and, when
     // the temporary-directory probe succeeds, the aquarium view inside it.
-    // The first tank's scene draws from the process's generator, a further
-    // tank's from a generator of its own started at seed.
-    explicit CMainFrame(QScreen* screen = nullptr);
-    CMainFrame(QScreen* screen, std::uint32_t seed);
+    // The scene draws from the process's generator (the first tank) or, with
+    // ownSeed, from a generator of its own (view/TankGenerator.h).
+    explicit CMainFrame(QScreen* screen = nullptr, std::optional<std::uint32_t> ownSeed = std::nullopt);
 
     // Shows the frame over its whole screen, with or without a window
     // manager, and gives the view the focus. The view starts up first,

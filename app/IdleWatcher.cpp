@@ -4,6 +4,7 @@
 #include "app/ScreenSaver.h"
 #include "app/TankSeed.h"
 #include "app/TankSet.h"
+#include "assets/AssetFile.h"
 #include "platform/Leftovers.h"
 #include "platform/NamedLock.h"
 #include "platform/ReadOnlyRun.h"
@@ -313,12 +314,12 @@ public:
         lockFd = HoldSaverFolderLock(fd);
         close(fd);
         path = pattern;
-        extractionDirectoryOverride = path + "/";
+        SetAssetExtractionBase([folder = path + "/"] { return folder; });
     }
     ~ScratchFolder() {
         if (path.empty())
             return;
-        extractionDirectoryOverride.clear();
+        SetAssetExtractionBase(GetStorageDirectory);
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
         if (lockFd >= 0)

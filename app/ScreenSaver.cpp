@@ -9,6 +9,7 @@
 #include "app/ScreenSaver.h"
 
 #include "app/TankSeed.h"
+#include "assets/AssetFile.h"
 #include "platform/FrameCountFile.h"
 #include "platform/Leftovers.h"
 #include "platform/ReadOnlyRun.h"
@@ -17,6 +18,7 @@
 #include "settings/AquariumSettings.h"
 #include "view/AquariumScene.h"
 #include "view/FpsMeter.h"
+#include "view/TankGenerator.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -194,19 +196,13 @@ struct Tank {
 };
 
 // Makes a started tank for area, or returns false. The first tank ever made
-// (no sharesWith) draws from the process's generator, which loads the
-// settings; every tank, that one too, starts from a seed of its own.
+// (index 0, no sharesWith) draws from the process's generator, which loads
+// the settings; every tank, that one too, starts from a seed of its own.
 bool StartTank(std::vector<Tank>& tanks, const Area& area, unsigned int index,
                std::optional<std::uint32_t> seed, std::uint64_t entropy, TankPlace place,
                const AquariumScene* sharesWith, bool showFps) {
     const std::uint32_t start = TankSeed(seed, index, place, entropy);
-    std::unique_ptr<AquariumScene> scene;
-    if (sharesWith == nullptr) {
-        RandState = start;
-        scene = std::make_unique<AquariumScene>();
-    } else {
-        scene = std::make_unique<AquariumScene>(start);
-    }
+    auto scene = std::make_unique<AquariumScene>(TankGenerator(index, start, true));
     scene->overlayVisible = false; // its hints (right click, Escape) do nothing here
     if (!scene->Startup(area.width, area.height, sharesWith))
         return false;
@@ -353,12 +349,12 @@ void ReleaseEndingSignals() {
 
 void BeginSceneExtraction() {
     if (CreateScratchFolder())
-        extractionDirectoryOverride = std::string(scratchPath) + "/";
+        SetAssetExtractionBase([folder = std::string(scratchPath) + "/"] { return folder; });
     pthread_sigmask(SIG_SETMASK, &sceneUnblockedSignals, nullptr);
 }
 
 void EndSceneExtraction() {
-    extractionDirectoryOverride.clear();
+    SetAssetExtractionBase(GetStorageDirectory);
     pthread_sigmask(SIG_BLOCK, &sceneEndingSignals, nullptr);
     RemoveScratchFolder();
     if (scratchLockFd >= 0) { // the folder is gone: nothing left to guard
@@ -434,7 +430,7 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs, std::optiona
     // Start-up extracts the built-in assets into a folder of this process's
     // own, removed as soon as they are loaded.
     if (CreateScratchFolder())
-        extractionDirectoryOverride = std::string(scratchPath) + "/";
+        SetAssetExtractionBase([folder = std::string(scratchPath) + "/"] { return folder; });
     // The projection comes from this window's size, not the screen's; on
     // the root window, from each monitor's.
     int windowHeight = std::max(attributes.height, 1);
@@ -470,7 +466,7 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs, std::optiona
             break;
         }
     }
-    extractionDirectoryOverride.clear();
+    SetAssetExtractionBase(GetStorageDirectory);
     pthread_sigmask(SIG_BLOCK, &endingSignals, nullptr);
     RemoveScratchFolder();
     pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);

@@ -5,6 +5,7 @@
 #include "audio/AmbientSound.h"
 #include "platform/Random.h"
 #include "platform/qt/MessageBoxDialog.h"
+#include "view/TankGenerator.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -62,21 +63,15 @@ CMainFrame* TankSet::AddTank(QScreen* screen) {
             shareWith = view;
             break;
         }
-    // The first tank ever draws from the process's generator, as a single
-    // tank always did; each later one from a generator with a seed of its own.
-    // Seeded (the screen-saver modes) the first one's seed goes into the
-    // process's generator first.
+    // Each later tank has a seed of its own; seeded (the screen-saver
+    // modes) the first one too.
     const unsigned int index = tanksMade++;
-    const bool first = index == 0;
     std::uint32_t seed = FurtherTankSeed(tanksMade);
     if (seeded) {
         const QRect place = screen->geometry();
         seed = TankSeed(givenSeed, index, {place.x(), place.y(), place.width(), place.height()}, seedEntropy);
-        if (first)
-            RandState = seed;
     }
-    tanks.push_back(first ? std::make_unique<CMainFrame>(screen)
-                          : std::make_unique<CMainFrame>(screen, seed));
+    tanks.push_back(std::make_unique<CMainFrame>(screen, TankGenerator(index, seed, seeded)));
     CMainFrame* frame = tanks.back().get();
     connect(frame, &CMainFrame::endRequested, this, &TankSet::endRequested);
     if (CAquariumWnd* view = frame->AquariumWnd()) {
@@ -91,7 +86,7 @@ CMainFrame* TankSet::AddTank(QScreen* screen) {
         if (seeded)
             connect(view, &CAquariumWnd::startedUp, this,
                     [view, seed] { StartCameraFromSeed(view->Scene(), seed); });
-        if (first)
+        if (index == 0)
             connect(view, &CAquariumWnd::startedUp, this, &TankSet::firstSceneStarted);
         connect(view, &CAquariumWnd::overlayToggleRequested, this, [this, view] { ToggleOverlays(view); });
         connect(view, &CAquariumWnd::menuRequested, this, [this, frame](QPoint globalPosition) {

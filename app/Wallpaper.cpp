@@ -9,6 +9,7 @@
 #include "settings/AquariumSettings.h"
 #include "settings/WallpaperSettings.h"
 #include "view/AquariumScene.h"
+#include "view/TankGenerator.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,13 +27,7 @@ std::unique_ptr<AquariumScene> StartWallpaperScene(int width, int height, const 
     // process's generator (which loads the settings), as the screen-saver
     // mode's tanks do: monitors and starts show other fish unless --seed.
     const std::uint32_t seed = TankSeed(givenSeed, scenesMade, place, startEntropy);
-    std::unique_ptr<AquariumScene> scene;
-    if (scenesMade++ == 0) {
-        RandState = seed;
-        scene = std::make_unique<AquariumScene>();
-    } else {
-        scene = std::make_unique<AquariumScene>(seed);
-    }
+    auto scene = std::make_unique<AquariumScene>(TankGenerator(scenesMade++, seed, true));
     scene->overlayVisible = false; // its hints (right click, Escape) do nothing here
     BeginSceneExtraction();
     const bool started = scene->Startup(width, height, sharesWith);

@@ -351,8 +351,9 @@ private:
     static void OnOutputScale(void* data, wl_output*, std::int32_t factor) {
         static_cast<OutputTank*>(data)->pendingScale = std::max(factor, 1);
     }
+    // name and description are version 4 events: the output is bound at version 2 at most.
     static constexpr wl_output_listener kOutputListener{OnOutputGeometry, OnOutputMode, OnOutputDone,
-                                                        OnOutputScale};
+                                                        OnOutputScale,    nullptr,      nullptr};
 
     static void OnFrameDone(void* data, wl_callback* callback, std::uint32_t) {
         auto* tank = static_cast<OutputTank*>(data);

@@ -2,20 +2,21 @@
 #include "assets/AssetFile.h"
 
 #include "assets/AssetStore.h"
-#include "settings/AquariumSettings.h"
+#include "platform/StoragePaths.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 void NoFurtherAction(const std::string&) {}
 
 AssetFailureHandler failureHandler = NoFurtherAction;
-std::string extractionBase; // "" for the storage directory
+AssetFolderLookup extractionBase; // empty: the storage directory
 int failures = 0;
 
 bool Report(const std::string& message) {
@@ -52,13 +53,13 @@ bool UseAssetIn(const std::string& storage, int id, const std::string& name,
 }
 
 bool UseAsset(int id, const std::string& name, const std::function<void(const std::string& path)>& use) {
-    const std::string storage = extractionBase.empty() ? GetStorageDirectory() : extractionBase;
+    const std::string storage = extractionBase ? extractionBase() : FindStorageDirectory();
     std::string error;
     return UseAssetIn(storage, id, name, use, &error) || Report(error);
 }
 
-void SetAssetExtractionBase(const std::string& directory) {
-    extractionBase = directory;
+void SetAssetExtractionBase(AssetFolderLookup lookup) {
+    extractionBase = std::move(lookup);
 }
 
 void SetAssetFailureHandler(AssetFailureHandler handler) {

@@ -22,10 +22,16 @@ bool UseAsset(int id, const std::string& name, const std::function<void(const st
 bool UseAssetIn(const std::string& storage, int id, const std::string& name,
                 const std::function<void(const std::string& path)>& use, std::string* error);
 
-// Where the private folders go: "" (the default) for the storage directory,
-// or another folder ending in "/" for a tool that must not touch the
-// user's files (the fish-kind sheet made at build time).
-void SetAssetExtractionBase(const std::string& directory);
+// Where the private folders go: a lookup asked on every use, which answers a
+// folder ending in "/" ("" for the current folder). The program hands it the
+// storage directory (which also says when that cannot be made), the
+// screen-saver modes a scratch folder of their own while their scenes
+// start, a tool that must not touch the user's files (the fish-kind sheet
+// made at build time) a folder of its own. Without one (nullptr, the
+// default) the folders go into the storage directory as FindStorageDirectory
+// (platform/StoragePaths.h) finds it.
+using AssetFolderLookup = std::function<std::string()>;
+void SetAssetExtractionBase(AssetFolderLookup lookup);
 
 // What happens after an asset failure, beside the line on standard error.
 // The windowed program asks its event loop to end with a failure code;

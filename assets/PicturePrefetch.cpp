@@ -3,7 +3,7 @@
 
 #include "assets/AssetFile.h"
 #include "assets/AssetStore.h"
-#include "settings/AquariumSettings.h" // kKindCount
+#include "assets/KindCount.h"
 
 #include <algorithm>
 #include <condition_variable>

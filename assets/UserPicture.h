@@ -4,18 +4,9 @@
 // mipmaps, flipped rows, DXT compression and NTSC-safe colours.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "platform/DecodedPicture.h"
 
-// A decoded picture: 3 (RGB) or 4 (RGBA) bytes per pixel, rows packed
-// without padding, top row first.
-struct DecodedPicture {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    std::vector<std::uint8_t> pixels;
-};
+#include <string>
 
 // Fills picture from the file at path; false when it cannot be decoded.
 using UserPictureDecoder = bool (*)(const std::string& path, DecodedPicture& picture);

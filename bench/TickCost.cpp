@@ -2,6 +2,7 @@
 
 #include "platform/headless/OffscreenContext.h"
 #include "view/AquariumScene.h"
+#include "view/TankGenerator.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -35,7 +36,7 @@ struct Tank {
 double MedianTickMs(std::vector<Tank>& tanks, bool scissor, int ticks) {
     for (Tank& tank : tanks) {
         const bool first = &tank == &tanks.front();
-        tank.scene = first ? std::make_unique<AquariumScene>() : std::make_unique<AquariumScene>(2u);
+        tank.scene = std::make_unique<AquariumScene>(TankGenerator(first ? 0 : 1, 2u, false));
         if (!tank.context->ok() || !tank.context->MakeCurrent() ||
             !tank.scene->Startup(tank.rect.width, tank.rect.height,
                                  first ? nullptr : tanks.front().scene.get()))

@@ -100,7 +100,7 @@ void CompareWithBuild(const std::string& otherBench, int runs) {
         kSteadyFrom + 1, kSteadyTo, kOverlayFrom + 1, kOverlayTo);
     std::printf("  %-10s %-12s %9s %9s %12s %13s %13s\n", "size", "build", "CPU ms", "wall ms", "main thread",
                 "overlay CPU", "overlay main");
-    for (const auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         PerFrame figures[2];
         for (int run = 0; run < runs; ++run)
             for (int k = 0; k < 2; ++k) {

@@ -353,7 +353,7 @@ int main(int argc, char** argv) {
     }
     std::printf("\nThe frame's cheaper paths against the plain path (medians per frame, whole scene, default "
                 "settings)\n");
-    for (const auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}})
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}})
         TimeCuts(w, h, options.frames);
     std::printf("Goals: wall time under 20 ms per frame at both sizes; CPU per frame at 1920x1080 at most "
                 "the reference's %.0f-%.0f ms.\n",
@@ -374,7 +374,7 @@ int main(int argc, char** argv) {
         int qipaonum;
     };
     for (const Config c : {Config{"fish only", 1000}, Config{"whole scene", 100}})
-        for (const auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}})
+        for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}})
             PrintRow(TimeAgainstFloor(c.name, w, h, c.qipaonum, options.frames, recording));
     std::printf("Goal: ratio at most 1.15.\n");
 

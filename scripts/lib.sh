@@ -12,14 +12,38 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # fuzzers); the scripts with trees of their own set them.
 BUILD_OPTIONS=()
 
-# Configures the build tree once and builds the given targets (all without any).
+# How many jobs run side by side, building or testing: one per core, as
+# many as the available memory holds at 1 GiB each (a compile of the largest
+# sources under the sanitizers peaks near 750 MiB), at least one.
+# VORNARIUM_JOBS gives the number outright (a machine shared with other work).
+parallel_jobs() {
+    if [ -n "${VORNARIUM_JOBS:-}" ]; then
+        echo "$VORNARIUM_JOBS"
+        return
+    fi
+    local jobs cores
+    cores=$(nproc)
+    jobs=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
+    if ((jobs > cores)); then jobs=$cores; fi
+    if ((jobs < 1)); then jobs=1; fi
+    echo "$jobs"
+}
+
+# Configures the build tree once and builds the given targets (all without
+# any). With VORNARIUM_WERROR=ON in the environment (CI) every warning is an
+# error, in a tree configured before as well.
 build() {
+    local options=("${BUILD_OPTIONS[@]}")
+    if [ -n "${VORNARIUM_WERROR:-}" ]; then
+        options+=(-DVORNARIUM_WERROR="$VORNARIUM_WERROR")
+    fi
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-        cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${BUILD_OPTIONS[@]}"
+        cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+    elif [ -n "${VORNARIUM_WERROR:-}" ]; then
+        cmake -S . -B "$BUILD_DIR" -DVORNARIUM_WERROR="$VORNARIUM_WERROR" >/dev/null
     fi
     local jobs
-    jobs=$(nproc)
-    if ((jobs > 2)); then jobs=2; fi
+    jobs=$(parallel_jobs)
     if (($# == 0)); then
         cmake --build "$BUILD_DIR" -j "$jobs"
     else

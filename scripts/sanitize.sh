@@ -23,7 +23,7 @@ start_pulseaudio
 failed=0
 # The 100 000-frame run is left to the plain build: under the sanitizers it
 # takes too long, and the 2000-frame scene run below covers the same code.
-ctest --test-dir "$BUILD_DIR" -L unit -E '^LongRun\.' --output-on-failure -j 2 "$@" || failed=1
+ctest --test-dir "$BUILD_DIR" -L unit -E '^LongRun\.' --output-on-failure -j "$(parallel_jobs)" "$@" || failed=1
 
 # The whole scene for 2000 frames, with the settings the state dump tests use.
 mkdir -m 0700 "$XDG_CONFIG_HOME/vornarium"

@@ -50,6 +50,7 @@ TEST_PACKAGES=(
     dbus-daemon dbus-bin libglib2.0-bin python3-gi python3-dbusmock # private session buses with stand-ins
     sway swayidle grim wtype # a wlroots compositor whose idle timer must not fire while the aquarium runs
     python3 # reads xscreensaver's description as its settings dialog does
+    clang-format python3 # CI's checks: the sources' format, the fish tables against their generator
 )
 
 packages=("${RUN_PACKAGES[@]}")
@@ -77,6 +78,27 @@ sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
+# Another package manager at work (an unattended upgrade, a second set-up)
+# holds the package lock: apt waits for it up to 10 minutes instead of
+# failing. apt-get update takes a lock of the lists that this option does
+# not cover, so it is tried again while that lock is what stopped it.
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+update_lists() {
+    local attempt said
+    for attempt in $(seq 60); do
+        if said=$("${apt[@]}" update 2>&1); then
+            echo "$said"
+            return 0
+        fi
+        echo "$said" >&2
+        if ! grep -q 'Could not get lock' <<<"$said"; then
+            return 1
+        fi
+        echo "Waiting for another package manager to let go of the package lists" >&2
+        sleep 10
+    done
+    return 1
+}
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+update_lists
+"${apt[@]}" install -y "${missing[@]}"

@@ -18,4 +18,4 @@ if [ -z "${DISPLAY:-}" ] || [ "${CI:-}" = true ]; then
     start_xvfb
 fi
 start_pulseaudio
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j 2 "$@"
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(parallel_jobs)" "$@"

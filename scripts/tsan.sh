@@ -17,6 +17,6 @@ build vornarium_unit_tests
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
 use_private_xdg_directories
 start_pulseaudio
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j 2 \
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(parallel_jobs)" \
     -R '^(MusicPlayerTest|SoundOutputTest|MusicPlaylist|BackgroundLoadTest|AssetStartup|StartupFrames)\.' "$@"
 echo "The threaded code's tests ran clean under ThreadSanitizer"

@@ -17,7 +17,6 @@ bool customMusicOn = true;
 bool customBackgroundOn = false;
 int currentPicture = 0;
 
-std::string extractionDirectoryOverride;
 bool storageErrorShown = false;
 
 namespace {
@@ -42,8 +41,6 @@ std::string FindStorageDirectoryOrSay() {
 } // namespace
 
 std::string GetStorageDirectory() {
-    if (!extractionDirectoryOverride.empty())
-        return extractionDirectoryOverride;
     return FindStorageDirectoryOrSay();
 }
 

@@ -3,10 +3,11 @@
 // takes effect the next time a reader looks.
 #pragma once
 
+#include "assets/KindCount.h"
+
 #include <cstdint>
 #include <string>
 
-constexpr int kKindCount = 15; // fish kinds 0..14
 constexpr int kFishSlots = 50; // fish records in the tank
 
 // Fields carry the names of their keys in section "Aquarium Settings" (blanks
@@ -67,11 +68,6 @@ std::string GetStorageDirectory();
 extern bool storageErrorShown;
 // The settings file, "VornaSet.ini" in the storage directory.
 std::string GetSettingsFilePath();
-// When not empty (ending in "/"), GetStorageDirectory() answers this
-// directory instead: the screen-saver mode extracts the built-in assets into
-// a private folder, so that several copies and a running aquarium never
-// write and delete the same files. The settings file stays where it is.
-extern std::string extractionDirectoryOverride;
 
 // The start-up load of "Aquarium Settings" and "Fish Number" into the block,
 // writing back missing keys. Called once before the scene is built.

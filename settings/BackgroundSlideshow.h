@@ -38,8 +38,8 @@ inline constexpr int kMinimumIntervalSeconds = 1;
 struct PictureTextureFunctions {
     std::function<unsigned int(const std::string& path)> load;
     std::function<void(unsigned int texture)> release;
-    PictureDecodeQueue::Decoder decode = nullptr;              // on the worker
-    std::function<unsigned int(const DecodedPicture&)> create; // on the tick
+    PictureDecodeQueue::Decoder decode = nullptr;                        // on the worker
+    std::function<unsigned int(const DecodedPicture&)> create = nullptr; // on the tick
 };
 
 struct PictureRow {

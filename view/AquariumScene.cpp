@@ -26,9 +26,8 @@ std::array<T, sizeof...(I)> MakeEach(RandomGenerator& random, std::index_sequenc
 }
 } // namespace
 
-AquariumScene::AquariumScene() : AquariumScene(std::unique_ptr<RandomGenerator>()) {}
-
-AquariumScene::AquariumScene(std::uint32_t seed) : AquariumScene(std::make_unique<RandomGenerator>(seed)) {}
+AquariumScene::AquariumScene(std::optional<std::uint32_t> ownSeed)
+    : AquariumScene(ownSeed ? std::make_unique<RandomGenerator>(*ownSeed) : nullptr) {}
 
 // The fish records make their start draws here, slot 0 first.
 AquariumScene::AquariumScene(std::unique_ptr<RandomGenerator> own)

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct FishGl;
@@ -51,12 +52,12 @@ struct SceneGlObjects {
 
 class AquariumScene {
 public:
-    // The first tank: it draws from the process's generator, as every run
-    // did, and it loads the settings and publishes the camera position and
-    // colour phase for the dialogs.
-    AquariumScene();
-    // A further tank: it draws from a generator of its own started at seed.
-    explicit AquariumScene(std::uint32_t seed);
+    // Without ownSeed, the first tank: it draws from the process's generator,
+    // as every run did, and it loads the settings and publishes the camera
+    // position and colour phase for the dialogs. With it, a further tank: it
+    // draws from a generator of its own started at ownSeed. TankGenerator
+    // (view/TankGenerator.h) chooses.
+    explicit AquariumScene(std::optional<std::uint32_t> ownSeed = std::nullopt);
     AquariumScene(const AquariumScene&) = delete;
     AquariumScene& operator=(const AquariumScene&) = delete;
     ~AquariumScene();

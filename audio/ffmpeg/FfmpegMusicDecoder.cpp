@@ -45,6 +45,11 @@ struct VornariumMusicDecoder {
     int inRate = 0, inFormat = -1, inChannels = 0;
     std::vector<std::int16_t> out; // the sound the last decode call gave
 
+    VornariumMusicDecoder() = default;
+    // It owns the five FFmpeg objects above and frees them once: never copied
+    // (and so never moved either; the module hands out pointers to it).
+    VornariumMusicDecoder(const VornariumMusicDecoder&) = delete;
+    VornariumMusicDecoder& operator=(const VornariumMusicDecoder&) = delete;
     ~VornariumMusicDecoder() {
         swr_free(&resampler);
         av_frame_free(&frame);

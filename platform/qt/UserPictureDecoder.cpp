@@ -46,7 +46,3 @@ bool DecodeUserPicture(const std::string& path, DecodedPicture& picture) {
         std::memcpy(picture.pixels.data() + y * rowBytes, image.constScanLine(y), rowBytes);
     return true;
 }
-
-void InstallUserPictureDecoder() {
-    SetUserPictureDecoder(DecodeUserPicture);
-}

@@ -1,6 +1,7 @@
 // The decoder for the user's pictures: Qt's image reader, which handles
 // progressive JPEG, 16-bit PNG and modern BMP headers and rejects damaged
-// files without crashing. The windowed program installs it at start.
+// files without crashing. The windowed program installs it at start
+// (SetUserPictureDecoder, assets/UserPicture.h).
 //
 // Memory stays bounded whatever the file claims: a picture is decoded only
 // when its full pixel buffer fits in kDecodeLimitMiB, and a picture larger
@@ -10,7 +11,7 @@
 // larger texture would hold the window for seconds.
 #pragma once
 
-#include "assets/UserPicture.h"
+#include "platform/DecodedPicture.h"
 
 #include <string>
 
@@ -21,5 +22,3 @@ inline constexpr int kMaxPictureSide = 2048;
 // Decodes a picture into packed RGB or RGBA rows, top row first. The path
 // is the file system's bytes; anything but a regular file is refused.
 bool DecodeUserPicture(const std::string& path, DecodedPicture& picture);
-// SetUserPictureDecoder(DecodeUserPicture).
-void InstallUserPictureDecoder();

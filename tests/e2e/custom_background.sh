@@ -116,11 +116,14 @@ dialog_geometry "$dialog"
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 ((DX == (screen_w - DW) / 2 && DY == (screen_h - DH) / 2)) ||
     ((DX - (screen_w - DW) / 2 < 2 && (screen_w - DW) / 2 - DX < 2)) || fail "dialog at $DX,$DY is not centred"
-sleep 0.5
-screenshot "$ARTIFACTS/custom_background_dialog.png"
-on=$(state_text_width "$ARTIFACTS/custom_background_dialog.png" 0)
-off=$(state_text_width "$ARTIFACTS/custom_background_dialog.png" 1)
-((on > 5 && off > on)) || fail "row 0 does not read ON beside an OFF row (text widths $on and $off)"
+# The list fills in once the dialog is up: look until its rows are drawn.
+rows_read_on_off() {
+    screenshot "$ARTIFACTS/custom_background_dialog.png"
+    on=$(state_text_width "$ARTIFACTS/custom_background_dialog.png" 0)
+    off=$(state_text_width "$ARTIFACTS/custom_background_dialog.png" 1)
+    ((on > 5 && off > on))
+}
+poll 20 0.5 rows_read_on_off || fail "row 0 does not read ON beside an OFF row (text widths $on and $off)"
 
 # 3. Escape hides it and saves the list; the program keeps running.
 rm -f "$STORAGE/VornaSet.ini"

@@ -127,15 +127,19 @@ unknown=$(echo "$sequence" | tr -cd '?' | wc -c)
 # the playing row in green.
 choose_menu_item 2 800 400 || fail "no menu"
 dialog=$(wait_for_window "Custom Music - Vornarium 1.0" 20) || fail "the music dialog did not appear"
-sleep 1
-read -r dx dy dw dh < <(window_geometry "$dialog")
-screenshot "$ARTIFACTS/own_music_dialog.png"
+# The list's area (template 15,44 250x95) holds green text of the playing
+# row, once the dialog has drawn its rows: look until it does.
+green_row_shown() {
+    read -r dx dy dw dh < <(window_geometry "$dialog")
+    screenshot "$ARTIFACTS/own_music_dialog.png"
+    lx=$((dx + 15 * dw / 317)) ly=$((dy + 44 * dh / 151)) lw=$((250 * dw / 317)) lh=$((95 * dh / 151))
+    green=$("$CONVERT" "$ARTIFACTS/own_music_dialog.png" -crop "${lw}x${lh}+$lx+$ly" +repage -alpha off \
+        -fuzz 12% -fill white -opaque 'rgb(0,160,0)' -fill black +opaque white -colorspace Gray -format '%[fx:mean]' info:)
+    greater "$green" 0.0005
+}
+green=none
+poll 20 0.5 green_row_shown || fail "no green row in the list ($green)"
 "$CONVERT" "$ARTIFACTS/own_music_dialog.png" -crop "${dw}x${dh}+$dx+$dy" +repage "$ARTIFACTS/own_music_dialog_crop.png"
-# The list's area (template 15,44 250x95) holds green text of the playing row.
-lx=$((dx + 15 * dw / 317)) ly=$((dy + 44 * dh / 151)) lw=$((250 * dw / 317)) lh=$((95 * dh / 151))
-green=$("$CONVERT" "$ARTIFACTS/own_music_dialog.png" -crop "${lw}x${lh}+$lx+$ly" +repage -alpha off \
-    -fuzz 12% -fill white -opaque 'rgb(0,160,0)' -fill black +opaque white -colorspace Gray -format '%[fx:mean]' info:)
-greater "$green" 0.0005 || fail "no green row in the list ($green)"
 
 # On/Off (template 17,19 54x12) off: the music stops, the ambient loop returns.
 xdotool mousemove $((dx + 30 * dw / 317)) $((dy + 25 * dh / 151))

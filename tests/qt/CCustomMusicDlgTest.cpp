@@ -85,8 +85,9 @@ TEST_F(CustomMusicDlgTest, ControlsStandWhereTheTemplatePutsThem) {
         } else {
             EXPECT_EQ(control->geometry(), c.place);
         }
-        if (auto* button = qobject_cast<QAbstractButton*>(control); button && c.text)
+        if (auto* button = qobject_cast<QAbstractButton*>(control); button && c.text) {
             EXPECT_EQ(button->text(), c.text);
+        }
     }
     EXPECT_TRUE(dlg.Control(CCustomMusicDlg::IDC_TRACKPOS)->isHidden());
     EXPECT_TRUE(dlg.Control(CCustomMusicDlg::IDC_MEDIAHOST)->isHidden());

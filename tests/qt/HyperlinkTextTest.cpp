@@ -82,8 +82,9 @@ TEST_F(HyperlinkTextTest, OpenerExitCodeDecides) {
             QTest::qWait(200);
         EXPECT_EQ(link.IsVisited(), c.visited);
         EXPECT_EQ(shownMessages.size(), c.message ? 1u : 0u);
-        if (c.message && !shownMessages.empty())
+        if (c.message && !shownMessages.empty()) {
             EXPECT_EQ(shownMessages[0], c.message);
+        }
         EXPECT_EQ(ReadWholeFile(scratch / "args").value_or(""),
                   std::string("http://") + kMakerWebAddress + "\n");
     }

@@ -76,8 +76,9 @@ TEST(AssetArtwork, BubbleGlowsInsideABlackBorder) {
         for (int x = 0; x < w; ++x) {
             const std::uint8_t* p = bubble.Pixels() + y * stride + 3 * x;
             const int level = std::max({p[0], p[1], p[2]});
-            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
                 ASSERT_EQ(level, 0) << "border pixel " << x << "," << y; // additive: black adds nothing
+            }
             brightest = std::max(brightest, level);
         }
     EXPECT_GE(brightest, 240); // the highlight

@@ -101,7 +101,7 @@ TEST_F(AssetFileTest, PlantedLinksAreNeverFollowed) {
 TEST_F(AssetFileTest, AFailureIsReportedAndHandedBack) {
     ScratchDirectory dir;
     const std::string base = dir / "missing/";
-    SetAssetExtractionBase(base);
+    SetAssetExtractionBase([base] { return base; });
     SetAssetFailureHandler(RecordFailure);
     const int failuresBefore = AssetFailures();
     bool used = false;
@@ -111,7 +111,7 @@ TEST_F(AssetFileTest, AFailureIsReportedAndHandedBack) {
     EXPECT_FALSE(StartAmbientSound());
     const std::string said = testing::internal::GetCapturedStderr();
     SetAssetFailureHandler(nullptr);
-    SetAssetExtractionBase("");
+    SetAssetExtractionBase(nullptr);
 
     EXPECT_FALSE(used);
     EXPECT_EQ(AssetFailures(), failuresBefore + 2);

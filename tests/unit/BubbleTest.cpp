@@ -244,8 +244,9 @@ TEST_F(Bubbles, StartUpPlacesTheEmitterAndSpreadsTheStream) {
         float highest = -100;
         for (int i = 0; i < 1000 - setting; ++i)
             highest = std::max(highest, scene->particles.pool[i].y);
-        if (setting == 100)
+        if (setting == 100) {
             EXPECT_GT(highest, 60);
+        }
         for (int i = 1000 - setting; i < 1000; ++i)
             ASSERT_LE(scene->particles.pool[i].y, -0.96f) << i;
     }

@@ -177,8 +177,9 @@ TEST_P(FrameTint, ColoursTheBackground) {
         EXPECT_NEAR(colour[i], c.colour[i], 1e-6) << "component " << i;
     EXPECT_FLOAT_EQ(scene->colourPhase, c.phase);
     EXPECT_EQ(scene->colourPhaseStarted, c.started);
-    if (c.started && AquariumSettings.CHECK_LOCKFORE == 0)
+    if (c.started && AquariumSettings.CHECK_LOCKFORE == 0) {
         EXPECT_FLOAT_EQ(LightCyclePhase, c.phase);
+    }
 }
 
 // The cycle at phase 0 is (1 - cos 0, 1 - |sin 0|, 1 - cos 0 / 2) = (0, 1, 0.5).

@@ -198,8 +198,9 @@ TEST_F(IdentityRunner, ExactCutsDrawThePlainFrames) {
         const RunResult run =
             Compare(cut.options, settings, 1280, 720, 300, std::string(" --cut ") + cut.options);
         EXPECT_EQ(run.status, 0) << cut.options << ": " << run.figures;
-        if (cut.exact)
+        if (cut.exact) {
             EXPECT_NE(run.figures.find(" 0 differ,"), std::string::npos)
                 << cut.options << ": " << run.figures;
+        }
     }
 }

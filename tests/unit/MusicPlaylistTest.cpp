@@ -179,8 +179,9 @@ TEST(MusicPlaylist, UnplayableTracksAreSkippedForOneRoundOrStopRepeatOne) {
         rig.playlist.SetPlayMode(c.mode);
         EXPECT_EQ(rig.Run(c.script), c.played);
         EXPECT_EQ(rig.playlist.State(), c.state);
-        if (c.state == MusicStopped)
+        if (c.state == MusicStopped) {
             EXPECT_EQ(rig.playlist.PlayingRow(), -1);
+        }
     }
     // Random gives up once every row was tried.
     Rig rig;
@@ -241,8 +242,9 @@ TEST(MusicPlaylist, RandomTriesEveryRemainingTrackOnceBeforeStopping) {
         EXPECT_EQ(rig.playlist.State(), MusicPlaying);
         std::set<std::string> opened;
         for (const std::string& line : rig.player.log)
-            if (line.rfind("open ", 0) == 0)
+            if (line.rfind("open ", 0) == 0) {
                 EXPECT_TRUE(opened.insert(line).second) << line << " opened twice";
+            }
     }
 }
 

@@ -104,7 +104,7 @@ bool WriteKindSheet(const std::string& path, int cellW, int cellH) {
         std::fprintf(stderr, "vornarium-snapshot: cannot create a temporary directory\n");
         return false;
     }
-    SetAssetExtractionBase(dir);
+    SetAssetExtractionBase([dir] { return dir; }); // ends in "/"
     const bool loaded = scene->LoadKindTextures();
     rmdir(dir.c_str());
     if (!loaded)

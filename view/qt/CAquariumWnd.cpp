@@ -16,9 +16,8 @@
 #include <QScreen>
 #include <algorithm>
 
-CAquariumWnd::CAquariumWnd() : CAquariumWnd(std::make_unique<AquariumScene>()) {}
-
-CAquariumWnd::CAquariumWnd(std::uint32_t seed) : CAquariumWnd(std::make_unique<AquariumScene>(seed)) {}
+CAquariumWnd::CAquariumWnd(std::optional<std::uint32_t> ownSeed)
+    : CAquariumWnd(std::make_unique<AquariumScene>(ownSeed)) {}
 
 CAquariumWnd::CAquariumWnd(std::unique_ptr<AquariumScene> ownScene) : scene(std::move(ownScene)) {
     setSurfaceType(QSurface::OpenGLSurface);

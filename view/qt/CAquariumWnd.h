@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class QOpenGLContext;
@@ -26,10 +27,9 @@ class CAquariumWnd : public QWindow {
 public:
     static constexpr int kFramePeriodMs = 20; // unless --delay gives another
 
-    // The first tank: its scene draws from the process's generator.
-    CAquariumWnd();
-    // A further tank: its scene draws from a generator of its own.
-    explicit CAquariumWnd(std::uint32_t seed);
+    // Its scene draws from the process's generator (the first tank) or,
+    // with ownSeed, from a generator of its own (view/TankGenerator.h).
+    explicit CAquariumWnd(std::optional<std::uint32_t> ownSeed = std::nullopt);
     ~CAquariumWnd() override;
 
     // The started tank to share textures and display lists with; set before
