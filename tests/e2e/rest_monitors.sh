@@ -8,38 +8,8 @@
 # fast), and a window over half of it stops nothing.
 source "$(dirname "$0")/common.bash"
 COVER="$BUILD/vornarium-cover-window"
-
-cat >"$SCRATCH/xorg.conf" <<'CONF'
-Section "Device"
-    Identifier "dummy"
-    Driver "dummy"
-    VideoRam 256000
-EndSection
-Section "Monitor"
-    Identifier "monitor"
-    HorizSync 5.0-1000.0
-    VertRefresh 5.0-200.0
-EndSection
-Section "Screen"
-    Identifier "screen"
-    Device "dummy"
-    Monitor "monitor"
-    DefaultDepth 24
-    SubSection "Display"
-        Depth 24
-        Virtual 3200 1080
-    EndSubSection
-EndSection
-CONF
-Xorg -displayfd 3 -config "$SCRATCH/xorg.conf" -noreset -nolisten tcp -logfile "$SCRATCH/xorg.log" \
-    3>"$SCRATCH/display" >"$SCRATCH/xorg.out" 2>&1 &
-STARTED+=($!)
-poll 90 0.1 test -s "$SCRATCH/display" ||
-    fail "Xorg did not start: $(cat "$SCRATCH/xorg.out") $(tail -5 "$SCRATCH/xorg.log" 2>/dev/null)"
-export DISPLAY=":$(head -n1 "$SCRATCH/display")"
-poll 30 0.1 xdpyinfo >/dev/null 2>&1 || fail "Xorg on $DISPLAY does not answer"
-xrandr --fb 3200x1080 --output DUMMY0 --mode 1920x1080 --pos 0x0
-xrandr --setmonitor RIGHT 1280/339x1024/271+1920+0 none
+source "$(dirname "$0")/dummy_xorg.bash"
+start_dummy_xorg monitor
 
 FRAMES="$SCRATCH/frames"
 frames() {
