@@ -1,10 +1,10 @@
 #include "app/IdleWatcher.h"
 
 #include "app/CommandLine.h"
+#include "app/SaverScratchFolder.h"
 #include "app/ScreenSaver.h"
 #include "app/TankSeed.h"
 #include "app/TankSet.h"
-#include "platform/Leftovers.h"
 #include "platform/NamedLock.h"
 #include "platform/ReadOnlyRun.h"
 #include "platform/StoragePaths.h"
@@ -25,7 +25,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -292,42 +291,14 @@ void ChooseWayland() {
 }
 
 // The built-in assets of every show are extracted into a folder of this
-// watcher's own in the lock directory, locked while it runs, so that it
-// never meets a running aquarium's files; a later run sweeps it when this
-// one was killed.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string base = FindLockDirectory();
-        if (base.empty())
-            return;
-        RemoveStaleSaverFolders(base);
-        std::string pattern = base + kSaverFolderPrefix + "XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            return;
-        const int fd = open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            rmdir(pattern.c_str());
-            return;
-        }
-        lockFd = HoldSaverFolderLock(fd);
-        close(fd);
-        path = pattern;
-        extractionDirectoryOverride = path + "/";
-    }
-    ~ScratchFolder() {
-        if (path.empty())
-            return;
-        extractionDirectoryOverride.clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-        if (lockFd >= 0)
-            close(lockFd);
-    }
-
-private:
-    std::string path;
-    int lockFd = -1;
+// watcher's own in the lock directory (app/SaverScratchFolder.h), held for
+// the whole run, so that it never meets a running aquarium's files; a later
+// run sweeps it when this one was killed.
+struct ScratchFolder {
+    ScratchFolder() { MakeSaverScratchFolder(FindLockDirectory()); }
+    ~ScratchFolder() { DropSaverScratchFolder(); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 };
 
 // The preview's source (the settings window's Preview button): the session
