@@ -1,11 +1,11 @@
 #include "app/IdleWatcher.h"
 
 #include "app/CommandLine.h"
+#include "app/SaverScratchFolder.h"
 #include "app/ScreenSaver.h"
+#include "app/SessionEnd.h"
 #include "app/TankSeed.h"
 #include "app/TankSet.h"
-#include "assets/AssetFile.h"
-#include "platform/Leftovers.h"
 #include "platform/NamedLock.h"
 #include "platform/ReadOnlyRun.h"
 #include "platform/StoragePaths.h"
@@ -18,17 +18,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSocketNotifier>
 #include <QTimer>
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
@@ -244,43 +237,6 @@ bool IdleWatcher::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-// The ending signals reach the event loop through a pipe: the handler only
-// writes one byte to it, which is safe on whatever thread receives them.
-int signalPipe[2] = {-1, -1};
-
-void OnEndingSignal(int) {
-    const char byte = 0;
-    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
-}
-
-// Qt ends the process with a message of its own when the display
-// connection breaks (with exit code 255 on Wayland): say it in the
-// program's words and end with 1.
-QtMessageHandler qtHandler = nullptr;
-
-// Several of Qt's threads may meet the broken connection at once: the
-// first says it and ends the process, the others wait for that.
-std::atomic_flag lostSaid = ATOMIC_FLAG_INIT;
-
-[[noreturn]] void EndOnLostDisplay(const char* line) {
-    if (lostSaid.test_and_set()) {
-        for (;;)
-            pause();
-    }
-    std::fputs(line, stderr);
-    std::fflush(stderr);
-    _exit(1);
-}
-
-void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith("The Wayland connection"))
-        EndOnLostDisplay("vornarium: the Wayland compositor went away\n");
-    if (message.startsWith("The X11 connection broke"))
-        EndOnLostDisplay("vornarium: the X server went away\n");
-    if (qtHandler != nullptr)
-        qtHandler(type, context, message);
-}
-
 // A Wayland session without an X server: Qt draws on Wayland, as the
 // windowed program does.
 void ChooseWayland() {
@@ -293,42 +249,14 @@ void ChooseWayland() {
 }
 
 // The built-in assets of every show are extracted into a folder of this
-// watcher's own in the lock directory, locked while it runs, so that it
-// never meets a running aquarium's files; a later run sweeps it when this
-// one was killed.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string base = FindLockDirectory();
-        if (base.empty())
-            return;
-        RemoveStaleSaverFolders(base);
-        std::string pattern = base + kSaverFolderPrefix + "XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            return;
-        const int fd = open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            rmdir(pattern.c_str());
-            return;
-        }
-        lockFd = HoldSaverFolderLock(fd);
-        close(fd);
-        path = pattern;
-        SetAssetExtractionBase([folder = path + "/"] { return folder; });
-    }
-    ~ScratchFolder() {
-        if (path.empty())
-            return;
-        SetAssetExtractionBase(GetStorageDirectory);
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-        if (lockFd >= 0)
-            close(lockFd);
-    }
-
-private:
-    std::string path;
-    int lockFd = -1;
+// watcher's own in the lock directory (app/SaverScratchFolder.h), held for
+// the whole run, so that it never meets a running aquarium's files; a later
+// run sweeps it when this one was killed.
+struct ScratchFolder {
+    ScratchFolder() { MakeSaverScratchFolder(FindLockDirectory()); }
+    ~ScratchFolder() { DropSaverScratchFolder(); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 };
 
 // The preview's source (the settings window's Preview button): the session
@@ -361,23 +289,14 @@ int RunIdleWatcher(int argc, char** argv, const CommandLine& line) {
     if (!line.saverPreview && AcquireNamedLock("VornaSaver") == NamedLockResult::HeldElsewhere)
         return 0;
 
-    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        std::perror("vornarium: pipe");
-        return 1;
-    }
-    struct sigaction action {};
-    action.sa_handler = OnEndingSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int number : {SIGTERM, SIGINT, SIGHUP})
-        sigaction(number, &action, nullptr);
-
-    qtHandler = qInstallMessageHandler(WatchForLostDisplay);
+    CatchEndingSignals(); // SIGTERM, SIGINT and SIGHUP end the run with exit code 0
     QApplication app(argc, argv);
     QApplication::setApplicationName("VornaFishScr");
     QApplication::setApplicationVersion(VORNARIUM_VERSION);
     QApplication::setDesktopFileName("vornarium");
     QGuiApplication::setQuitOnLastWindowClosed(false); // the tanks come and go
+    // Nothing to save: a lost display ends the run with one line and exit code 1.
+    WatchForSessionEnd([] { QCoreApplication::exit(0); }, nullptr, DisplayLoss::SayAndFail);
     InstallMessageBoxDialog();
 
     std::string whyNone;
@@ -388,9 +307,6 @@ int RunIdleWatcher(int argc, char** argv, const CommandLine& line) {
         UninstallMessageBoxDialog();
         return 2;
     }
-    QSocketNotifier ending(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&ending, &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
-
     const ScratchFolder scratch;
     // From here on the user's settings are read, never written. The lock and
     // the scratch folder above are this run's own files, made before.

@@ -8,10 +8,10 @@
 // monitor's rectangle, all in one window and one context.
 #include "app/ScreenSaver.h"
 
+#include "app/SaverScratchFolder.h"
 #include "app/TankSeed.h"
 #include "assets/AssetFile.h"
 #include "platform/FrameCountFile.h"
-#include "platform/Leftovers.h"
 #include "platform/ReadOnlyRun.h"
 #include "platform/StoragePaths.h"
 #include "platform/TickSchedule.h"
@@ -29,14 +29,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <poll.h>
 #include <pthread.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -45,77 +41,12 @@
 
 namespace {
 
-// The private folder the built-in assets are extracted into during start-up,
-// kept open so that a signal handler can empty and remove it.
-int scratchFd = -1;
-char scratchPath[4096] = "";
-// Holds the folder's lock for the whole run (platform/Leftovers.h), so that
-// later runs sweep the folder only once this process is gone.
-int scratchLockFd = -1;
-
-// Async-signal-safe: empties the folder open as fd, and the folders in it
-// to the given depth (the asset extraction makes one of its own inside).
-// Uses only system calls.
-void EmptyFolder(int fd, int depth) {
-    alignas(8) char buffer[4096];
-    for (;;) {
-        const long n = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        for (long offset = 0; offset < n;) {
-            const auto* entry = reinterpret_cast<const dirent64*>(buffer + offset);
-            const char* name = entry->d_name;
-            offset += entry->d_reclen;
-            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-                continue;
-            if (unlinkat(fd, name, 0) == 0 || depth == 0)
-                continue;
-            const int inner = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (inner < 0)
-                continue;
-            EmptyFolder(inner, depth - 1);
-            close(inner);
-            unlinkat(fd, name, AT_REMOVEDIR);
-        }
-    }
-}
-
-// Async-signal-safe: removes whatever start-up left in the scratch folder,
-// then the folder itself.
-void RemoveScratchFolder() {
-    if (scratchFd < 0)
-        return;
-    EmptyFolder(scratchFd, 1);
-    close(scratchFd);
-    scratchFd = -1;
-    rmdir(scratchPath);
-}
-
 // Ends the process at once, as the signal itself would, with the scratch
 // folder gone. Nothing else needs saving: this mode writes nothing.
 void EndOnSignal(int number) {
-    RemoveScratchFolder();
+    RemoveSaverScratchFolder();
     signal(number, SIG_DFL);
     raise(number);
-}
-
-bool CreateScratchFolder() {
-    const std::string base = FindSaverScratchBase();
-    // What savers killed during their start-up left behind.
-    RemoveStaleSaverFolders(base);
-    const std::string pattern = base + kSaverFolderPrefix + "XXXXXX";
-    if (pattern.size() >= sizeof scratchPath)
-        return false;
-    std::strcpy(scratchPath, pattern.c_str());
-    if (mkdtemp(scratchPath) == nullptr)
-        return false;
-    scratchFd = open(scratchPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (scratchFd < 0) {
-        rmdir(scratchPath);
-        return false;
-    }
-    scratchLockFd = HoldSaverFolderLock(scratchFd);
-    return true;
 }
 
 // X errors on the window (destroyed by its owner while a frame was drawn)
@@ -348,19 +279,13 @@ void ReleaseEndingSignals() {
 }
 
 void BeginSceneExtraction() {
-    if (CreateScratchFolder())
-        SetAssetExtractionBase([folder = std::string(scratchPath) + "/"] { return folder; });
+    MakeSaverScratchFolder(FindSaverScratchBase());
     pthread_sigmask(SIG_SETMASK, &sceneUnblockedSignals, nullptr);
 }
 
 void EndSceneExtraction() {
-    SetAssetExtractionBase(GetStorageDirectory);
     pthread_sigmask(SIG_BLOCK, &sceneEndingSignals, nullptr);
-    RemoveScratchFolder();
-    if (scratchLockFd >= 0) { // the folder is gone: nothing left to guard
-        close(scratchLockFd);
-        scratchLockFd = -1;
-    }
+    DropSaverScratchFolder();
     pthread_sigmask(SIG_SETMASK, &sceneUnblockedSignals, nullptr);
 }
 
@@ -429,8 +354,7 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs, std::optiona
 
     // Start-up extracts the built-in assets into a folder of this process's
     // own, removed as soon as they are loaded.
-    if (CreateScratchFolder())
-        SetAssetExtractionBase([folder = std::string(scratchPath) + "/"] { return folder; });
+    MakeSaverScratchFolder(FindSaverScratchBase());
     // The projection comes from this window's size, not the screen's; on
     // the root window, from each monitor's.
     int windowHeight = std::max(attributes.height, 1);
@@ -466,9 +390,8 @@ int RunScreenSaver(unsigned long target, bool showFps, int delayUs, std::optiona
             break;
         }
     }
-    SetAssetExtractionBase(GetStorageDirectory);
     pthread_sigmask(SIG_BLOCK, &endingSignals, nullptr);
-    RemoveScratchFolder();
+    DropSaverScratchFolder();
     pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
     if (!started)
         return 1;

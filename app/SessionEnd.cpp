@@ -5,7 +5,8 @@
 // run the static destructors on windows whose server is gone; Wayland with
 // _exit(1), which would lose what the dialogs hold). The warning arrives in
 // our message handler first; exit() calls from elsewhere (Xlib's handler of
-// a lost connection) are met by an atexit handler.
+// a lost connection) are met by an atexit handler. A run that has nothing
+// to save says which display went and ends there.
 #include "app/SessionEnd.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ std::function<void()> saveDialogs;
 std::atomic<bool> saves{false};
 std::atomic<bool> signalSeen{false}; // the event loop is ending on a signal
 std::atomic<bool> saved{false};      // the lost display's save has run
+DisplayLoss displayLoss = DisplayLoss::SaveAndEnd;
 QtMessageHandler previousHandler = nullptr;
 
 void NoteSignal(int) {
@@ -68,11 +70,29 @@ bool StartsWith(const QString& text, const char* prefix) {
     return text.startsWith(QLatin1String(prefix));
 }
 
+// Several of Qt's threads may meet the broken connection at once: the
+// first says it and ends the process, the others wait for that.
+std::atomic_flag lossSaid = ATOMIC_FLAG_INIT;
+
+[[noreturn]] void SayAndFail(const char* line) {
+    if (lossSaid.test_and_set()) {
+        for (;;)
+            pause();
+    }
+    std::fputs(line, stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
+
 void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool x11Lost = StartsWith(message, "The X11 connection broke");
+    const bool waylandLost = StartsWith(message, "The Wayland connection");
+    if (displayLoss == DisplayLoss::SayAndFail && (x11Lost || waylandLost))
+        SayAndFail(x11Lost ? "vornarium: the X server went away\n"
+                           : "vornarium: the Wayland compositor went away\n");
     if (previousHandler != nullptr)
         previousHandler(type, context, message);
-    if (type == QtWarningMsg && saves &&
-        (StartsWith(message, "The X11 connection broke") || StartsWith(message, "The Wayland connection")))
+    if (type == QtWarningMsg && saves && (x11Lost || waylandLost))
         DisplayLost();
 }
 
@@ -96,9 +116,10 @@ void CatchEndingSignals() {
         sigaction(number, &action, nullptr);
 }
 
-void WatchForSessionEnd(std::function<void()> onSignal, std::function<void()> save) {
+void WatchForSessionEnd(std::function<void()> onSignal, std::function<void()> save, DisplayLoss loss) {
     signalled = std::move(onSignal);
     saveDialogs = std::move(save);
+    displayLoss = loss;
     if (signalPipe[0] >= 0) {
         auto* notifier =
             new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
@@ -111,7 +132,8 @@ void WatchForSessionEnd(std::function<void()> onSignal, std::function<void()> sa
         });
     }
     previousHandler = qInstallMessageHandler(WatchMessages);
-    std::atexit(EndInsteadOfExit);
+    if (loss == DisplayLoss::SaveAndEnd)
+        std::atexit(EndInsteadOfExit);
 }
 
 void SetSessionEndSaves(bool on) {

@@ -1,11 +1,9 @@
 #include "platform/qt/IdleSourceProbe.h"
 
-#include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QGuiApplication>
 #include <X11/Xlib.h>
 #include <cstdlib>
-#include <cstring>
-#include <optional>
 #include <set>
 #include <string>
 #include <wayland-client.h>
@@ -18,7 +16,8 @@ bool Set(const char* variable) {
 }
 
 bool GnomeIdleMonitor(QDBusConnection& bus) {
-    return bus.isConnected() && bus.interface()->isServiceRegistered("org.gnome.Mutter.IdleMonitor").value();
+    return bus.isConnected() && bus.interface() != nullptr &&
+           bus.interface()->isServiceRegistered("org.gnome.Mutter.IdleMonitor").value();
 }
 
 // The names of the compositor's globals, on a connection of its own;
@@ -54,30 +53,69 @@ bool XScreenSaverExtension() {
 
 } // namespace
 
-QString DescribeIdleSource(QDBusConnection bus) {
+IdleSourceFound ProbeIdleSource(QDBusConnection bus, IdleDisplay display) {
     if (GnomeIdleMonitor(bus))
-        return QStringLiteral("Idle time from GNOME's idle monitor (org.gnome.Mutter.IdleMonitor).");
-    const bool wayland = Set("WAYLAND_DISPLAY");
-    bool compositorAnswers = false;
-    if (wayland) {
-        if (const auto globals = WaylandGlobals()) {
-            compositorAnswers = true;
-            if (globals->count("ext_idle_notifier_v1") != 0)
-                return QStringLiteral("Idle time from the Wayland compositor (ext-idle-notify-v1).");
-            if (globals->count("org_kde_kwin_idle") != 0)
-                return QStringLiteral("Idle time from the Wayland compositor (org_kde_kwin_idle).");
+        return {IdleSourceKind::GnomeIdleMonitor};
+    switch (display) {
+    case IdleDisplay::Wayland: {
+        const auto globals = WaylandGlobals();
+        if (!globals)
+            return {std::nullopt, NoIdleSource::NoCompositor};
+        if (globals->count("ext_idle_notifier_v1") != 0)
+            return {IdleSourceKind::ExtIdleNotify};
+        if (globals->count("org_kde_kwin_idle") != 0)
+            return {IdleSourceKind::KdeIdle};
+        return {std::nullopt, NoIdleSource::NoWaylandProtocol};
+    }
+    case IdleDisplay::X11:
+        if (XScreenSaverExtension())
+            return {IdleSourceKind::X11ScreenSaver};
+        return {std::nullopt, NoIdleSource::NoX11Extension};
+    case IdleDisplay::Other:
+        break;
+    }
+    return {std::nullopt, NoIdleSource::NoDisplay};
+}
+
+IdleDisplay CurrentIdleDisplay() {
+    if (qGuiApp != nullptr) {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == "wayland")
+            return IdleDisplay::Wayland;
+        if (platform == "xcb")
+            return IdleDisplay::X11;
+    }
+    if (Set("DISPLAY"))
+        return IdleDisplay::X11;
+    return Set("WAYLAND_DISPLAY") ? IdleDisplay::Wayland : IdleDisplay::Other;
+}
+
+QString DescribeIdleSource(QDBusConnection bus) {
+    const IdleSourceFound found = ProbeIdleSource(bus, CurrentIdleDisplay());
+    if (found.kind) {
+        switch (*found.kind) {
+        case IdleSourceKind::GnomeIdleMonitor:
+            return QStringLiteral("Idle time from GNOME's idle monitor (org.gnome.Mutter.IdleMonitor).");
+        case IdleSourceKind::ExtIdleNotify:
+            return QStringLiteral("Idle time from the Wayland compositor (ext-idle-notify-v1).");
+        case IdleSourceKind::KdeIdle:
+            return QStringLiteral("Idle time from the Wayland compositor (org_kde_kwin_idle).");
+        case IdleSourceKind::X11ScreenSaver:
+            return QStringLiteral("Idle time from the X server (MIT-SCREEN-SAVER).");
         }
     }
-    if (Set("DISPLAY") && XScreenSaverExtension())
-        return QStringLiteral("Idle time from the X server (MIT-SCREEN-SAVER).");
-    if (compositorAnswers)
+    switch (found.none) {
+    case NoIdleSource::NoCompositor:
+        return QStringLiteral("No idle source: no Wayland compositor answers at WAYLAND_DISPLAY.");
+    case NoIdleSource::NoWaylandProtocol:
         return QStringLiteral(
             "No idle source: the compositor has neither ext-idle-notify-v1 nor org_kde_kwin_idle, "
             "and GNOME's idle monitor is not running.");
-    if (wayland)
-        return QStringLiteral("No idle source: no Wayland compositor answers at WAYLAND_DISPLAY.");
-    if (Set("DISPLAY"))
+    case NoIdleSource::NoX11Extension:
         return QStringLiteral("No idle source: the X server lacks the MIT-SCREEN-SAVER extension.");
+    case NoIdleSource::NoDisplay:
+        break;
+    }
     return QStringLiteral(
         "No idle source: this session has no display (neither WAYLAND_DISPLAY nor DISPLAY is set).");
 }

@@ -1,10 +1,10 @@
-// The idle source this session offers, chosen in this order: GNOME's idle
-// monitor on the session bus (GNOME on Wayland and on X11), the Wayland
-// compositor's ext_idle_notifier_v1, its older org_kde_kwin_idle, and on X11
-// the server's MIT-SCREEN-SAVER extension. Needs the QGuiApplication.
+// The idle watcher's idle source: the one the session offers
+// (platform/qt/IdleSourceProbe.h), opened on Qt's own connections where it
+// needs them. Needs the QGuiApplication.
 #pragma once
 
 #include "platform/IdleSource.h"
+#include "platform/qt/IdleSourceProbe.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@ std::unique_ptr<IdleSource> OpenIdleSource(std::string& whyNone);
 
 // Each kind on its own (null when the session does not offer it).
 std::unique_ptr<IdleSource> OpenMutterIdleSource();
-std::unique_ptr<IdleSource> OpenWaylandIdleSource(); // ext_idle_notifier_v1, else org_kde_kwin_idle
+std::unique_ptr<IdleSource> OpenWaylandIdleSource(IdleSourceKind kind); // ExtIdleNotify or KdeIdle
 std::unique_ptr<IdleSource> OpenX11IdleSource();
 
 // True when Qt is going to talk to an X server (QT_QPA_PLATFORM unset or

@@ -6,7 +6,6 @@
 #include "platform/qt/IdleSources.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
@@ -110,8 +109,7 @@ private:
 } // namespace
 
 std::unique_ptr<IdleSource> OpenMutterIdleSource() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || bus.interface() == nullptr || !bus.interface()->isServiceRegistered(kService))
+    if (!QDBusConnection::sessionBus().isConnected())
         return nullptr;
     return std::make_unique<MutterIdleSource>();
 }

@@ -1,6 +1,6 @@
 // The Wayland compositor's idle notification: ext_idle_notifier_v1 (KDE
-// Plasma 5.27, sway 1.8 on, Hyprland), else the older org_kde_kwin_idle
-// (sway 1.7, KWin). Both are bound through Qt's Wayland client extensions on
+// Plasma 5.27, sway 1.8 on, Hyprland) or the older org_kde_kwin_idle
+// (sway 1.7, KWin), whichever the probe found. Both are bound through Qt's Wayland client extensions on
 // Qt's own connection; one notification object per watch, made for the seat
 // Qt uses, idle and resumed arriving as its events. The compositor applies
 // its idle inhibitors to them. A compositor that goes away ends Qt's
@@ -101,15 +101,18 @@ private:
 
 } // namespace
 
-std::unique_ptr<IdleSource> OpenWaylandIdleSource() {
+std::unique_ptr<IdleSource> OpenWaylandIdleSource(IdleSourceKind kind) {
     wl_seat* seat = QtSeat();
     if (seat == nullptr)
         return nullptr;
-    if (auto ext = std::make_unique<ExtNotifier>(); ext->isActive())
-        return std::make_unique<WaylandIdleSource<ExtNotifier, ExtNotification>>(
-            std::move(ext), seat, "Wayland ext_idle_notifier_v1");
-    if (auto kde = std::make_unique<KdeIdle>(); kde->isActive())
-        return std::make_unique<WaylandIdleSource<KdeIdle, KdeTimeout>>(std::move(kde), seat,
-                                                                        "Wayland org_kde_kwin_idle");
+    if (kind == IdleSourceKind::ExtIdleNotify) {
+        if (auto ext = std::make_unique<ExtNotifier>(); ext->isActive())
+            return std::make_unique<WaylandIdleSource<ExtNotifier, ExtNotification>>(
+                std::move(ext), seat, "Wayland ext_idle_notifier_v1");
+    } else if (kind == IdleSourceKind::KdeIdle) {
+        if (auto kde = std::make_unique<KdeIdle>(); kde->isActive())
+            return std::make_unique<WaylandIdleSource<KdeIdle, KdeTimeout>>(std::move(kde), seat,
+                                                                            "Wayland org_kde_kwin_idle");
+    }
     return nullptr;
 }

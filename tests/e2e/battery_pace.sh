@@ -17,58 +17,10 @@
 # frames and CPU time per 10 s of --root and of --wallpaper on mains and on
 # battery.
 source "$(dirname "$0")/common.bash"
+source "$(dirname "$0")/rest.bash"
 PYTHON=/usr/bin/python3 # Debian's, which has the dbusmock module
 "$PYTHON" -c 'import dbusmock' 2>/dev/null || fail "python3-dbusmock is missing (scripts/setup-deps.sh --test)"
 command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing (scripts/setup-deps.sh --test)"
-
-FRAMES="$SCRATCH/frames"
-frames() {
-    local count=0
-    [ -s "$FRAMES" ] && count=$(tr -d ' \n' <"$FRAMES")
-    echo "${count:-0}"
-}
-now_ms() { date +%s%3N; }
-draws_within() {
-    local before end
-    before=$(frames)
-    end=$(($(now_ms) + $1))
-    while (($(now_ms) < end)); do
-        (($(frames) > before)) && return 0
-        sleep 0.02
-    done
-    return 1
-}
-# Succeeds when the count stands still for a second from a frame drawn
-# within $1 seconds from now at the latest.
-rests_within() {
-    local end last since current t
-    end=$(($(now_ms) + $1 * 1000))
-    last=$(frames)
-    since=$(now_ms)
-    for (( ; ; )); do
-        sleep 0.05
-        current=$(frames)
-        t=$(now_ms)
-        if [ "$current" != "$last" ]; then
-            last=$current
-            since=$t
-            ((t <= end)) || return 1
-        elif ((t - since >= 1000)); then
-            return 0
-        fi
-    done
-}
-cpu_seconds() {
-    awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f\n", ($14 + $15) / hz }' "/proc/$1/stat"
-}
-# Frames drawn and CPU seconds used by process $1 over the next $2 seconds.
-measure() {
-    local frames_before cpu_before
-    frames_before=$(frames)
-    cpu_before=$(cpu_seconds "$1")
-    sleep "$2"
-    echo "$(($(frames) - frames_before)) $(awk -v a="$(cpu_seconds "$1")" -v b="$cpu_before" 'BEGIN { printf "%.2f", a - b }')"
-}
 
 # The private system bus and the two fake daemons on it.
 dbus-daemon --session --nofork --nopidfile --address="unix:path=$SCRATCH/system_bus" --print-address=3 \

@@ -9,7 +9,8 @@
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
 command -v openbox >/dev/null || fail "openbox is not installed"
-source "$(dirname "$0")/two_monitor_server.bash"
+source "$(dirname "$0")/dummy_xorg.bash"
+start_dummy_xorg wide
 openbox --sm-disable >"$SCRATCH/openbox.log" 2>&1 &
 STARTED+=($!)
 poll 30 0.2 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"

@@ -12,7 +12,7 @@
 #    and on again loses its tank and gets one again.
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/dummy_xorg.bash"
-start_dummy_xorg
+start_dummy_xorg outputs
 
 LEFT=1920x1080+0+0
 RIGHT=1280x1024+1920+0

@@ -11,80 +11,10 @@
 # $VORNARIUM_FRAME_COUNT_FILE. Prints the CPU time per 10 s visible, half
 # covered and fully covered.
 source "$(dirname "$0")/common.bash"
-COVER="$BUILD/vornarium-cover-window"
+source "$(dirname "$0")/rest.bash"
 for tool in openbox xcompmgr Xvfb; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup-deps.sh --test installs it)"
 done
-
-FRAMES="$SCRATCH/frames"
-frames() {
-    local count=0
-    [ -s "$FRAMES" ] && count=$(tr -d ' \n' <"$FRAMES")
-    echo "${count:-0}"
-}
-now_ms() { date +%s%3N; }
-# Succeeds when the count grows within $1 milliseconds.
-draws_within() {
-    local before end
-    before=$(frames)
-    end=$(($(now_ms) + $1))
-    while (($(now_ms) < end)); do
-        (($(frames) > before)) && return 0
-        sleep 0.02
-    done
-    return 1
-}
-# Succeeds when the count stands still for a second from a frame drawn
-# within $1 seconds from now at the latest.
-rests_within() {
-    local end last since current t
-    end=$(($(now_ms) + $1 * 1000))
-    last=$(frames)
-    since=$(now_ms)
-    for (( ; ; )); do
-        sleep 0.05
-        current=$(frames)
-        t=$(now_ms)
-        if [ "$current" != "$last" ]; then
-            last=$current
-            since=$t
-            ((t <= end)) || return 1
-        elif ((t - since >= 1000)); then
-            return 0
-        fi
-    done
-}
-# Seconds of CPU (user and system) process $1 used so far.
-cpu_seconds() {
-    awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f\n", ($14 + $15) / hz }' "/proc/$1/stat"
-}
-# Seconds of CPU process $1 uses over the next 10 s.
-cpu_over_10s() {
-    local before after
-    before=$(cpu_seconds "$1")
-    sleep 10
-    after=$(cpu_seconds "$1")
-    awk -v a="$after" -v b="$before" 'BEGIN { printf "%.2f\n", a - b }'
-}
-# Starts vornarium-cover-window $1 and leaves its pid in $cover.
-map_cover() {
-    rm -f "$SCRATCH/cover.out"
-    "$COVER" "$1" >"$SCRATCH/cover.out" 2>&1 &
-    cover=$!
-    STARTED+=("$cover")
-    poll 10 0.05 test -s "$SCRATCH/cover.out" || fail "the $1 cover window did not map"
-}
-# Ends the cover window and waits until the window manager has let it go
-# (its focus goes back to the aquarium then, which must not happen after
-# the next cover has come).
-unmap_cover() {
-    local id
-    id=$(cat "$SCRATCH/cover.out")
-    kill "$cover"
-    wait "$cover" 2>/dev/null || true
-    poll 10 0.05 not_listed "$id" || fail "the window manager still lists the cover window $id"
-}
-not_listed() { ! xprop -root _NET_CLIENT_LIST_STACKING | grep -qi "${1#0x}\b"; }
 
 # One run: $1 names it, $2 is "composited" to run xcompmgr too, the rest
 # are the program's arguments.
@@ -114,11 +44,11 @@ run_case() {
     poll 60 1 draws_within 500 || fail "$name: the aquarium draws no frames: $(cat "$SCRATCH/aquarium.log")"
 
     local visible half covered
-    visible=$(cpu_over_10s "$aquarium")
+    visible=$(cpu_over "$aquarium" 10)
 
     map_cover half
     draws_within 1000 || fail "$name: half covered, the tank stopped drawing"
-    half=$(cpu_over_10s "$aquarium")
+    half=$(cpu_over "$aquarium" 10)
     draws_within 1000 || fail "$name: half covered, the tank stopped drawing"
     unmap_cover
 
@@ -126,7 +56,7 @@ run_case() {
     rests_within 2 || fail "$name: covered by a full-screen window, the tank still draws after 2 s;" \
         "$(xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW)" \
         "$(xprop -id "$(cat "$SCRATCH/cover.out")" _NET_WM_STATE)"
-    covered=$(cpu_over_10s "$aquarium")
+    covered=$(cpu_over "$aquarium" 10)
     rests_within 0 || fail "$name: covered, the tank drew again"
     local start_ns end_ns
     start_ns=$(date +%s%N)

@@ -7,63 +7,16 @@
 # (the frame counter, which counts one frame per tank drawn, grows half as
 # fast), and a window over half of it stops nothing.
 source "$(dirname "$0")/common.bash"
-COVER="$BUILD/vornarium-cover-window"
+source "$(dirname "$0")/rest.bash"
+source "$(dirname "$0")/dummy_xorg.bash"
+start_dummy_xorg monitor
 
-cat >"$SCRATCH/xorg.conf" <<'CONF'
-Section "Device"
-    Identifier "dummy"
-    Driver "dummy"
-    VideoRam 256000
-EndSection
-Section "Monitor"
-    Identifier "monitor"
-    HorizSync 5.0-1000.0
-    VertRefresh 5.0-200.0
-EndSection
-Section "Screen"
-    Identifier "screen"
-    Device "dummy"
-    Monitor "monitor"
-    DefaultDepth 24
-    SubSection "Display"
-        Depth 24
-        Virtual 3200 1080
-    EndSubSection
-EndSection
-CONF
-Xorg -displayfd 3 -config "$SCRATCH/xorg.conf" -noreset -nolisten tcp -logfile "$SCRATCH/xorg.log" \
-    3>"$SCRATCH/display" >"$SCRATCH/xorg.out" 2>&1 &
-STARTED+=($!)
-poll 90 0.1 test -s "$SCRATCH/display" ||
-    fail "Xorg did not start: $(cat "$SCRATCH/xorg.out") $(tail -5 "$SCRATCH/xorg.log" 2>/dev/null)"
-export DISPLAY=":$(head -n1 "$SCRATCH/display")"
-poll 30 0.1 xdpyinfo >/dev/null 2>&1 || fail "Xorg on $DISPLAY does not answer"
-xrandr --fb 3200x1080 --output DUMMY0 --mode 1920x1080 --pos 0x0
-xrandr --setmonitor RIGHT 1280/339x1024/271+1920+0 none
-
-FRAMES="$SCRATCH/frames"
-frames() {
-    local count=0
-    [ -s "$FRAMES" ] && count=$(tr -d ' \n' <"$FRAMES")
-    echo "${count:-0}"
-}
-# Tank frames counted over the next $1 seconds.
-counted_over() {
-    local before
-    before=$(frames)
-    sleep "$1"
-    echo $(($(frames) - before))
-}
-map_cover() {
-    rm -f "$SCRATCH/cover.out"
-    "$COVER" "$1" >"$SCRATCH/cover.out" 2>&1 &
-    cover=$!
-    STARTED+=("$cover")
-    poll 10 0.05 test -s "$SCRATCH/cover.out" || fail "the cover window $1 did not map"
-    sleep 1 # the program's next turn has seen it
+# The cover window $1, and a second for the program's next turn to see it.
+cover_and_settle() {
+    map_cover "$1"
+    sleep 1
 }
 
-some_frames() { (($(frames) > 0)); }
 # One run: $1 names the mode, the rest are the program's arguments. Ten
 # frames a second in each tank: well within reach of a busy machine.
 run_case() {
@@ -76,10 +29,10 @@ run_case() {
     poll 60 0.5 some_frames || fail "$name draws no frames: $(cat "$SCRATCH/aquarium.log")"
     sleep 2 # both tanks under way
     both=$(counted_over 3)
-    map_cover 1280x1024+1920+0
+    cover_and_settle 1280x1024+1920+0
     one=$(counted_over 3)
     kill "$cover"
-    map_cover 640x1024+1920+0
+    cover_and_settle 640x1024+1920+0
     half=$(counted_over 3)
     kill "$cover" "$aquarium"
     wait "$aquarium" 2>/dev/null || true

@@ -5,54 +5,11 @@
 # else; put back, it gets a tank again; Escape ends with exit code 0. Then
 # --root on the same server draws a tank into each monitor's rectangle.
 source "$(dirname "$0")/common.bash"
-
-# The server: a free display number of its own choice, written to fd 3.
-cat >"$SCRATCH/xorg.conf" <<'CONF'
-Section "Device"
-    Identifier "dummy"
-    Driver "dummy"
-    VideoRam 256000
-EndSection
-Section "Monitor"
-    Identifier "monitor"
-    HorizSync 5.0-1000.0
-    VertRefresh 5.0-200.0
-EndSection
-Section "Screen"
-    Identifier "screen"
-    Device "dummy"
-    Monitor "monitor"
-    DefaultDepth 24
-    SubSection "Display"
-        Depth 24
-        Virtual 3200 1080
-    EndSubSection
-EndSection
-CONF
-Xorg -displayfd 3 -config "$SCRATCH/xorg.conf" -noreset -nolisten tcp -logfile "$SCRATCH/xorg.log" \
-    3>"$SCRATCH/display" >"$SCRATCH/xorg.out" 2>&1 &
-server=$!
-STARTED+=("$server")
-poll 90 0.1 test -s "$SCRATCH/display" ||
-    fail "Xorg did not start: $(cat "$SCRATCH/xorg.out") $(tail -5 "$SCRATCH/xorg.log" 2>/dev/null)"
-export DISPLAY=":$(head -n1 "$SCRATCH/display")"
-poll 30 0.1 xdpyinfo >/dev/null 2>&1 || fail "Xorg on $DISPLAY does not answer"
-xrandr --fb 3200x1080 --output DUMMY0 --mode 1920x1080 --pos 0x0
-add_right_monitor() { xrandr --setmonitor RIGHT 1280/339x1024/271+1920+0 none; }
-add_right_monitor
+source "$(dirname "$0")/dummy_xorg.bash"
+start_dummy_xorg monitor
 
 LEFT=1920x1080+0+0
 RIGHT=1280x1024+1920+0
-
-# Prints the geometries (WxH+X+Y) of the mapped tanks, sorted.
-tank_geometries() {
-    local id
-    for id in $(top_level_windows VornaFishScr); do
-        xwininfo -id "$id" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4}
-            /Width:/{w=$2} /Height:/{h=$2} END{print w "x" h "+" x "+" y}'
-    done | sort
-}
-tanks_are() { [ "$(tank_geometries | tr '\n' ' ')" = "$* " ]; }
 
 "$PROGRAM" >>"$SCRATCH/aquarium.log" 2>&1 &
 aquarium=$!
@@ -91,5 +48,5 @@ kill -TERM "$saver"
 wait_until_ended "$saver" || fail "--root did not end on SIGTERM"
 [ "$(ls -lR --time-style=full-iso "$STORAGE")" = "$before" ] || fail "--root wrote into $STORAGE"
 
-kill -TERM "$server"
-wait "$server" 2>/dev/null || true
+kill -TERM "$XORG_PID"
+wait "$XORG_PID" 2>/dev/null || true

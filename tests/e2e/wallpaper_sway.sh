@@ -10,6 +10,7 @@
 # refuses to run as root: run as root (as CI does), the script runs sway and
 # its clients as an ordinary user of its own.
 source "$(dirname "$0")/common.bash"
+source "$(dirname "$0")/rest.bash"
 
 for tool in sway grim foot swaymsg setpriv python3; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup-deps.sh --test installs it)"
@@ -130,24 +131,10 @@ output_moving HEADLESS-2 640x480+0+0 || fail "the tank on the other output stand
 
 # The window full screen over the first output: only the second output's
 # tank draws, at its full rate, and the program's CPU falls with it.
-frames() {
-    local count=0
-    [ -s "$FRAMES" ] && count=$(tr -d ' \n' <"$FRAMES")
-    echo "${count:-0}"
-}
-cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f\n", ($14 + $15) / hz }' "/proc/$wallpaper/stat"; }
-# Frames drawn and CPU seconds used over the next $1 seconds.
-measure() {
-    local frames_before cpu_before
-    frames_before=$(frames)
-    cpu_before=$(cpu_seconds)
-    sleep "$1"
-    echo "$(($(frames) - frames_before)) $(awk -v a="$(cpu_seconds)" -v b="$cpu_before" 'BEGIN { printf "%.2f", a - b }')"
-}
-read -r both_frames both_cpu < <(measure 10)
+read -r both_frames both_cpu < <(measure "$wallpaper" 10)
 sway_do '[app_id=vornarium-e2e-window] fullscreen enable'
 sleep 1
-read -r one_frames one_cpu < <(measure 10)
+read -r one_frames one_cpu < <(measure "$wallpaper" 10)
 output_moving HEADLESS-2 640x480+0+0 || fail "with the first output covered, the second output's tank stands still"
 echo "wallpaper_sway: per 10 s both outputs shown $both_frames frames, $both_cpu s CPU;" \
     "one covered by a full-screen window $one_frames frames, $one_cpu s CPU"

@@ -9,6 +9,7 @@
 # and their clients as an ordinary user of its own. Prints the frames and
 # CPU time per 10 s on mains, on battery and on battery below 20 %.
 source "$(dirname "$0")/common.bash"
+source "$(dirname "$0")/rest.bash"
 PYTHON=/usr/bin/python3 # Debian's, which has the dbusmock module
 
 for tool in sway dbus-daemon gdbus setpriv; do
@@ -74,42 +75,6 @@ socket_name() {
 poll 60 0.1 socket_name >/dev/null || fail "sway did not start: $(tail -5 "$SCRATCH/sway.log")"
 
 FRAMES="$HOME_DIR/frames"
-frames() {
-    local count=0
-    [ -s "$FRAMES" ] && count=$(tr -d ' \n' <"$FRAMES")
-    echo "${count:-0}"
-}
-now_ms() { date +%s%3N; }
-some_frames() { (($(frames) > 0)); }
-cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f\n", ($14 + $15) / hz }' "/proc/$wallpaper/stat"; }
-# Frames drawn and CPU seconds used over the next $1 seconds.
-measure() {
-    local frames_before cpu_before
-    frames_before=$(frames)
-    cpu_before=$(cpu_seconds)
-    sleep "$1"
-    echo "$(($(frames) - frames_before)) $(awk -v a="$(cpu_seconds)" -v b="$cpu_before" 'BEGIN { printf "%.2f", a - b }')"
-}
-# Succeeds when the count stands still for a second from a frame drawn
-# within $1 seconds from now at the latest.
-rests_within() {
-    local end last since current t
-    end=$(($(now_ms) + $1 * 1000))
-    last=$(frames)
-    since=$(now_ms)
-    for (( ; ; )); do
-        sleep 0.05
-        current=$(frames)
-        t=$(now_ms)
-        if [ "$current" != "$last" ]; then
-            last=$current
-            since=$t
-            ((t <= end)) || return 1
-        elif ((t - since >= 1000)); then
-            return 0
-        fi
-    done
-}
 
 "${AS_USER[@]}" "${user_env[@]}" LANG=C.UTF-8 WAYLAND_DISPLAY="$(socket_name)" VORNARIUM_FRAME_COUNT_FILE="$FRAMES" \
     "$PROGRAM" --wallpaper --delay 100000 >>"$SCRATCH/aquarium.log" 2>&1 &
@@ -117,13 +82,13 @@ wallpaper=$!
 STARTED+=("$wallpaper")
 poll 90 0.2 some_frames || fail "the wallpaper draws no frames: $(cat "$SCRATCH/aquarium.log")"
 sleep 1 # under way
-read -r mains_frames mains_cpu < <(measure 10)
+read -r mains_frames mains_cpu < <(measure "$wallpaper" 10)
 on_battery true || fail "the fake UPower took no OnBattery"
 sleep 0.5
-read -r battery_frames battery_cpu < <(measure 10)
+read -r battery_frames battery_cpu < <(measure "$wallpaper" 10)
 display_device 15.0
 rests_within 2 || fail "on battery at 15 % the wallpaper still draws"
-read -r low_frames low_cpu < <(measure 10)
+read -r low_frames low_cpu < <(measure "$wallpaper" 10)
 echo "wallpaper on sway at 10 frames a second: per 10 s on mains $mains_frames frames, $mains_cpu s CPU;" \
     "on battery $battery_frames frames, $battery_cpu s CPU; below 20 % $low_frames frames, $low_cpu s CPU"
 ((mains_frames >= 60)) || fail "the wallpaper drew only $mains_frames frames in 10 s on mains"
@@ -133,7 +98,7 @@ echo "wallpaper on sway at 10 frames a second: per 10 s on mains $mains_frames f
 awk -v c="$low_cpu" 'BEGIN { exit !(c < 0.2) }' || fail "stopped on battery, it used $low_cpu s of CPU in 10 s"
 on_battery false
 sleep 1 # the full rate is back within a second
-read -r back_frames _ < <(measure 3)
+read -r back_frames _ < <(measure "$wallpaper" 3)
 ((back_frames * 10 >= mains_frames * 3 * 8 / 10)) ||
     fail "back on mains the wallpaper drew $back_frames frames in 3 s against $mains_frames in 10 s"
 echo PASS

@@ -199,6 +199,9 @@ TEST(IdleSourceProbe, NamesTheSessionsIdleSource) {
     if (x11) { // the X server the end-to-end tests use has the extension
         ScopedEnvironment noWayland("WAYLAND_DISPLAY", std::nullopt);
         EXPECT_EQ(DescribeIdleSource(session), "Idle time from the X server (MIT-SCREEN-SAVER).");
+        // With both set the program draws on X11, and so its idle time comes from there.
+        ScopedEnvironment both("WAYLAND_DISPLAY", "vornarium-no-such-compositor");
+        EXPECT_EQ(DescribeIdleSource(session), "Idle time from the X server (MIT-SCREEN-SAVER).");
     }
     {
         ScopedEnvironment noX("DISPLAY", std::nullopt);
