@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -110,6 +111,15 @@ void CMainFrame::keyPressEvent(QKeyEvent* event) {
     if (viewContainer && aquariumWnd.HandleKey(*event))
         return;
     QWidget::keyPressEvent(event);
+}
+
+// Presses that reach the frame instead of the view (on Wayland, where the
+// view's surface takes the pointer only once it shows a frame) act as they
+// do in the view.
+void CMainFrame::mousePressEvent(QMouseEvent* event) {
+    if (viewContainer && aquariumWnd.HandleMousePress(*event))
+        return;
+    QWidget::mousePressEvent(event);
 }
 
 // Closing any tank, by Escape or by the window manager, ends the program.

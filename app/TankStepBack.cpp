@@ -20,8 +20,12 @@ void TankStepBack::StepBack() {
 // browser may take a moment to appear, and the aquarium keeps the keyboard
 // until it does.
 void TankStepBack::OnApplicationState(Qt::ApplicationState state) {
-    if (!steppedBack)
+    if (!steppedBack) {
+        static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+        if (x11)
+            KeepAbove(state == Qt::ApplicationActive);
         return;
+    }
     if (state != Qt::ApplicationActive) {
         // The browser is up: the tanks and their dialogs go below it now,
         // whatever the window manager made of the first request.
@@ -70,4 +74,22 @@ void TankStepBack::SetOnTop(bool onTop) {
             else
                 window->lower();
         }
+}
+
+// The windows kept above (the tanks and the dialogs over them) lose and
+// regain the flag alone: the window manager restacks them by its layers,
+// and the focused window of the other program comes to the front.
+void TankStepBack::KeepAbove(bool above) {
+    if (!above) {
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->isVisible() && window->flags().testFlag(Qt::WindowStaysOnTopHint)) {
+                yielded.push_back(window);
+                window->setFlag(Qt::WindowStaysOnTopHint, false);
+            }
+        return;
+    }
+    for (const QPointer<QWindow>& window : yielded)
+        if (window)
+            window->setFlag(Qt::WindowStaysOnTopHint, true);
+    yielded.clear();
 }

@@ -30,15 +30,28 @@ constexpr int kColumns = 5;
 constexpr int kClearBelowY = 450;      // a click lower than this clears the selection
 constexpr int kLastClickableCell = 24; // cells 15..24 select nothing that can change
 constexpr int kCountSquare = 20;       // the area at a cell's top-left that shows its count
+constexpr int kCellWidth = 100, kCellHeight = 90, kCellInset = 2; // at the templates' own font
 const QColor kTotalColour(0, 0, 255);
 
 std::string KeyOf(int kind) {
     return "Fish" + std::to_string(kind);
 }
 
-// Cell i of the sheet's grid, also for the empty cells 15..24 below the pictures.
-QRect CellArea(int cell, int width, int height) {
-    return {width * (cell % kColumns) + 2, height * (cell / kColumns) + 2, width, height};
+// Cell i of the sheet's grid, also for the empty cells 15..24 below the
+// pictures; inset grows with the sheet.
+QRect CellArea(int cell, int width, int height, int inset) {
+    return {width * (cell % kColumns) + inset, height * (cell / kColumns) + inset, width, height};
+}
+
+// How much the sheet grows with the dialog's units: their growth over the
+// units of the same font at the templates' 8 points, never below 1. At the
+// desktop's default font this is exactly 1 both ways.
+SheetScale SheetScaleFor(const QFont& dialogFont) {
+    QFont templateFont = dialogFont;
+    templateFont.setPointSize(8);
+    const DialogUnits units(dialogFont), base(templateFont);
+    return {std::max(1.0, static_cast<double>(units.X(334)) / base.X(334)),
+            std::max(1.0, static_cast<double>(units.Y(345)) / base.Y(345))};
 }
 
 } // namespace
@@ -55,6 +68,11 @@ CFishSettingsDlg::CFishSettingsDlg(QWidget* parent) : QDialog(parent) {
 void CFishSettingsDlg::CreateControls() {
     const DialogUnits units(font());
     setFixedSize(units.Size(334, 345));
+    // A larger desktop font grows the sheet with the rest of the dialog.
+    sheetScale = SheetScaleFor(font());
+    cellWidth = qRound(kCellWidth * sheetScale.across);
+    cellHeight = qRound(kCellHeight * sheetScale.down);
+    cellInset = qRound(kCellInset * sheetScale.Uniform());
 
     // First in the tab order: the pictures, where the dialog's work starts.
     sheetList = new FishSheetList({[this] { return selectedKind; }, [this](int kind) { return counts[kind]; },
@@ -112,7 +130,7 @@ void CFishSettingsDlg::CreateControls() {
 
 void CFishSettingsDlg::OnInitDialog() {
     for (int i = 0; i < kKindCount; ++i)
-        cellRects[i] = CellArea(i, cellWidth, cellHeight);
+        cellRects[i] = CellArea(i, cellWidth, cellHeight, cellInset);
     std::fill(std::begin(counts), std::end(counts), 10);
 
     const std::string path = GetSettingsFilePath();
@@ -144,12 +162,13 @@ void CFishSettingsDlg::UpdateTotal() {
 
 void CFishSettingsDlg::RepaintCell(int cell) {
     if (cell >= 0 && cell <= kLastClickableCell)
-        update(CellArea(cell, cellWidth, cellHeight));
+        update(CellArea(cell, cellWidth, cellHeight, cellInset));
     UpdateTotal();
 }
 
 void CFishSettingsDlg::RepaintCount(int kind) {
-    update(QRect(cellRects[kind].topLeft(), QSize(kCountSquare, kCountSquare)));
+    const int square = qRound(kCountSquare * sheetScale.Uniform());
+    update(QRect(cellRects[kind].topLeft(), QSize(square, square)));
 }
 
 void CFishSettingsDlg::Add() {
@@ -260,14 +279,15 @@ void CFishSettingsDlg::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // A font wider than the templates' makes the dialog wider than the
     // sheet: the sheet's background fills the rest of its rows.
-    painter.fillRect(QRect(0, 0, width(), kFishSheetHeight), FishSheetBackground());
+    painter.fillRect(QRect(0, 0, width(), FishSheetSize(sheetScale).height()), FishSheetBackground());
     if (sheet.isNull() || sheet.devicePixelRatio() != devicePixelRatioF())
-        sheet = LoadFishSheet(devicePixelRatioF());
+        sheet = LoadFishSheet(devicePixelRatioF(), sheetScale);
     painter.drawPixmap(0, 0, sheet);
     painter.setPen(Qt::black);
     for (int kind = 0; kind < kKindCount; ++kind)
-        painter.drawText(QRect(cellRects[kind].topLeft() + QPoint(2, 2), QSize(cellWidth, cellHeight)),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::number(counts[kind]));
+        painter.drawText(
+            QRect(cellRects[kind].topLeft() + QPoint(cellInset, cellInset), QSize(cellWidth, cellHeight)),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::number(counts[kind]));
     if (selectedKind >= 0 && selectedKind < kKindCount) {
         painter.save();
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
@@ -311,7 +331,7 @@ void CFishSettingsDlg::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (selectedKind == -1)
         lastSelectedCell = -1;
-    if (at.y() > kClearBelowY || at.x() >= kColumns * cellWidth) {
+    if (at.y() > qRound(kClearBelowY * sheetScale.down) || at.x() >= kColumns * cellWidth) {
         RepaintCell(lastSelectedCell);
         selectedKind = -1;
         sheetList->ChosenChanged();

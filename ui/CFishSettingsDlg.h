@@ -8,6 +8,7 @@
 #pragma once
 
 #include "settings/AquariumSettings.h"
+#include "ui/FishSheet.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -45,6 +46,7 @@ public:
     int Total() const { return total; }
     QString TotalLine() const;
     QRect CellRect(int kind) const { return cellRects[kind]; }
+    SheetScale Scale() const { return sheetScale; }
     CPictureButton* Button(int id) const;
     FishSheetList* Sheet() const { return sheetList; }
     // Chooses kind 0..14 as a click on its picture does.
@@ -73,8 +75,12 @@ private:
     int counts[kKindCount];
     int selectedKind = -1;
     QRect cellRects[kKindCount];
+    // The sheet's cells, 100 x 90 pixels 2 pixels in at the templates' own
+    // font, grow by sheetScale with a larger one.
+    SheetScale sheetScale;
     int cellWidth = 100;
     int cellHeight = 90;
+    int cellInset = 2;
     int total = 0;
 
     QPixmap sheet;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 extern const unsigned char kFishSheetPng[];
 extern const unsigned long kFishSheetPng_size;
@@ -17,13 +18,40 @@ const QImage& KindPictures() {
     return pictures;
 }
 
-void DrawLegend(QPainter& painter) {
+// The 15 pictures, each centred in its cell at the uniform scale.
+void DrawKinds(QPainter& painter, SheetScale scale) {
+    const QImage& pictures = KindPictures();
+    if (scale.across == scale.down) {
+        painter.drawImage(QRectF(0, 0, kFishSheetWidth * scale.across, kFishSheetPicturesHeight * scale.down),
+                          pictures);
+        return;
+    }
+    constexpr int kColumns = 5, kRows = 3;
+    const QSizeF cell(kFishSheetWidth * scale.across / kColumns,
+                      kFishSheetPicturesHeight * scale.down / kRows);
+    const QSizeF picture =
+        QSizeF(kFishSheetWidth / kColumns, kFishSheetPicturesHeight / kRows) * scale.Uniform();
+    const QSizeF source(pictures.width() / double(kColumns), pictures.height() / double(kRows));
+    for (int kind = 0; kind < kColumns * kRows; ++kind) {
+        const int column = kind % kColumns, row = kind / kColumns;
+        const QPointF centre((column + 0.5) * cell.width(), (row + 0.5) * cell.height());
+        painter.drawImage(QRectF(centre - QPointF(picture.width() / 2, picture.height() / 2), picture),
+                          pictures, QRectF(QPointF(column * source.width(), row * source.height()), source));
+    }
+}
+
+// At scale 1 every coordinate and the font's 9 points are the sheet's own.
+void DrawLegend(QPainter& painter, SheetScale scale) {
+    const double x = scale.across, y = scale.down, uniform = scale.Uniform();
     QFont font = painter.font();
-    font.setPointSize(9);
+    if (uniform == 1.0)
+        font.setPointSize(9);
+    else
+        font.setPointSizeF(9 * uniform);
     painter.setFont(font);
     const QColor ink(70, 90, 120);
-    painter.setPen(QPen(QColor(200, 210, 222), 1.0));
-    painter.drawLine(QPointF(20, 296.5), QPointF(480, 296.5));
+    painter.setPen(QPen(QColor(200, 210, 222), 1.0 * uniform));
+    painter.drawLine(QPointF(20 * x, 296.5 * y), QPointF(480 * x, 296.5 * y));
     painter.setPen(ink);
     const QStringList lines = {
         QStringLiteral("Click a fish to choose its kind, then:"),
@@ -33,11 +61,12 @@ void DrawLegend(QPainter& painter) {
         QStringLiteral("Clear:  the Clear button or the key C"),
         QStringLiteral("At most 50 fish swim in the aquarium."),
     };
-    const int lineHeight = painter.fontMetrics().lineSpacing() + 4;
-    int y = 314;
+    const int lineHeight = painter.fontMetrics().lineSpacing() + qRound(4 * uniform);
+    int top = qRound(314 * y);
     for (const QString& line : lines) {
-        painter.drawText(QRect(30, y, 440, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += lineHeight;
+        painter.drawText(QRect(qRound(30 * x), top, qRound(440 * x), lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
+        top += lineHeight;
     }
 }
 
@@ -47,16 +76,22 @@ QColor FishSheetBackground() {
     return KindPictures().isNull() ? QColor(Qt::white) : KindPictures().pixelColor(0, 0);
 }
 
-QPixmap LoadFishSheet(qreal devicePixelRatio) {
-    QImage sheet(QSize(kFishSheetWidth, kFishSheetHeight) * devicePixelRatio, QImage::Format_RGB32);
+QSize FishSheetSize(SheetScale scale) {
+    return {qRound(kFishSheetWidth * scale.across), qRound(kFishSheetHeight * scale.down)};
+}
+
+QPixmap LoadFishSheet(qreal devicePixelRatio, SheetScale scale) {
+    scale.across = std::max(scale.across, 1.0);
+    scale.down = std::max(scale.down, 1.0);
+    QImage sheet(FishSheetSize(scale) * devicePixelRatio, QImage::Format_RGB32);
     sheet.setDevicePixelRatio(devicePixelRatio);
     sheet.fill(FishSheetBackground());
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.drawImage(QRect(0, 0, kFishSheetWidth, kFishSheetPicturesHeight), KindPictures());
-    DrawLegend(painter);
+    DrawKinds(painter, scale);
+    DrawLegend(painter, scale);
     painter.end();
     return QPixmap::fromImage(sheet);
 }

@@ -13,8 +13,20 @@
 constexpr int kFishSheetWidth = 500, kFishSheetHeight = 512;
 constexpr int kFishSheetPicturesHeight = 270;
 
-// The sheet for a screen with the given device-pixel ratio.
-QPixmap LoadFishSheet(qreal devicePixelRatio = 1.0);
+// How much the sheet grows with the dialog's units, across and down (each at
+// least 1; both 1 at the templates' own font).
+struct SheetScale {
+    double across = 1.0, down = 1.0;
+    double Uniform() const { return across < down ? across : down; }
+};
+
+// The sheet for a screen with the given device-pixel ratio, grown with the
+// dialog's units: the cells and the legend's layout by the scale in each
+// direction; each kind's picture, centred in its cell, and the legend's font
+// by the smaller of the two, so that nothing is drawn out of shape.
+QPixmap LoadFishSheet(qreal devicePixelRatio = 1.0, SheetScale scale = {});
+// The sheet's size in logical pixels at a scale.
+QSize FishSheetSize(SheetScale scale = {});
 
 // The sheet's plain background colour.
 QColor FishSheetBackground();

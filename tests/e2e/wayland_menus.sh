@@ -67,19 +67,14 @@ menu_at() {
         greater "$(colour_fraction "$SCRATCH/menu.png" 1 38 20 8 'rgb(219,216,209)')" 0.9
 }
 menu_gone() { ! menu_at "$@"; }
-# Opens the menu with a right click at $1,$2 (on the output's X window),
-# once the pointer has moved there, as a hand moves it.
-# A second click is allowed: on a busy machine the first right click on
-# the other output after the keyboard went to this one is sometimes lost
-# (seen in about one run of four); the screenshot of a miss is kept.
+# Opens the menu with one right click at $1,$2 (on the output's X window),
+# once the pointer has moved there, as a hand moves it: the first click
+# must open it. The screenshot of a miss is kept.
 open_menu() {
-    local attempt
-    for attempt in 1 2; do
-        move_to "$1" "$2"
-        xdotool click 3
-        poll 10 0.2 menu_at "$1" "$2" && return 0
-        screenshot "$ARTIFACTS/wayland_no_menu_$attempt.png"
-    done
+    move_to "$1" "$2"
+    xdotool click 3
+    poll 10 0.2 menu_at "$1" "$2" && return 0
+    screenshot "$ARTIFACTS/wayland_no_menu.png"
     return 1
 }
 

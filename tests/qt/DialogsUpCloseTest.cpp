@@ -18,6 +18,7 @@
 #include "ui/CHoverCheck.h"
 #include "ui/CHyperlinkText.h"
 #include "ui/CPictureButton.h"
+#include "ui/DialogUnits.h"
 #include "ui/FishSheetList.h"
 
 #include <QAccessible>
@@ -243,6 +244,37 @@ TEST_F(DialogsUpClose, CaptionsFitAndLabelsStandInLine) {
                 break;
             }
     }
+}
+
+// The fish dialog's picture sheet and its help text grow with the dialog
+// units (no empty band beside or below them at a larger desktop font), and at
+// the default font keep the template's pixels.
+TEST_F(DialogsUpClose, FishSheetGrowsWithTheDialog) {
+    Fi fish;
+    const int buttonsTop = fish.Button(Fi::kAddId)->geometry().top();
+    // Five columns span the dialog as the template's 500 pixels span its 334 units.
+    const int columns = fish.CellRect(4).right() + 1 - fish.CellRect(0).left();
+    EXPECT_NEAR(columns, fish.width() * 500.0 / 501, fish.width() * 0.01);
+    // Three rows and the help text below them reach down towards the
+    // buttons, as at the default font: the lowest row of the help text's
+    // ink stands in the lowest fifth above the buttons.
+    EXPECT_NEAR(fish.CellRect(14).bottom(), buttonsTop * 272.0 / 527, buttonsTop * 0.02);
+    const QImage image = fish.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    int lowestInk = -1;
+    for (int y = 0; y < qRound(buttonsTop * ratio); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - 70) < 30 && std::abs(c.green() - 90) < 30 &&
+                std::abs(c.blue() - 120) < 30 && y > qRound(fish.CellRect(14).bottom() * ratio)) {
+                lowestInk = y;
+                break;
+            }
+        }
+    EXPECT_GT(lowestInk / ratio, buttonsTop * 0.7) << "the help text ends at " << lowestInk / ratio;
+    if (DesktopFontGrowth() == 1.0)
+        for (int kind = 0; kind < 15; ++kind)
+            EXPECT_EQ(fish.CellRect(kind), QRect(100 * (kind % 5) + 2, 90 * (kind / 5) + 2, 100, 90)) << kind;
 }
 
 TEST_F(DialogsUpClose, TabWalksEveryShownControlInReadingOrder) {

@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "settings/AquariumSettings.h"
 #include "ui/CPictureButton.h"
+#include "ui/FishSheet.h"
 #include "ui/FishSheetList.h"
 
 #include <QAccessible>
@@ -255,3 +256,25 @@ TEST_F(FishSettingsDlgTest, RandomKeepsTheSavedTotalAtMostFifty) {
 }
 
 } // namespace
+
+// Every kind's picture lies whole inside its cell of the sheet: the cell's
+// outermost rows and columns show only the sheet's background (a fin or a
+// tail cut off at the cell's edge would show there).
+TEST(FishSheet, EveryKindLiesInsideItsCell) {
+    const QImage sheet = LoadFishSheet().toImage();
+    const QColor background = FishSheetBackground();
+    auto plain = [&](int x, int y) {
+        const QColor c = sheet.pixelColor(x, y);
+        return std::abs(c.red() - background.red()) <= 8 && std::abs(c.green() - background.green()) <= 8 &&
+               std::abs(c.blue() - background.blue()) <= 8;
+    };
+    for (int kind = 0; kind < 15; ++kind) {
+        const QRect cell(100 * (kind % 5), 90 * (kind / 5), 100, 90);
+        int touched = 0;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            touched += !plain(x, cell.top()) + !plain(x, cell.bottom());
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            touched += !plain(cell.left(), y) + !plain(cell.right(), y);
+        EXPECT_EQ(touched, 0) << "kind " << kind << " reaches the edge of its cell";
+    }
+}

@@ -29,20 +29,29 @@ std::string MakeTemporaryDirectory() {
     return pattern + "/";
 }
 
-// The camera of a cell, looking at (centreX, centreY) from straight ahead.
-void LookAt(float aspect, float centreX, float centreY) {
+constexpr float kRoom = 0.92f; // the share of a cell's width and height a fish may fill
+
+// The camera of a cell, looking at (centreX, centreY) from straight ahead
+// at the given distance.
+void LookAt(float aspect, float centreX, float centreY, float distance = kEyeDistance) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glFrustum(-0.4 * aspect, 0.4 * aspect, -0.4, 0.4, 1, 1000);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    gluLookAt(centreX, centreY, kEyeDistance, centreX, centreY, 0, 0, 1, 0);
+    gluLookAt(centreX, centreY, distance, centreX, centreY, 0, 0, 1, 0);
 }
 
-// The middle of what fish.Draw(kind) covers in the current viewport, in
-// world units at the fish's depth (x, y), found by drawing a copy of the
+// What a fish draws in the current viewport, seen from a distance.
+struct DrawnBox {
+    float x = 0, y = 0;          // its middle in world units at the fish's depth
+    float width = 0, height = 0; // its size in pixels
+    bool cut = false;            // it reaches the viewport's edge (feedback clips there)
+};
+
+// The box of what fish.Draw(kind) covers, found by drawing a copy of the
 // fish in feedback mode.
-void DrawnCentre(const CFish& fish, int kind, float cellHeight, float* x, float* y) {
+DrawnBox MeasureDrawn(const CFish& fish, int kind, float cellHeight, float distance) {
     std::vector<GLfloat> feedback(1 << 18);
     glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_2D, feedback.data());
     glRenderMode(GL_FEEDBACK);
@@ -69,24 +78,44 @@ void DrawnCentre(const CFish& fish, int kind, float cellHeight, float* x, float*
     }
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const float unitsPerPixel = 2 * 0.4f * kEyeDistance / cellHeight;
-    *x = left > right ? 0 : ((left + right) / 2 - viewport[0] - viewport[2] / 2.0f) * unitsPerPixel;
-    *y = bottom > top ? 0 : ((bottom + top) / 2 - viewport[1] - viewport[3] / 2.0f) * unitsPerPixel;
+    DrawnBox box;
+    if (left > right || bottom > top)
+        return box;
+    const float unitsPerPixel = 2 * 0.4f * distance / cellHeight;
+    box.x = ((left + right) / 2 - viewport[0] - viewport[2] / 2.0f) * unitsPerPixel;
+    box.y = ((bottom + top) / 2 - viewport[1] - viewport[3] / 2.0f) * unitsPerPixel;
+    box.width = right - left;
+    box.height = top - bottom;
+    box.cut = left <= viewport[0] + 0.5f || right >= viewport[0] + viewport[2] - 0.5f ||
+              bottom <= viewport[1] + 0.5f || top >= viewport[1] + viewport[3] - 0.5f;
+    return box;
 }
 
 // One fish, straight, level and at rest, snout towards -x, with what it
 // draws centred in the cell (its model origin lies in the rear body, so
-// centring the origin would leave short-tailed kinds off to one side).
+// centring the origin would leave short-tailed kinds off to one side). A
+// kind whose fins reach beyond the room of its cell (the koi's long tail)
+// is seen from further away, so that it lies whole inside the cell; the
+// others keep the common distance.
 void DrawKind(AquariumScene& scene, int kind, float aspect, float cellHeight) {
     CFish fish(scene.random);
     fish.heading = fish.headingTarget = fish.lastHeadingTarget = 0;
     fish.posZ = -75; // inside the swim box below, so no wall turns it
     fish.SetBounds(-1000, 1000, 1000, -1000, -50, 0);
     glBindTexture(GL_TEXTURE_2D, scene.glObjects->kindTextures[kind].Name());
-    float x = 0, y = 0;
     LookAt(aspect, 0, 0);
-    DrawnCentre(fish, kind, cellHeight, &x, &y);
-    LookAt(aspect, x, y);
+    DrawnBox box = MeasureDrawn(fish, kind, cellHeight, kEyeDistance);
+    float further = 1;
+    if (box.cut) {
+        // Measured again from far enough away that none of the fish is cut.
+        constexpr float kMeasuringDistance = 4 * kEyeDistance;
+        LookAt(aspect, 0, 0, kMeasuringDistance);
+        box = MeasureDrawn(fish, kind, cellHeight, kMeasuringDistance);
+        const float scale = kMeasuringDistance / kEyeDistance;
+        further = std::max({1.0f, box.width * scale / (kRoom * cellHeight * aspect),
+                            box.height * scale / (kRoom * cellHeight)});
+    }
+    LookAt(aspect, box.x, box.y, kEyeDistance * further);
     fish.Draw(kind);
 }
 } // namespace

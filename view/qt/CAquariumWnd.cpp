@@ -76,12 +76,13 @@ void CAquariumWnd::DrawFirstFrame() {
 // The first expose shows the frame drawn before the window was: the back
 // buffer holds it unless the window's size changed since (then a new frame
 // is drawn). The X background goes back to none, which later exposures keep.
-void CAquariumWnd::PresentFirstFrame() {
+// Unexposed, the frame is presented all the same (see FrameShownWithoutView).
+void CAquariumWnd::PresentFirstFrame(bool unexposed) {
     firstFramePending = false;
     if (size() * devicePixelRatio() == firstFrameSize && MakeCurrent())
         context->swapBuffers(this);
     else
-        DrawFrame();
+        DrawFrame(unexposed);
     ClearWindowBackdrop(*this);
 }
 
@@ -112,13 +113,30 @@ bool CAquariumWnd::MakeCurrent() {
 // Minimised, unexposed or out of sight: no frame, next to no CPU; the tank
 // resumes when shown.
 bool CAquariumWnd::Tick() {
+    if (firstFramePending && FrameShownWithoutView()) {
+        PresentFirstFrame(true);
+        return true;
+    }
     if (!canBeSeen || !IsOnScreen())
         return false;
     DrawFrame();
     return true;
 }
 
-void CAquariumWnd::DrawFrame() {
+// On Wayland the view is a sub-surface of the frame's surface, and Qt
+// exposes it when the compositor configures the frame. Weston configures a
+// frame once more when it activates it; a frame that it activates and then
+// at once leaves for another tank's (the first tank, when the second
+// follows it) gets only the first configure, and the view then waits for an
+// expose that never comes: the frame stands empty, and the clicks on it
+// reach the frame instead of the view. Once the frame is shown, the view
+// presents its first frame by itself, and its frames go on from there.
+bool CAquariumWnd::FrameShownWithoutView() const {
+    static const bool wayland = QGuiApplication::platformName().startsWith("wayland");
+    return wayland && !isExposed() && parent() != nullptr && parent()->isExposed();
+}
+
+void CAquariumWnd::DrawFrame(bool unexposed) {
     if (!MakeCurrent())
         return;
     scene->DrawFrame();
@@ -126,7 +144,7 @@ void CAquariumWnd::DrawFrame() {
         const QSize pixels = size() * devicePixelRatio();
         fpsMeter->DrawOver(pixels.width(), pixels.height());
     }
-    if (isExposed())
+    if (isExposed() || unexposed)
         context->swapBuffers(this);
 }
 
@@ -230,11 +248,18 @@ void CAquariumWnd::mouseMoveEvent(QMouseEvent* event) {
     QWindow::mouseMoveEvent(event);
 }
 
-void CAquariumWnd::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+bool CAquariumWnd::HandleMousePress(const QMouseEvent& event) {
+    if (event.button() == Qt::LeftButton)
         UpdatePointer();
-    else if (event->button() == Qt::RightButton)
-        emit menuRequested(event->globalPosition().toPoint());
+    else if (event.button() == Qt::RightButton)
+        emit menuRequested(event.globalPosition().toPoint());
+    else
+        return false;
+    return true;
+}
+
+void CAquariumWnd::mousePressEvent(QMouseEvent* event) {
+    HandleMousePress(*event);
     QWindow::mousePressEvent(event);
 }
 

@@ -19,6 +19,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QMouseEvent;
 class QOpenGLContext;
 
 class CAquariumWnd : public QWindow {
@@ -70,6 +71,10 @@ public:
     // was one of them. The frame passes on the keys it gets in the view's
     // stead (on Wayland the keyboard goes to the frame's window).
     bool HandleKey(const QKeyEvent& event);
+    // A right click opens the menu at the pointer, a left click updates the
+    // pointer; true for either. The frame passes on the presses it gets in
+    // the view's stead (on Wayland until the view is first on screen).
+    bool HandleMousePress(const QMouseEvent& event);
 
     AquariumScene& Scene() { return *scene; }
     bool HasContext() const { return context != nullptr; }
@@ -99,9 +104,10 @@ private:
     explicit CAquariumWnd(std::unique_ptr<AquariumScene> ownScene);
     bool CreateContext();
     void DrawFirstFrame();
-    void PresentFirstFrame();
-    void DrawFrame();
+    void PresentFirstFrame(bool unexposed = false);
+    void DrawFrame(bool unexposed = false);
     bool IsOnScreen() const;
+    bool FrameShownWithoutView() const;
 
     // Fish, bubbles, flakes, textures, tank bounds, screen size, camera zoom,
     // emitter position, fish snapshot and the overlay switch.
