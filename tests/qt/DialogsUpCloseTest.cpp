@@ -272,9 +272,10 @@ TEST_F(DialogsUpClose, FishSheetGrowsWithTheDialog) {
             }
         }
     EXPECT_GT(lowestInk / ratio, buttonsTop * 0.7) << "the help text ends at " << lowestInk / ratio;
-    if (DesktopFontGrowth() == 1.0)
+    if (DesktopFontGrowth() == 1.0) {
         for (int kind = 0; kind < 15; ++kind)
             EXPECT_EQ(fish.CellRect(kind), QRect(100 * (kind % 5) + 2, 90 * (kind / 5) + 2, 100, 90)) << kind;
+    }
 }
 
 TEST_F(DialogsUpClose, TabWalksEveryShownControlInReadingOrder) {
