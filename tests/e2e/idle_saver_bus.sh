@@ -16,13 +16,17 @@ monitor() {
     gdbus call --session -d org.gnome.Mutter.IdleMonitor -o /org/gnome/Mutter/IdleMonitor/Core "$@" >/dev/null 2>&1
 }
 # Starts a bus, the mock monitor on it and the watcher; leaves their pids in
-# $bus, $mock and $watcher.
+# $bus, $mock and $watcher. Each bus has a socket of its own: the bus
+# ended before may not have let go of its socket yet.
+buses=0
 start_all() {
-    dbus-daemon --session --nofork --address="unix:path=$SCRATCH/bus" >>"$SCRATCH/bus.log" 2>&1 &
+    buses=$((buses + 1))
+    local socket="$SCRATCH/bus$buses"
+    dbus-daemon --session --nofork --address="unix:path=$socket" >>"$SCRATCH/bus.log" 2>&1 &
     bus=$!
     STARTED+=("$bus")
-    export DBUS_SESSION_BUS_ADDRESS="unix:path=$SCRATCH/bus"
-    poll 20 0.1 test -S "$SCRATCH/bus" || fail "the bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$socket"
+    poll 20 0.1 test -S "$socket" || fail "the bus did not start: $(cat "$SCRATCH/bus.log")"
     : >"$SCRATCH/mock.log"
     "$python" -m dbusmock --session -l "$SCRATCH/mock.log" org.gnome.Mutter.IdleMonitor \
         /org/gnome/Mutter/IdleMonitor/Core org.gnome.Mutter.IdleMonitor >>"$SCRATCH/mock.out" 2>&1 &
