@@ -13,6 +13,7 @@
 #include "ui/CHoverCheck.h"
 #include "ui/CHyperlinkText.h"
 #include "ui/CPictureButton.h"
+#include "ui/CaptionRoom.h"
 #include "ui/DialogIcons.h"
 #include "ui/DialogUnits.h"
 
@@ -72,6 +73,7 @@ CAquariumSettingsDlg::CAquariumSettingsDlg() : QDialog(nullptr) {
                    Qt::WindowStaysOnTopHint);
     setFont(DialogFont());
     CreateControls();
+    GrowCaptionsIntoRoom(*this); // a translated caption may need more than the template gives
     OnInitDialog();
 }
 

@@ -7,6 +7,7 @@
 #include "settings/AquariumSettings.h"
 #include "ui/CHoverCheck.h"
 #include "ui/CPictureButton.h"
+#include "ui/CaptionRoom.h"
 #include "ui/CheckLabel.h"
 #include "ui/ColorRef.h"
 #include "ui/DialogPlacement.h"
@@ -47,6 +48,7 @@ CCustomBackgroundDlg::CCustomBackgroundDlg(PictureTextureFunctions textures, QWi
     setWindowTitle(tr("Custom Background - Vornarium 1.0"));
     setFont(DialogFont(9));
     CreateControls();
+    GrowCaptionsIntoRoom(*this); // a translated caption may need more than the template gives
     OnInitDialog();
 }
 

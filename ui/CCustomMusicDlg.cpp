@@ -8,6 +8,7 @@
 #include "ui/CColorSlider.h"
 #include "ui/CHoverCheck.h"
 #include "ui/CPlaylistList.h"
+#include "ui/CaptionRoom.h"
 #include "ui/ColorRef.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DialogUnits.h"
@@ -75,6 +76,7 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
     volumeSlider = new CColorSlider(Qt::Horizontal, this);
     du.Place(volumeSlider, 271, 122, 33, 13);
     WidenButtonColumn();
+    GrowCaptionsIntoRoom(*this); // a translated caption may need more than the template gives
     trackPosition = new QSlider(Qt::Horizontal, this);
     du.Place(trackPosition, 227, 7, 36, 8);
     trackPosition->hide();
@@ -102,17 +104,21 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
 // The buttons right of the list grow to the right, all alike, where the
 // widest caption needs more room than the template gives (the desktop's
 // font may be wider than the one the template was drawn for); the volume
-// box below them grows with them, and all stay inside the dialog.
+// box below them grows with them, and all stay inside the dialog, which
+// widens with the column where a translated caption needs more than the room
+// on its right.
 void CCustomMusicDlg::WidenButtonColumn() {
     const QList<QPushButton*> column = {addMusic, remove, removeAll, play, stop};
     int needed = 0;
     for (const QPushButton* button : column)
         needed =
             std::max(needed, button->fontMetrics().horizontalAdvance(button->text()) + 2 * kButtonPadding);
-    const int grow =
-        std::min(needed - addMusic->width(), width() - kButtonPadding - addMusic->geometry().right() - 1);
+    const int grow = needed - addMusic->width();
     if (grow <= 0)
         return;
+    const int room = width() - kButtonPadding - addMusic->geometry().right() - 1;
+    if (grow > room)
+        setFixedSize(width() + grow - room, height());
     for (QPushButton* button : column)
         button->resize(button->width() + grow, button->height());
     for (QWidget* below : {static_cast<QWidget*>(volumeBox), static_cast<QWidget*>(volumeSlider)})

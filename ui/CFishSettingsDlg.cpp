@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "ui/CHyperlinkText.h"
 #include "ui/CPictureButton.h"
+#include "ui/CaptionRoom.h"
 #include "ui/DialogUnits.h"
 #include "ui/FishSheet.h"
 #include "ui/FishSheetList.h"
@@ -49,6 +50,7 @@ CFishSettingsDlg::CFishSettingsDlg(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFont(DialogFont());
     CreateControls();
+    GrowCaptionsIntoRoom(*this); // a translated caption may need more than the template gives
     OnInitDialog();
 }
 

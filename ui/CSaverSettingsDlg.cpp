@@ -7,6 +7,7 @@
 #include "ui/CColorSlider.h"
 #include "ui/CHoverCheck.h"
 #include "ui/CPictureButton.h"
+#include "ui/CaptionRoom.h"
 #include "ui/DialogUnits.h"
 
 #include <QCloseEvent>
@@ -56,6 +57,7 @@ CSaverSettingsDlg::CSaverSettingsDlg(QString idleSourceLine, PreviewStarter star
     closeButton = new CPictureButton(tr("Close"), this);
     units.Place(closeButton, 123, 114, 70, 15);
     closeButton->setDefault(true);
+    GrowCaptionsIntoRoom(*this); // a translated caption may need more than the template gives
 
     // What is saved now, shown as it stands.
     savedMinutes = LoadSaverStartAfterMinutes();
