@@ -5,545 +5,554 @@
     <name>AquariumMenu</name>
     <message>
         <source>  Add/Delete Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>  Aggiungi/togli pesci</translation>
     </message>
     <message>
         <source>  Aquarium Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>  Impostazioni acquario</translation>
     </message>
     <message>
         <source>  Custom Music</source>
-        <translation type="unfinished"></translation>
+        <translation>  Musica propria</translation>
     </message>
     <message>
         <source>  Custom Background</source>
-        <translation type="unfinished"></translation>
+        <translation>  Sfondo proprio</translation>
     </message>
     <message>
         <source>  Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  Esci</translation>
     </message>
 </context>
 <context>
     <name>CAquariumSettingsDlg</name>
     <message>
         <source>Aquarium Settings - Vornarium 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni acquario - Vornarium 1.0</translation>
     </message>
     <message>
         <source>Waves Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono delle onde</translation>
     </message>
     <message>
         <source>Bubble Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di bolle</translation>
     </message>
     <message>
         <source>Fog</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebbia</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce</translation>
     </message>
     <message>
         <source>1 bubble</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bolla</translation>
     </message>
     <message>
         <source>%1 bubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bolle</translation>
     </message>
     <message>
         <source>Waves </source>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>onde</translation>
     </message>
     <message>
         <source>Bubble </source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>bolle</translation>
     </message>
     <message>
         <source>Color of light</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore della luce</translation>
     </message>
     <message>
         <source>views of the tank</source>
-        <translation type="unfinished"></translation>
+        <translation>viste dell&apos;acquario</translation>
     </message>
     <message>
         <source>Choose the color of the light</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il colore della luce</translation>
     </message>
     <message>
         <source>Fix Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore fisso</translation>
     </message>
     <message>
         <source>Auto Gradually Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore sfumato</translation>
     </message>
     <message>
         <source>Lock the foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca i colori in primo piano</translation>
     </message>
     <message>
         <source>Show Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;acqua</translation>
     </message>
     <message>
         <source>Show Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le luci</translation>
     </message>
     <message>
         <source>Show Terra</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il fondale</translation>
     </message>
     <message>
         <source>Gradually Colorqj</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura</translation>
     </message>
     <message>
         <source>Gradually Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura</translation>
     </message>
     <message>
         <source>Lock the background colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca i colori di sfondo</translation>
     </message>
     <message>
         <source>Auto change views of the tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia vista da sé</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin.</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Des.</translation>
     </message>
     <message>
         <source>Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Lontano</translation>
     </message>
     <message>
         <source>Near</source>
-        <translation type="unfinished"></translation>
+        <translation>Vicino</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Da %1 a %2</translation>
     </message>
     <message>
         <source>Background picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di sfondo %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
 </context>
 <context>
     <name>CCustomBackgroundDlg</name>
     <message>
         <source>Custom Background - Vornarium 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo proprio - Vornarium 1.0</translation>
     </message>
     <message>
         <source>Use your own image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mie immagini</translation>
     </message>
     <message>
         <source>Repeat One</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sola</translation>
     </message>
     <message>
         <source>Repeat All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte</translation>
     </message>
     <message>
         <source>Random </source>
-        <translation type="unfinished"></translation>
+        <translation>Casuale</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli tutte</translation>
     </message>
     <message>
         <source>Interval in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo in secondi</translation>
     </message>
     <message>
         <source>Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondi</translation>
     </message>
     <message>
         <source>Backgrounds Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso degli sfondi</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Add Aquarium Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi uno sfondo dell&apos;acquario</translation>
     </message>
     <message>
         <source>Remove Aquarium Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli lo sfondo dell&apos;acquario</translation>
     </message>
     <message>
         <source>Remove All Aquarium Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli tutti gli sfondi dell&apos;acquario</translation>
     </message>
 </context>
 <context>
     <name>CCustomMusicDlg</name>
     <message>
         <source>Custom Music - Vornarium 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Musica propria - Vornarium 1.0</translation>
     </message>
     <message>
         <source>Use your own music</source>
-        <translation type="unfinished"></translation>
+        <translation>Mia musica</translation>
     </message>
     <message>
         <source>Play Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì/No</translation>
     </message>
     <message>
         <source>Repeat One</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti uno</translation>
     </message>
     <message>
         <source>Repeat All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti tutti</translation>
     </message>
     <message>
         <source>Random </source>
-        <translation type="unfinished"></translation>
+        <translation>Casuale</translation>
     </message>
     <message>
         <source>Add Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli tutti</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Music List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco musica</translation>
     </message>
 </context>
 <context>
     <name>CFishSettingsDlg</name>
     <message>
         <source>Fish Settings - Vornarium 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni pesci - Vornarium 1.0</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti</translation>
     </message>
     <message>
         <source>Add Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un pesce</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli</translation>
     </message>
     <message>
         <source>Delete Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli un pesce</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso</translation>
     </message>
     <message>
         <source>Random  All Fishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i pesci a caso</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Clear All Fishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli tutti i pesci</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Total:50  (Max:50)</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale:50  (Max:50)</translation>
     </message>
     <message>
         <source>Total: %1   (Max:50)</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale: %1   (Max:50)</translation>
     </message>
 </context>
 <context>
     <name>CHyperlinkText</name>
     <message>
         <source>Unknown Error (%1) occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore sconosciuto (%1).</translation>
     </message>
     <message>
         <source>The operating system is out
 of memory or resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema operativo ha esaurito
+la memoria o le risorse.</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file indicato non è stato trovato.</translation>
     </message>
     <message>
         <source>The specified path was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso indicato non è stato trovato.</translation>
     </message>
     <message>
         <source>The operating system denied
 access to the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema operativo ha negato
+l&apos;accesso al file indicato.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La memoria non è bastata per completare l&apos;operazione.</translation>
     </message>
     <message>
         <source>The .EXE file is invalid
 (non-Win32 .EXE or error in .EXE image).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file .EXE non è valido
+(.EXE non Win32 o errore nell&apos;immagine .EXE).</translation>
     </message>
     <message>
         <source>A sharing violation occurred. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificata una violazione di condivisione. </translation>
     </message>
     <message>
         <source>The filename association is
 incomplete or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;associazione del nome di file è
+incompleta o non valida.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because the request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transazione DDE non è stata
+completata perché la richiesta è scaduta.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transazione DDE non è riuscita.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because other DDE transactions
 were being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transazione DDE non è stata
+completata perché altre transazioni DDE
+erano in corso.</translation>
     </message>
     <message>
         <source>There is no application associated
 with the given filename extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna applicazione è associata
+all&apos;estensione di file indicata.</translation>
     </message>
     <message>
         <source>The specified dynamic-link library was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria dinamica indicata non è stata trovata.</translation>
     </message>
     <message>
         <source>The program xdg-open, which opens links in the desktop&apos;s browser,
 was not found. It comes with the package xdg-utils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma xdg-open, che apre i collegamenti nel browser del desktop,
+non è stato trovato. Fa parte del pacchetto xdg-utils.</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il collegamento:</translation>
     </message>
 </context>
 <context>
     <name>CSaverSettingsDlg</name>
     <message>
         <source>Vornarium Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvaschermo Vornarium</translation>
     </message>
     <message>
         <source>Start the aquarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia l&apos;acquario</translation>
     </message>
     <message>
         <source>After the session has been idle for</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo un&apos;inattività della sessione di</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Minutes of idle time</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti di inattività</translation>
     </message>
     <message>
         <source>Start with my session</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia con la mia sessione</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>The time could not be saved (see the messages on standard error).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il tempo (vedere i messaggi sullo standard error).</translation>
     </message>
     <message>
         <source>Cannot write the autostart entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la voce di avvio automatico: </translation>
     </message>
     <message>
         <source>Cannot remove the autostart entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile togliere la voce di avvio automatico: </translation>
     </message>
     <message>
         <source>No preview is available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui non è disponibile un&apos;anteprima.</translation>
     </message>
     <message>
         <source>The preview could not be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare l&apos;anteprima.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>(try --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>(provare --help)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a window id</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un identificativo di finestra</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a window id</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un identificativo di finestra</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a delay in microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione &apos;%1&apos; richiede una pausa in microsecondi</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a delay in microseconds (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è una pausa in microsecondi (da 0 a %2)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a number</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un numero</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a seed (0 to 4294967295)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un seme (da 0 a 4294967295)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs an idle time in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un tempo di inattività in secondi</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an idle time in seconds (1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un tempo di inattività in secondi (da 1 a %2)</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--saver cannot be combined with --wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>--saver non si può combinare con --wallpaper</translation>
     </message>
     <message>
         <source>--saver cannot be combined with --root or --window-id</source>
-        <translation type="unfinished"></translation>
+        <translation>--saver non si può combinare con --root o --window-id</translation>
     </message>
     <message>
         <source>--saver-after goes with --saver</source>
-        <translation type="unfinished"></translation>
+        <translation>--saver-after va con --saver</translation>
     </message>
     <message>
         <source>&apos;--wallpaper&apos; cannot be combined with &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--wallpaper&apos; non si può combinare con &apos;%1&apos;</translation>
     </message>
     <message>
         <source>XSCREENSAVER_WINDOW &apos;%1&apos; is not a window id</source>
-        <translation type="unfinished"></translation>
+        <translation>XSCREENSAVER_WINDOW &apos;%1&apos; non è un identificativo di finestra</translation>
     </message>
     <message>
         <source>option &apos;--seed&apos; is for the screen-saver modes</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione &apos;--seed&apos; è per le modalità salvaschermo</translation>
     </message>
     <message>
         <source>Usage: vornarium [OPTION]
@@ -583,190 +592,233 @@ Every mode:
 
 Settings are kept in $XDG_CONFIG_HOME/vornarium/ (see vornarium(6)).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vornarium [OPZIONE]
+Un acquario 3D animato a schermo intero. Senza opzioni copre lo schermo;
+Esc lo chiude, un clic destro apre il suo menu, F1 mostra o nasconde i titoli.
+
+Modalità salvaschermo (disegna in una finestra esistente, senza menu, non salva
+nulla):
+  --root              disegnare nella finestra radice
+  --window-id ID      disegnare nella finestra X ID (decimale o 0x-esadecimale);
+                      XSCREENSAVER_WINDOW nell&apos;ambiente significa lo stesso
+  --seed N            far partire i pesci da N (da 0 a 4294967295) invece che
+                      dall&apos;ora e dal monitor: stesso N, stesse immagini
+
+Sorveglianza dell&apos;inattività (in sottofondo in una sessione; mostra l&apos;acquario
+su ogni schermo quando la sessione è inattiva e lo nasconde al primo tasto o
+movimento):
+  --saver             attendere l&apos;inattività; la schermata di blocco del desktop
+                      resta al comando
+  --saver-after SECONDI
+                      il tempo di inattività per questa esecuzione (da 1 a
+                      86400; altrimenti l&apos;impostazione salvata o 10 minuti)
+
+Impostazioni del salvaschermo:
+  --saver-preview     gli acquari del salvaschermo subito, fino alla prossima
+                      azione
+  --saver-settings    la finestra delle impostazioni del salvaschermo
+
+Modalità sfondo (un acquario per monitor dietro tutte le finestre, in silenzio,
+non salva nulla):
+  --wallpaper         lo sfondo del desktop (X11, o Wayland con il protocollo
+                      wlr-layer-shell: sway, Hyprland, KDE Plasma)
+
+Tutte le modalità:
+  --fps               mostrare la frequenza dei fotogrammi e il carico della CPU
+                      in un angolo
+  --delay MICROSECONDI
+                      il tempo tra due fotogrammi (da 0 a 1000000; 20000, o
+                      40000 per lo sfondo se la sua impostazione non dice
+                      altro)
+
+  -h, --help          mostrare questo aiuto e uscire
+      --version       mostrare la versione e uscire
+
+Le impostazioni sono in $XDG_CONFIG_HOME/vornarium/ (vedere vornarium(6)).
+</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>Choose a music file to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file musicale da aggiungere</translation>
     </message>
     <message>
         <source>Music files</source>
-        <translation type="unfinished"></translation>
+        <translation>File musicali</translation>
     </message>
     <message>
         <source>Choose a picture to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;immagine da aggiungere</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>FishSheet</name>
     <message>
         <source>Click a fish to choose its kind, then:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su un pesce per sceglierne la specie, poi:</translation>
     </message>
     <message>
         <source>Add:  the Add button, a double click or the key A</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti:  il pulsante Metti, un doppio clic o il tasto A</translation>
     </message>
     <message>
         <source>Delete:  the Delete button, a right double click or the key D</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli:  il pulsante Togli, un doppio clic destro o il tasto D</translation>
     </message>
     <message>
         <source>Random:  the Random button or the key R</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso:  il pulsante Caso o il tasto R</translation>
     </message>
     <message>
         <source>Clear:  the Clear button or the key C</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota:  il pulsante Svuota o il tasto C</translation>
     </message>
     <message>
         <source>At most 50 fish swim in the aquarium.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nell&apos;acquario nuotano al massimo 50 pesci.</translation>
     </message>
 </context>
 <context>
     <name>FishSheetList</name>
     <message>
         <source>Sunset clown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagliaccio tramonto</translation>
     </message>
     <message>
         <source>Royal tang</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgo reale</translation>
     </message>
     <message>
         <source>Neon stripe</source>
-        <translation type="unfinished"></translation>
+        <translation>Striscia neon</translation>
     </message>
     <message>
         <source>Leopard</source>
-        <translation type="unfinished"></translation>
+        <translation>Leopardo</translation>
     </message>
     <message>
         <source>Fire gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura di fuoco</translation>
     </message>
     <message>
         <source>Silver mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchio d&apos;argento</translation>
     </message>
     <message>
         <source>Striped angel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angelo striato</translation>
     </message>
     <message>
         <source>Psychedelic</source>
-        <translation type="unfinished"></translation>
+        <translation>Psichedelico</translation>
     </message>
     <message>
         <source>Spotted puffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesce palla maculato</translation>
     </message>
     <message>
         <source>Butterfly</source>
-        <translation type="unfinished"></translation>
+        <translation>Farfalla</translation>
     </message>
     <message>
         <source>Emerald barb</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbo smeraldo</translation>
     </message>
     <message>
         <source>Royal bicolor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bicolore reale</translation>
     </message>
     <message>
         <source>Koi</source>
-        <translation type="unfinished"></translation>
+        <translation>Koi</translation>
     </message>
     <message>
         <source>Blue lined</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe blu</translation>
     </message>
     <message>
         <source>Glass ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantasma di vetro</translation>
     </message>
     <message>
         <source>1 fish</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pesce</translation>
     </message>
     <message>
         <source>%1 fish</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pesci</translation>
     </message>
     <message>
         <source>Fish kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Specie di pesci</translation>
     </message>
 </context>
 <context>
     <name>IdleSource</name>
     <message>
         <source>Idle time from GNOME&apos;s idle monitor (org.gnome.Mutter.IdleMonitor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inattività dal monitor di inattività di GNOME (org.gnome.Mutter.IdleMonitor).</translation>
     </message>
     <message>
         <source>Idle time from the Wayland compositor (ext-idle-notify-v1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inattività dal compositor Wayland (ext-idle-notify-v1).</translation>
     </message>
     <message>
         <source>Idle time from the Wayland compositor (org_kde_kwin_idle).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inattività dal compositor Wayland (org_kde_kwin_idle).</translation>
     </message>
     <message>
         <source>Idle time from the X server (MIT-SCREEN-SAVER).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inattività dal server X (MIT-SCREEN-SAVER).</translation>
     </message>
     <message>
         <source>No idle source: the compositor has neither ext-idle-notify-v1 nor org_kde_kwin_idle, and GNOME&apos;s idle monitor is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna fonte di inattività: il compositor non ha né ext-idle-notify-v1 né org_kde_kwin_idle, e il monitor di inattività di GNOME non è in esecuzione.</translation>
     </message>
     <message>
         <source>No idle source: no Wayland compositor answers at WAYLAND_DISPLAY.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna fonte di inattività: nessun compositor Wayland risponde a WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>No idle source: the X server lacks the MIT-SCREEN-SAVER extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna fonte di inattività: al server X manca l&apos;estensione MIT-SCREEN-SAVER.</translation>
     </message>
     <message>
         <source>No idle source: this session has no display (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna fonte di inattività: questa sessione non ha uno schermo (né WAYLAND_DISPLAY né DISPLAY è impostato).</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Error Find TempPath.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella temporanea non trovata.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>ChoosePixelFormat failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La scelta del formato dei pixel non è riuscita</translation>
     </message>
     <message>
         <source>SetPixelFormat failed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impostazione del formato dei pixel non è riuscita</translation>
     </message>
     <message>
         <source>MAP SIZE ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE NELLA DIMENSIONE DELLA GRIGLIA</translation>
     </message>
 </context>
 <context>
@@ -774,41 +826,42 @@ Settings are kept in $XDG_CONFIG_HOME/vornarium/ (see vornarium(6)).
     <message>
         <source>(%1)
 This name holds a line break, which the music list cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)
+Questo nome contiene un a capo, che l&apos;elenco musica non può conservare.</translation>
     </message>
     <message>
         <source>Please select an item from the music list!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una voce dall&apos;elenco musica!</translation>
     </message>
 </context>
 <context>
     <name>Overlay</name>
     <message>
         <source>Vornarium 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vornarium 1.0</translation>
     </message>
     <message>
         <source>[Right Click]: Toolbar popup</source>
-        <translation type="unfinished"></translation>
+        <translation>[Clic destro]: menu</translation>
     </message>
     <message>
         <source>[ESC]: Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>[ESC]: esci</translation>
     </message>
 </context>
 <context>
     <name>Slideshow</name>
     <message>
         <source>(%1)image loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)errore nel caricamento dell&apos;immagine.</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... e altri %1.</translation>
     </message>
     <message>
         <source>The maximum number of background is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero massimo di sfondi è: %1</translation>
     </message>
 </context>
 </TS>

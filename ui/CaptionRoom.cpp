@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -42,6 +43,74 @@ int RightLimit(const QWidget& dialog, const QWidget* control) {
     return limit;
 }
 
+// The text of a label sized to it, in the dialog's coordinates.
+QRect LabelTextIn(const QLabel* label) {
+    return TextBox(label, label->contentsRect(), label->alignment(), label->text()).translated(label->pos());
+}
+
+bool Beside(const QRect& a, const QRect& b) {
+    return a.top() <= b.bottom() && a.bottom() >= b.top();
+}
+
+// A label whose text runs into a control beside it: it moves into the free
+// room on its other side (inside its group box and the dialog); what is
+// still missing, a horizontal slider next to it gives up from its end.
+void ClearLabel(QWidget& dialog, QLabel* label) {
+    const QList<QWidget*> children = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QRect frame = dialog.rect().adjusted(kGroupMargin, 0, -kGroupMargin, 0);
+    for (const QWidget* other : children)
+        if (other->isVisibleTo(&dialog) && qobject_cast<const QGroupBox*>(other) &&
+            other->geometry().contains(label->geometry()))
+            frame = frame.intersected(other->geometry().adjusted(kGroupMargin, 0, -kGroupMargin, 0));
+    const QRect text = LabelTextIn(label);
+    // How far the text may move left and right, and how far it has to.
+    int leftRoom = text.left() - frame.left(), rightRoom = frame.right() - text.right();
+    int shift = rightRoom < 0 ? rightRoom : 0; // out of its frame on the right: left
+    QWidget* rightSlider = nullptr;
+    QWidget* leftSlider = nullptr;
+    for (QWidget* other : children) {
+        if (other == label || !other->isVisibleTo(&dialog) || qobject_cast<const QGroupBox*>(other))
+            continue;
+        const QRect g = other->geometry();
+        if (!Beside(g, text))
+            continue;
+        const bool slider = qobject_cast<QSlider*>(other) != nullptr;
+        if (g.left() <= text.left() && g.right() >= text.left())
+            continue;                 // the control the label stands on (a check's own text)
+        if (g.left() > text.left()) { // on the right
+            if (slider)
+                rightSlider = other;
+            if (g.left() <= text.right())
+                shift = std::min(shift, g.left() - kGap - 1 - text.right());
+            else
+                rightRoom = std::min(rightRoom, g.left() - kGap - 1 - text.right());
+        } else {
+            if (slider)
+                leftSlider = other;
+            if (g.right() >= text.left())
+                shift = std::max(shift, g.right() + kGap + 1 - text.left());
+            else
+                leftRoom = std::min(leftRoom, text.left() - g.right() - kGap - 1);
+        }
+    }
+    if (shift == 0)
+        return;
+    const int moved =
+        shift < 0 ? std::max(shift, -std::max(leftRoom, 0)) : std::min(shift, std::max(rightRoom, 0));
+    label->move(label->x() + moved, label->y());
+    const QRect now = LabelTextIn(label);
+    if (rightSlider && rightSlider->geometry().left() <= now.right()) {
+        QRect g = rightSlider->geometry();
+        g.setLeft(now.right() + kGap + 1);
+        rightSlider->setGeometry(g);
+    }
+    if (leftSlider && leftSlider->geometry().right() >= now.left()) {
+        QRect g = leftSlider->geometry();
+        g.setRight(now.left() - kGap - 1);
+        leftSlider->setGeometry(g);
+    }
+}
+
 } // namespace
 
 bool CaptionFits(const QWidget* control) {
@@ -74,6 +143,9 @@ bool CaptionFits(const QWidget* control) {
 
 void GrowCaptionsIntoRoom(QWidget& dialog) {
     for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label && label->isVisibleTo(&dialog) && !label->text().isEmpty() && !label->wordWrap())
+            ClearLabel(dialog, label);
         if (!control->isVisibleTo(&dialog) || CaptionFits(control))
             continue;
         const int widest = RightLimit(dialog, control) - control->x();

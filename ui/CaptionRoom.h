@@ -14,5 +14,7 @@ class QWidget;
 bool CaptionFits(const QWidget* control);
 
 // Grows every shown direct child of dialog whose caption does not fit, as
-// far as its room allows. English captions all fit: they move nothing.
+// far as its room allows, and moves a label whose text runs into a control
+// beside it into the free room on its other side, where a slider next to it
+// gives up the rest. English captions all fit: they move nothing.
 void GrowCaptionsIntoRoom(QWidget& dialog);

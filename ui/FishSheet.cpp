@@ -6,11 +6,14 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 extern const unsigned char kFishSheetPng[];
 extern const unsigned long kFishSheetPng_size;
 
 namespace {
+
+constexpr int kLegendWidth = 440; // the legend's lines start 30 pixels in
 
 const QImage& KindPictures() {
     static const QImage pictures =
@@ -35,10 +38,20 @@ void DrawLegend(QPainter& painter) {
         QCoreApplication::translate("FishSheet", "Clear:  the Clear button or the key C"),
         QCoreApplication::translate("FishSheet", "At most 50 fish swim in the aquarium."),
     };
+    // A translated line longer than the legend's width makes the font smaller, never cut.
+    auto widest = [&lines](const QFont& f) {
+        int width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, QFontMetrics(f).horizontalAdvance(line));
+        return width;
+    };
+    while (widest(font) > kLegendWidth && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    painter.setFont(font);
     const int lineHeight = painter.fontMetrics().lineSpacing() + 4;
     int y = 314;
     for (const QString& line : lines) {
-        painter.drawText(QRect(30, y, 440, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
+        painter.drawText(QRect(30, y, kLegendWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
         y += lineHeight;
     }
 }

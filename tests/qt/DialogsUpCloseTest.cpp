@@ -74,9 +74,35 @@ QRect LabelText(const QLabel* label) {
     return TextBox(label, label->contentsRect(), label->alignment(), label->text());
 }
 
+// No label's text runs into another shown control beside it (group boxes
+// frame their controls and are left out, and so is the check a label stands
+// on): a label sized to its text, as the templates' labels are, grows with
+// a longer translation.
+void ExpectLabelsClearOfNeighbours(QWidget& dialog) {
+    const QList<QWidget*> children = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* widget : children) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (!label || !label->isVisibleTo(&dialog) || label->text().isEmpty() || label->wordWrap())
+            continue;
+        const QRect text = LabelText(label).translated(label->pos());
+        for (const QWidget* other : children) {
+            if (other == label || !other->isVisibleTo(&dialog) || qobject_cast<const QGroupBox*>(other))
+                continue;
+            const QRect g = other->geometry();
+            if (g.left() <= text.left() && g.right() >= text.left())
+                continue; // the check the label belongs to, whose text it shows beside its indicator
+            EXPECT_FALSE(text.intersects(other->geometry()))
+                << label->text().toStdString() << " " << Show(text) << " runs into "
+                << other->metaObject()->className() << " " << other->objectName().toStdString() << " "
+                << Show(other->geometry());
+        }
+    }
+}
+
 // Every shown control's caption inside the control, with the margins the
 // custom controls promise; every control inside the dialog.
 void ExpectCaptionsFit(QWidget& dialog) {
+    ExpectLabelsClearOfNeighbours(dialog);
     for (QWidget* widget : dialog.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&dialog) || widget->window() != &dialog)
             continue;

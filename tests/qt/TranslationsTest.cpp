@@ -22,7 +22,7 @@ namespace {
 
 // The languages whose catalogues are finished; each one joins this list as
 // its translation is complete.
-const char* const kTranslated[] = {"de"};
+const char* const kTranslated[] = {"de", "fr", "es", "it"};
 
 // Loads no catalogue again when a test ends, whatever it loaded.
 class TranslationsTest : public testing::Test {
