@@ -61,6 +61,21 @@ for size in 16 24 32 48 64 128 256; do
         fail "the ${size}px icon has another size"
 done
 
+# The menu entries and the AppStream metadata name the program and say what
+# it is in every language of its catalogues.
+for language in de es fr it ja pt_BR ru zh_CN; do
+    for entry in applications/vornarium.desktop applications/vornarium-saver-settings.desktop \
+        applications/screensavers/vornarium.desktop; do
+        for key in Name Comment; do
+            grep -q "^$key\[$language\]=." "$root/usr/share/$entry" || fail "$entry has no $key[$language]"
+        done
+    done
+    for element in name summary; do
+        grep -q "<$element xml:lang=\"$language\">" "$root/usr/share/metainfo/org.vornarium.Vornarium.metainfo.xml" ||
+            fail "the metainfo has no $element in $language"
+    done
+done
+
 # The validators, where installed (scripts/test.sh installs them).
 if command -v desktop-file-validate >/dev/null; then
     for entry in applications/vornarium.desktop applications/vornarium-saver-settings.desktop \
