@@ -151,5 +151,10 @@ void GrowCaptionsIntoRoom(QWidget& dialog) {
         const int widest = RightLimit(dialog, control) - control->x();
         while (!CaptionFits(control) && control->width() < widest)
             control->resize(control->width() + 1, control->height());
+        // A little more: the measured width is the rounded advance, and the
+        // last glyph drawn may reach a pixel or two past it.
+        const int slack = std::max(2, control->fontMetrics().averageCharWidth() / 2);
+        control->resize(std::min(control->width() + slack, std::max(widest, control->width())),
+                        control->height());
     }
 }

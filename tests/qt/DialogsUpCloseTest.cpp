@@ -18,6 +18,7 @@
 #include "ui/CHoverCheck.h"
 #include "ui/CHyperlinkText.h"
 #include "ui/CPictureButton.h"
+#include "ui/CSaverSettingsDlg.h"
 #include "ui/FishSheetList.h"
 
 #include <QAccessible>
@@ -128,7 +129,12 @@ void ExpectCaptionsFit(QWidget& dialog) {
             EXPECT_GE(link->width(), text.width()) << "link";
             EXPECT_GE(link->height(), text.height()) << "link";
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (!label->text().isEmpty())
+            if (label->text().isEmpty())
+                continue;
+            if (label->wordWrap()) // its lines, broken at its width, all within its height
+                EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                    << label->text().toStdString();
+            else
                 ExpectInside(LabelText(label), label->rect(), label->text());
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             // The title starts a little in from the frame's left end.
@@ -245,6 +251,14 @@ TEST_F(DialogsUpClose, CaptionsFitAndLabelsStandInLine) {
         ExpectCaptionsFit(music);
         music.hide();
     }
+    {
+        SCOPED_TRACE("screen saver settings");
+        CSaverSettingsDlg saver(
+            QCoreApplication::translate("IdleSource", "Idle time from the X server (MIT-SCREEN-SAVER)."),
+            nullptr);
+        ShowActive(saver);
+        ExpectCaptionsFit(saver);
+    }
     SCOPED_TRACE("background");
     auto background = Background();
     ShowActive(*background);
@@ -300,6 +314,14 @@ TEST_F(DialogsUpClose, TabWalksEveryShownControlInReadingOrder) {
         ExpectTabOrder(music, order);
         music.hide();
     }
+    {
+        SCOPED_TRACE("screen saver settings");
+        CSaverSettingsDlg saver(
+            QCoreApplication::translate("IdleSource", "Idle time from the X server (MIT-SCREEN-SAVER)."),
+            nullptr);
+        ShowActive(saver);
+        ExpectCaptionsFit(saver);
+    }
     SCOPED_TRACE("background");
     auto background = Background();
     ExpectTabOrder(*background,
@@ -351,6 +373,14 @@ TEST_F(DialogsUpClose, SpaceTogglesTheCustomChecksAndTheSettingFollows) {
             EXPECT_NE(ReadProfileString(GetSettingsFilePath(), "Custom Settings", c.key), before) << c.key;
         }
         music.hide();
+    }
+    {
+        SCOPED_TRACE("screen saver settings");
+        CSaverSettingsDlg saver(
+            QCoreApplication::translate("IdleSource", "Idle time from the X server (MIT-SCREEN-SAVER)."),
+            nullptr);
+        ShowActive(saver);
+        ExpectCaptionsFit(saver);
     }
     SCOPED_TRACE("background");
     auto background = Background();
