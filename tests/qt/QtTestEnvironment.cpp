@@ -30,8 +30,9 @@ public:
             font.setPointSizeF(std::atof(points));
             QApplication::setFont(font);
         }
-        if (const char* language = std::getenv("VORNARIUM_TEST_LANGUAGE"))
+        if (const char* language = std::getenv("VORNARIUM_TEST_LANGUAGE")) {
             ASSERT_TRUE(LoadTranslations(QString::fromLatin1(language))) << language;
+        }
     }
     void TearDown() override {
         LoadTranslations({});
