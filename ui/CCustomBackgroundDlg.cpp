@@ -157,10 +157,14 @@ void CCustomBackgroundDlg::OnInitDialog() {
     // The header spans the whole list: the path column takes what the state
     // column leaves (at least its own width), and a long path is shortened
     // in the middle, where it differs least from its neighbours.
-    list->horizontalHeader()->setMinimumSectionSize(kStateColumnWidth);
+    // A translated state header wider than the column widens it, with a
+    // little room either side.
+    const int stateHeader = list->horizontalHeader()->fontMetrics().horizontalAdvance(tr("State")) + 4;
+    const int stateWidth = stateHeader > kStateColumnWidth ? stateHeader + 6 : kStateColumnWidth;
+    list->horizontalHeader()->setMinimumSectionSize(stateWidth);
     list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
-    list->setColumnWidth(1, kStateColumnWidth);
+    list->setColumnWidth(1, stateWidth);
     list->setTextElideMode(Qt::ElideMiddle);
     QPalette colours = list->palette();
     colours.setColor(QPalette::Base, ToQColor(kListBackground));
