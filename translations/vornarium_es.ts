@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>Bubble </source>
-        <translation>Burbu-</translation>
+        <translation>Número de</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation>jas</translation>
+        <translation>burbujas</translation>
     </message>
     <message>
         <source>Color of light</source>

@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>On/Off</source>
-        <translation>Oui/Non</translation>
+        <translation>Marche/Arrêt</translation>
     </message>
     <message>
         <source>Repeat One</source>
