@@ -20,9 +20,28 @@
 
 namespace {
 
-// The languages whose catalogues are finished; each one joins this list as
-// its translation is complete.
-const char* const kTranslated[] = {"de", "fr", "es", "it"};
+// Every shipped language. A catalogue that holds no translation at all yet
+// (one whose translator has not started) is skipped; one that has begun
+// must be finished.
+const char* const kShipped[] = {"de", "fr", "es", "it", "pt_BR", "ru", "zh_CN", "ja"};
+
+// The catalogue's source file, translations/vornarium_LANG.ts.
+QString SourceCatalogue(const char* language) {
+    return QStringLiteral(VORNARIUM_TRANSLATIONS_SOURCE "/vornarium_%1.ts").arg(QLatin1String(language));
+}
+
+// Whether any message of the catalogue is translated.
+bool Begun(const char* language) {
+    QFile file(SourceCatalogue(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // a missing file is a failure, not a skip
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation") &&
+            xml.attributes().value(QStringLiteral("type")).isEmpty())
+            return true;
+    return false;
+}
 
 // Loads no catalogue again when a test ends, whatever it loaded.
 class TranslationsTest : public testing::Test {
@@ -96,7 +115,20 @@ TEST_F(TranslationsTest, WithoutACatalogueEveryTextIsTheEnglishOne) {
     ExpectEnglish();
 }
 
-class Catalogue : public TranslationsTest, public testing::WithParamInterface<const char*> {};
+TEST(LanguageChoice, TheTestsKnowEveryShippedLanguage) {
+    QStringList listed;
+    for (const char* language : kShipped)
+        listed << QString::fromLatin1(language);
+    EXPECT_EQ(listed, ShippedLanguages());
+}
+
+class Catalogue : public TranslationsTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        if (!Begun(GetParam()))
+            GTEST_SKIP() << GetParam() << ": not translated yet";
+    }
+};
 
 TEST_P(Catalogue, LoadsAndGivesTheMenuTheCoreAndTheCommandLineTheirLanguage) {
     ASSERT_TRUE(LoadTranslations(QString::fromLatin1(GetParam())));
@@ -132,7 +164,7 @@ QSet<QString> Markers(const QString& text) {
 }
 
 TEST_P(Catalogue, IsFinishedAndKeepsEveryMarker) {
-    QFile file(QStringLiteral(VORNARIUM_TRANSLATIONS_SOURCE "/vornarium_%1.ts").arg(GetParam()));
+    QFile file(SourceCatalogue(GetParam()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QXmlStreamReader xml(&file);
     int messages = 0;
@@ -158,7 +190,7 @@ TEST_P(Catalogue, IsFinishedAndKeepsEveryMarker) {
     EXPECT_GT(messages, 150);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, testing::ValuesIn(kTranslated),
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, testing::ValuesIn(kShipped),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
