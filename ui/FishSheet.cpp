@@ -2,6 +2,7 @@
 // below them take the pictures' own background colour and the legend.
 #include "ui/FishSheet.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,8 @@ extern const unsigned char kFishSheetPng[];
 extern const unsigned long kFishSheetPng_size;
 
 namespace {
+
+constexpr int kLegendWidth = 440; // the legend's lines start 30 pixels in
 
 const QImage& KindPictures() {
     static const QImage pictures =
@@ -54,17 +57,29 @@ void DrawLegend(QPainter& painter, SheetScale scale) {
     painter.drawLine(QPointF(20 * x, 296.5 * y), QPointF(480 * x, 296.5 * y));
     painter.setPen(ink);
     const QStringList lines = {
-        QStringLiteral("Click a fish to choose its kind, then:"),
-        QStringLiteral("Add:  the Add button, a double click or the key A"),
-        QStringLiteral("Delete:  the Delete button, a right double click or the key D"),
-        QStringLiteral("Random:  the Random button or the key R"),
-        QStringLiteral("Clear:  the Clear button or the key C"),
-        QStringLiteral("At most 50 fish swim in the aquarium."),
+        QCoreApplication::translate("FishSheet", "Click a fish to choose its kind, then:"),
+        QCoreApplication::translate("FishSheet", "Add:  the Add button, a double click or the key A"),
+        QCoreApplication::translate("FishSheet",
+                                    "Delete:  the Delete button, a right double click or the key D"),
+        QCoreApplication::translate("FishSheet", "Random:  the Random button or the key R"),
+        QCoreApplication::translate("FishSheet", "Clear:  the Clear button or the key C"),
+        QCoreApplication::translate("FishSheet", "At most 50 fish swim in the aquarium."),
     };
+    // A translated line longer than the legend's width makes the font smaller, never cut.
+    const int legendWidth = qRound(kLegendWidth * x);
+    auto widest = [&lines](const QFont& f) {
+        int width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, QFontMetrics(f).horizontalAdvance(line));
+        return width;
+    };
+    while (widest(font) > legendWidth && font.pointSizeF() > 6 * uniform)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    painter.setFont(font);
     const int lineHeight = painter.fontMetrics().lineSpacing() + qRound(4 * uniform);
     int top = qRound(314 * y);
     for (const QString& line : lines) {
-        painter.drawText(QRect(qRound(30 * x), top, qRound(440 * x), lineHeight),
+        painter.drawText(QRect(qRound(30 * x), top, legendWidth, lineHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, line);
         top += lineHeight;
     }

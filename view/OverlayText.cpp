@@ -8,7 +8,10 @@
 // advance, so a string is drawn by calling the lists of its bytes one after
 // another. Bytes are read as Windows-1252, the single-byte code page the
 // texts were written in; code 255 and the control codes have empty lists.
+// The title and the hints come in the user's language as UTF-8 (UiText) and
+// are turned into that code page once, when the font is made.
 #include "platform/FontFile.h"
+#include "platform/UiText.h"
 #include "settings/MakerInfo.h"
 #include "view/AquariumScene.h"
 
@@ -45,6 +48,42 @@ wchar_t CharacterOf(int code) {
     return static_cast<wchar_t>(code);
 }
 
+// The Windows-1252 code of a character, '?' where the code page has none.
+char CodeOf(char32_t character) {
+    if (character < 0x80 || (character >= 0xA0 && character < 0xFF))
+        return static_cast<char>(character);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] != 0 && static_cast<char32_t>(kCp1252High[i]) == character)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+// UTF-8 text as Windows-1252 bytes; a malformed sequence counts as one '?'.
+std::string Cp1252FromUtf8(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        char32_t character = length == 1   ? lead
+                             : length == 2 ? lead & 0x1F
+                             : length == 3 ? lead & 0x0F
+                                           : lead & 0x07;
+        bool whole = length > 0 && i + length <= text.size();
+        for (int k = 1; whole && k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            whole = (next & 0xC0) == 0x80;
+            character = (character << 6) | (next & 0x3F);
+        }
+        out += whole ? CodeOf(character) : '?';
+        i += whole ? length : 1;
+    }
+    return out;
+}
+
 } // namespace
 
 // The glyph lists, the font they are made from (kept for glyphs not built
@@ -54,6 +93,8 @@ public:
     GlLists lists; // kListCount of them, one per character code
     std::unique_ptr<FTExtrudeFont> face;
     bool glyphBuilt[kListCount] = {};
+    // The overlay's title and two hints in the user's language, as codes of the lists.
+    std::string title, rightClickHint, escapeHint;
 };
 
 SceneGlObjects::SceneGlObjects() : font(std::make_unique<OutlineFont>()) {}
@@ -100,6 +141,9 @@ void BuildGlyphs(OutlineFont& font, const char* text) {
 
 void AquariumScene::BuildOutlineFont() {
     OutlineFont& font = *glObjects->font;
+    font.title = Cp1252FromUtf8(UiText("Overlay", "Vornarium 1.0"));
+    font.rightClickHint = Cp1252FromUtf8(UiText("Overlay", "[Right Click]: Toolbar popup"));
+    font.escapeHint = Cp1252FromUtf8(UiText("Overlay", "[ESC]: Exit"));
     font.lists.Generate(kListCount);
     if (!font.lists.Held())
         return;
@@ -182,10 +226,11 @@ void AquariumScene::DrawOverlay() {
         const char* text;
         float x, y;
     };
+    const OutlineFont& font = *glObjects->font;
     const Line lines[] = {
-        {"Vornarium 1.0", -5.5f, 9.0f},
-        {"[Right Click]: Toolbar popup", -4.0f, 6.0f},
-        {"[ESC]: Exit", -4.0f, 5.0f},
+        {font.title.c_str(), -5.5f, 9.0f},
+        {font.rightClickHint.c_str(), -4.0f, 6.0f},
+        {font.escapeHint.c_str(), -4.0f, 5.0f},
         {kMakerWebAddress, -4.0f, 3.0f},
     };
     // The text has one look of its own whatever the frame before left

@@ -1,5 +1,7 @@
 #include "platform/qt/IdleSourceProbe.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QGuiApplication>
 #include <X11/Xlib.h>
@@ -95,27 +97,35 @@ QString DescribeIdleSource(QDBusConnection bus) {
     if (found.kind) {
         switch (*found.kind) {
         case IdleSourceKind::GnomeIdleMonitor:
-            return QStringLiteral("Idle time from GNOME's idle monitor (org.gnome.Mutter.IdleMonitor).");
+            return QCoreApplication::translate(
+                "IdleSource", "Idle time from GNOME's idle monitor (org.gnome.Mutter.IdleMonitor).");
         case IdleSourceKind::ExtIdleNotify:
-            return QStringLiteral("Idle time from the Wayland compositor (ext-idle-notify-v1).");
+            return QCoreApplication::translate("IdleSource",
+                                               "Idle time from the Wayland compositor (ext-idle-notify-v1).");
         case IdleSourceKind::KdeIdle:
-            return QStringLiteral("Idle time from the Wayland compositor (org_kde_kwin_idle).");
+            return QCoreApplication::translate("IdleSource",
+                                               "Idle time from the Wayland compositor (org_kde_kwin_idle).");
         case IdleSourceKind::X11ScreenSaver:
-            return QStringLiteral("Idle time from the X server (MIT-SCREEN-SAVER).");
+            return QCoreApplication::translate("IdleSource",
+                                               "Idle time from the X server (MIT-SCREEN-SAVER).");
         }
     }
     switch (found.none) {
     case NoIdleSource::NoCompositor:
-        return QStringLiteral("No idle source: no Wayland compositor answers at WAYLAND_DISPLAY.");
+        return QCoreApplication::translate(
+            "IdleSource", "No idle source: no Wayland compositor answers at WAYLAND_DISPLAY.");
     case NoIdleSource::NoWaylandProtocol:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "IdleSource",
             "No idle source: the compositor has neither ext-idle-notify-v1 nor org_kde_kwin_idle, "
             "and GNOME's idle monitor is not running.");
     case NoIdleSource::NoX11Extension:
-        return QStringLiteral("No idle source: the X server lacks the MIT-SCREEN-SAVER extension.");
+        return QCoreApplication::translate(
+            "IdleSource", "No idle source: the X server lacks the MIT-SCREEN-SAVER extension.");
     case NoIdleSource::NoDisplay:
         break;
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "IdleSource",
         "No idle source: this session has no display (neither WAYLAND_DISPLAY nor DISPLAY is set).");
 }

@@ -6,6 +6,10 @@ set -euo pipefail
 BUILD=${1:?usage: $0 BUILD_DIR}
 PROGRAM="$BUILD/vornarium"
 [ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set" >&2; exit 1; }
+# The program speaks English whatever the session's language (a script that
+# wants another language sets it for the program alone).
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
 
 SCRATCH=$(mktemp -d)
 mkdir -m 0700 "$SCRATCH/runtime" "$SCRATCH/config" "$SCRATCH/cache"

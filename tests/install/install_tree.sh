@@ -35,6 +35,10 @@ usr/share/icons/hicolor/scalable/apps/vornarium.svg
 usr/share/man/man6/vornarium.6.gz
 usr/share/metainfo/org.vornarium.Vornarium.metainfo.xml
 usr/share/xscreensaver/config/vornarium.xml"
+# The catalogues of the program's texts, one per language.
+for language in de es fr it ja pt_BR ru zh_CN; do
+    expected+=$'\n'"usr/share/vornarium/translations/vornarium_$language.qm"
+done
 
 # The install tree.
 root="$SCRATCH/root"
@@ -43,6 +47,9 @@ actual=$(cd "$root" && find . -type f | sed 's#^\./##' | LC_ALL=C sort)
 expected=$(LC_ALL=C sort <<<"$expected")
 [ "$actual" = "$expected" ] || fail "installed files differ: $(diff <(echo "$expected") <(echo "$actual"))"
 "$root/usr/bin/vornarium" --version | grep -q '^vornarium ' || fail "the installed program does not answer --version"
+# and finds its catalogues where they are installed.
+german=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$root/usr/bin/vornarium" --bogus 2>&1 || true)
+grep -q "unbekannte Option '--bogus'" <<<"$german" || fail "the installed program speaks no German: $german"
 # The installed program finds the module through the first folder of its run
 # path, and loads no FFmpeg library before that.
 runpath=$(readelf -d "$root/usr/bin/vornarium" | sed -n 's/.*(RUNPATH).*\[\([^]:]*\).*/\1/p')
@@ -52,6 +59,21 @@ runpath=$(readelf -d "$root/usr/bin/vornarium" | sed -n 's/.*(RUNPATH).*\[\([^]:
 for size in 16 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/vornarium.png")" = "${size}x$size" ] ||
         fail "the ${size}px icon has another size"
+done
+
+# The menu entries and the AppStream metadata name the program and say what
+# it is in every language of its catalogues.
+for language in de es fr it ja pt_BR ru zh_CN; do
+    for entry in applications/vornarium.desktop applications/vornarium-saver-settings.desktop \
+        applications/screensavers/vornarium.desktop; do
+        for key in Name Comment; do
+            grep -q "^$key\[$language\]=." "$root/usr/share/$entry" || fail "$entry has no $key[$language]"
+        done
+    done
+    for element in name summary; do
+        grep -q "<$element xml:lang=\"$language\">" "$root/usr/share/metainfo/org.vornarium.Vornarium.metainfo.xml" ||
+            fail "the metainfo has no $element in $language"
+    done
 done
 
 # The validators, where installed (scripts/test.sh installs them).

@@ -18,6 +18,7 @@
 #include "ui/CHoverCheck.h"
 #include "ui/CHyperlinkText.h"
 #include "ui/CPictureButton.h"
+#include "ui/CSaverSettingsDlg.h"
 #include "ui/DialogUnits.h"
 #include "ui/FishSheetList.h"
 
@@ -75,9 +76,35 @@ QRect LabelText(const QLabel* label) {
     return TextBox(label, label->contentsRect(), label->alignment(), label->text());
 }
 
+// No label's text runs into another shown control beside it (group boxes
+// frame their controls and are left out, and so is the check a label stands
+// on): a label sized to its text, as the templates' labels are, grows with
+// a longer translation.
+void ExpectLabelsClearOfNeighbours(QWidget& dialog) {
+    const QList<QWidget*> children = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* widget : children) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (!label || !label->isVisibleTo(&dialog) || label->text().isEmpty() || label->wordWrap())
+            continue;
+        const QRect text = LabelText(label).translated(label->pos());
+        for (const QWidget* other : children) {
+            if (other == label || !other->isVisibleTo(&dialog) || qobject_cast<const QGroupBox*>(other))
+                continue;
+            const QRect g = other->geometry();
+            if (g.left() <= text.left() && g.right() >= text.left())
+                continue; // the check the label belongs to, whose text it shows beside its indicator
+            EXPECT_FALSE(text.intersects(other->geometry()))
+                << label->text().toStdString() << " " << Show(text) << " runs into "
+                << other->metaObject()->className() << " " << other->objectName().toStdString() << " "
+                << Show(other->geometry());
+        }
+    }
+}
+
 // Every shown control's caption inside the control, with the margins the
 // custom controls promise; every control inside the dialog.
 void ExpectCaptionsFit(QWidget& dialog) {
+    ExpectLabelsClearOfNeighbours(dialog);
     for (QWidget* widget : dialog.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&dialog) || widget->window() != &dialog)
             continue;
@@ -103,7 +130,12 @@ void ExpectCaptionsFit(QWidget& dialog) {
             EXPECT_GE(link->width(), text.width()) << "link";
             EXPECT_GE(link->height(), text.height()) << "link";
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (!label->text().isEmpty())
+            if (label->text().isEmpty())
+                continue;
+            if (label->wordWrap()) // its lines, broken at its width, all within its height
+                EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                    << label->text().toStdString();
+            else
                 ExpectInside(LabelText(label), label->rect(), label->text());
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             // The title starts a little in from the frame's left end.
@@ -220,6 +252,14 @@ TEST_F(DialogsUpClose, CaptionsFitAndLabelsStandInLine) {
         ExpectCaptionsFit(music);
         music.hide();
     }
+    {
+        SCOPED_TRACE("screen saver settings");
+        CSaverSettingsDlg saver(
+            QCoreApplication::translate("IdleSource", "Idle time from the X server (MIT-SCREEN-SAVER)."),
+            nullptr);
+        ShowActive(saver);
+        ExpectCaptionsFit(saver);
+    }
     SCOPED_TRACE("background");
     auto background = Background();
     ShowActive(*background);
@@ -307,6 +347,14 @@ TEST_F(DialogsUpClose, TabWalksEveryShownControlInReadingOrder) {
         ExpectTabOrder(music, order);
         music.hide();
     }
+    {
+        SCOPED_TRACE("screen saver settings");
+        CSaverSettingsDlg saver(
+            QCoreApplication::translate("IdleSource", "Idle time from the X server (MIT-SCREEN-SAVER)."),
+            nullptr);
+        ShowActive(saver);
+        ExpectCaptionsFit(saver);
+    }
     SCOPED_TRACE("background");
     auto background = Background();
     ExpectTabOrder(*background,
@@ -358,6 +406,14 @@ TEST_F(DialogsUpClose, SpaceTogglesTheCustomChecksAndTheSettingFollows) {
             EXPECT_NE(ReadProfileString(GetSettingsFilePath(), "Custom Settings", c.key), before) << c.key;
         }
         music.hide();
+    }
+    {
+        SCOPED_TRACE("screen saver settings");
+        CSaverSettingsDlg saver(
+            QCoreApplication::translate("IdleSource", "Idle time from the X server (MIT-SCREEN-SAVER)."),
+            nullptr);
+        ShowActive(saver);
+        ExpectCaptionsFit(saver);
     }
     SCOPED_TRACE("background");
     auto background = Background();

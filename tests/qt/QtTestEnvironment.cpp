@@ -1,7 +1,10 @@
 // One QApplication for every Qt test in the binary, made before the first
 // test and removed after the last (the tests run with the offscreen
 // platform, see tests/CMakeLists.txt), and configuration and runtime
-// directories of the process's own.
+// directories of the process's own. VORNARIUM_TEST_LANGUAGE names a catalogue
+// the whole run shows its texts in (tests/CMakeLists.txt runs the dialogs in
+// every language).
+#include "app/Translations.h"
 #include "tests/unit/TestFiles.h"
 
 #include <QApplication>
@@ -27,8 +30,12 @@ public:
             font.setPointSizeF(std::atof(points));
             QApplication::setFont(font);
         }
+        if (const char* language = std::getenv("VORNARIUM_TEST_LANGUAGE")) {
+            ASSERT_TRUE(LoadTranslations(QString::fromLatin1(language))) << language;
+        }
     }
     void TearDown() override {
+        LoadTranslations({});
         app.reset();
         directories.reset();
     }
