@@ -8,6 +8,7 @@
 #include "app/SessionEnd.h"
 #include "app/TankSet.h"
 #include "app/TankStepBack.h"
+#include "app/Translations.h"
 #include "app/Wallpaper.h"
 #include "assets/AssetFile.h"
 #include "assets/PicturePrefetch.h"
@@ -15,6 +16,7 @@
 #include "platform/Leftovers.h"
 #include "platform/NamedLock.h"
 #include "platform/StoragePaths.h"
+#include "platform/UiText.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/UserPictureDecoder.h"
 #include "ui/AquariumCommands.h"
@@ -82,6 +84,7 @@ static QIcon ApplicationIcon() {
 int CAquariumApp::Run(int argumentCount, char** arguments) {
     argc = argumentCount;
     argv = arguments;
+    LoadTranslationsFromEnvironment(); // before the first text: --help and the error lines are translated too
     const CommandLine line = ParseCommandLine(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
@@ -91,7 +94,8 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         std::printf("vornarium %s\n", VORNARIUM_VERSION);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "vornarium: %s (try --help)\n", line.error.c_str());
+        std::fprintf(stderr, "vornarium: %s %s\n", line.error.c_str(),
+                     UiText("CommandLine", "(try --help)").c_str());
         return 2;
     case CommandLine::Action::RunScreenSaver:
         return RunScreenSaver(line.targetWindow, line.showFps, line.delayUs, line.seed);

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/TempPath.h"
+#include "platform/UiText.h"
 #include "platform/qt/ScreenGeometry.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ void CMainFrame::SetUp() {
     setAutoFillBackground(true);
 
     if (!ProbeTempPath()) {
-        ShowMessageBox("Error Find TempPath.", "ERROR");
+        ShowMessageBox(UiText("MessageBox", "Error Find TempPath."), UiText("MessageBox", "ERROR"));
         return;
     }
     viewContainer = QWidget::createWindowContainer(&aquariumWnd, this);

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/UiText.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -132,112 +134,125 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* scre
         const char* value = nullptr;
         if (OptionValue("--window-id", argument, argc, argv, i, value)) {
             if (value == nullptr)
-                return Failure("option '" + std::string(argument) + "' needs a window id");
+                return Failure(FillArguments(UiText("CommandLine", "option '%1' needs a window id"),
+                                             {std::string(argument)}));
             if (!ParseWindowId(value, line.targetWindow))
-                return Failure("'" + std::string(value) + "' is not a window id");
+                return Failure(FillArguments(UiText("CommandLine", "'%1' is not a window id"), {value}));
             windowGiven = true;
             continue;
         }
         if (OptionValue("--delay", argument, argc, argv, i, value)) {
             if (value == nullptr)
-                return Failure("option '" + std::string(argument) + "' needs a delay in microseconds");
+                return Failure(
+                    FillArguments(UiText("CommandLine", "option '%1' needs a delay in microseconds"),
+                                  {std::string(argument)}));
             if (!ParseDelay(value, line.delayUs))
-                return Failure("'" + std::string(value) + "' is not a delay in microseconds (0 to " +
-                               std::to_string(CommandLine::kMaxDelayUs) + ")");
+                return Failure(
+                    FillArguments(UiText("CommandLine", "'%1' is not a delay in microseconds (0 to %2)"),
+                                  {value, std::to_string(CommandLine::kMaxDelayUs)}));
             line.delayGiven = true;
             continue;
         }
         if (OptionValue("--seed", argument, argc, argv, i, value)) {
             if (value == nullptr)
-                return Failure("option '" + std::string(argument) + "' needs a number");
+                return Failure(FillArguments(UiText("CommandLine", "option '%1' needs a number"),
+                                             {std::string(argument)}));
             if (!ParseSeed(value, line.seed))
-                return Failure("'" + std::string(value) + "' is not a seed (0 to 4294967295)");
+                return Failure(
+                    FillArguments(UiText("CommandLine", "'%1' is not a seed (0 to 4294967295)"), {value}));
             continue;
         }
         if (OptionValue("--saver-after", argument, argc, argv, i, value)) {
             if (value == nullptr)
-                return Failure("option '" + std::string(argument) + "' needs an idle time in seconds");
+                return Failure(
+                    FillArguments(UiText("CommandLine", "option '%1' needs an idle time in seconds"),
+                                  {std::string(argument)}));
             if (!ParseSaverAfter(value, line.saverAfterS))
-                return Failure("'" + std::string(value) + "' is not an idle time in seconds (1 to " +
-                               std::to_string(CommandLine::kMaxSaverAfterS) + ")");
+                return Failure(
+                    FillArguments(UiText("CommandLine", "'%1' is not an idle time in seconds (1 to %2)"),
+                                  {value, std::to_string(CommandLine::kMaxSaverAfterS)}));
             continue;
         }
         if (argument.starts_with("-"))
-            return Failure("unknown option '" + std::string(argument) + "'");
-        return Failure("unexpected argument '" + std::string(argument) + "'");
+            return Failure(
+                FillArguments(UiText("CommandLine", "unknown option '%1'"), {std::string(argument)}));
+        return Failure(
+            FillArguments(UiText("CommandLine", "unexpected argument '%1'"), {std::string(argument)}));
     }
     // The idle watcher makes windows of its own: a window to draw into makes
     // no sense beside it, and a daemon's window in the environment is not
     // meant for it.
     if (saver && wallpaper)
-        return Failure("--saver cannot be combined with --wallpaper");
+        return Failure(UiText("CommandLine", "--saver cannot be combined with --wallpaper"));
     if (saver) {
         if (root || windowGiven)
-            return Failure("--saver cannot be combined with --root or --window-id");
+            return Failure(UiText("CommandLine", "--saver cannot be combined with --root or --window-id"));
         line.action = CommandLine::Action::RunIdleWatcher;
         return line;
     }
     if (line.saverAfterS != 0)
-        return Failure("--saver-after goes with --saver");
+        return Failure(UiText("CommandLine", "--saver-after goes with --saver"));
     // The wallpaper draws windows of its own: it cannot also draw into one
     // it is given. A daemon's window in the environment does not count
     // against it, as the command line says what to do.
     if (wallpaper) {
         if (root || windowGiven)
-            return Failure(std::string("'--wallpaper' cannot be combined with '") +
-                           (root ? "--root" : "--window-id") + "'");
+            return Failure(FillArguments(UiText("CommandLine", "'--wallpaper' cannot be combined with '%1'"),
+                                         {root ? "--root" : "--window-id"}));
         line.action = CommandLine::Action::RunWallpaper;
         return line;
     }
     // A daemon's window counts unless the command line names one.
     if (!windowGiven && screenSaverWindow != nullptr && *screenSaverWindow != '\0') {
         if (!ParseWindowId(screenSaverWindow, line.targetWindow))
-            return Failure("XSCREENSAVER_WINDOW '" + std::string(screenSaverWindow) + "' is not a window id");
+            return Failure(FillArguments(UiText("CommandLine", "XSCREENSAVER_WINDOW '%1' is not a window id"),
+                                         {screenSaverWindow}));
         windowGiven = true;
     }
     if (root || windowGiven)
         line.action = CommandLine::Action::RunScreenSaver;
     // The windowed program keeps its one exact sequence.
     if (line.seed && line.action == CommandLine::Action::RunWindowed)
-        return Failure("option '--seed' is for the screen-saver modes");
+        return Failure(UiText("CommandLine", "option '--seed' is for the screen-saver modes"));
     return line;
 }
 
 std::string Usage() {
-    return "Usage: vornarium [OPTION]\n"
-           "A full-screen animated 3D aquarium. Without options it covers the screen;\n"
-           "Escape ends it, a right click opens its menu, F1 shows or hides the titles.\n"
-           "\n"
-           "Screen-saver mode (draws into an existing window, shows no menu, saves nothing):\n"
-           "  --root              draw into the root window\n"
-           "  --window-id ID      draw into the X window ID (decimal or 0x-hex);\n"
-           "                      XSCREENSAVER_WINDOW in the environment means the same\n"
-           "  --seed N            start the fish from N (0 to 4294967295) instead of from\n"
-           "                      the time and the monitor: the same N, the same pictures\n"
-           "\n"
-           "Idle watcher (in the background of a session; shows the aquarium on every\n"
-           "screen once the session is idle, hides it at the first key or motion):\n"
-           "  --saver             watch for idle; the desktop's lock screen stays in charge\n"
-           "  --saver-after SECONDS\n"
-           "                      the idle time for this run (1 to 86400; the saved\n"
-           "                      setting, or 10 minutes)\n"
-           "\n"
-           "Screen saver settings:\n"
-           "  --saver-preview     the screen saver's tanks at once, until the next input\n"
-           "  --saver-settings    the screen saver's settings window\n"
-           "\n"
-           "Wallpaper mode (a tank per monitor behind every window, silent, saves nothing):\n"
-           "  --wallpaper         the desktop background (X11, or Wayland with the\n"
-           "                      wlr-layer-shell protocol: sway, Hyprland, KDE Plasma)\n"
-           "\n"
-           "Every mode:\n"
-           "  --fps               show the frame rate and the CPU load in a corner\n"
-           "  --delay MICROSECONDS\n"
-           "                      the time between two frames (0 to 1000000; 20000,\n"
-           "                      the wallpaper 40000 unless its setting says otherwise)\n"
-           "\n"
-           "  -h, --help          show this help and end\n"
-           "      --version       show the version and end\n"
-           "\n"
-           "Settings are kept in $XDG_CONFIG_HOME/vornarium/ (see vornarium(6)).\n";
+    return UiText("CommandLine",
+                  "Usage: vornarium [OPTION]\n"
+                  "A full-screen animated 3D aquarium. Without options it covers the screen;\n"
+                  "Escape ends it, a right click opens its menu, F1 shows or hides the titles.\n"
+                  "\n"
+                  "Screen-saver mode (draws into an existing window, shows no menu, saves nothing):\n"
+                  "  --root              draw into the root window\n"
+                  "  --window-id ID      draw into the X window ID (decimal or 0x-hex);\n"
+                  "                      XSCREENSAVER_WINDOW in the environment means the same\n"
+                  "  --seed N            start the fish from N (0 to 4294967295) instead of from\n"
+                  "                      the time and the monitor: the same N, the same pictures\n"
+                  "\n"
+                  "Idle watcher (in the background of a session; shows the aquarium on every\n"
+                  "screen once the session is idle, hides it at the first key or motion):\n"
+                  "  --saver             watch for idle; the desktop's lock screen stays in charge\n"
+                  "  --saver-after SECONDS\n"
+                  "                      the idle time for this run (1 to 86400; the saved\n"
+                  "                      setting, or 10 minutes)\n"
+                  "\n"
+                  "Screen saver settings:\n"
+                  "  --saver-preview     the screen saver's tanks at once, until the next input\n"
+                  "  --saver-settings    the screen saver's settings window\n"
+                  "\n"
+                  "Wallpaper mode (a tank per monitor behind every window, silent, saves nothing):\n"
+                  "  --wallpaper         the desktop background (X11, or Wayland with the\n"
+                  "                      wlr-layer-shell protocol: sway, Hyprland, KDE Plasma)\n"
+                  "\n"
+                  "Every mode:\n"
+                  "  --fps               show the frame rate and the CPU load in a corner\n"
+                  "  --delay MICROSECONDS\n"
+                  "                      the time between two frames (0 to 1000000; 20000,\n"
+                  "                      the wallpaper 40000 unless its setting says otherwise)\n"
+                  "\n"
+                  "  -h, --help          show this help and end\n"
+                  "      --version       show the version and end\n"
+                  "\n"
+                  "Settings are kept in $XDG_CONFIG_HOME/vornarium/ (see vornarium(6)).\n");
 }

@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "platform/UiText.h"
 #include "settings/AquariumSettings.h"
 #include "settings/ListSection.h"
 
@@ -15,8 +16,9 @@ constexpr const char* kSection = "Custom Settings";
 
 bool MusicPlaylist::AddTrack(const std::string& path) {
     if (!EntryFitsOnOneLine(path)) {
-        ShowMessageBox("(" + path + ")" +
-                       "\nThis name holds a line break, which the music list cannot keep.");
+        ShowMessageBox(FillArguments(
+            UiText("MusicList", "(%1)\nThis name holds a line break, which the music list cannot keep."),
+            {path}));
         return false;
     }
     rows.push_back(path);
@@ -32,7 +34,7 @@ void MusicPlaylist::SetTracks(std::vector<std::string> paths) {
 
 void MusicPlaylist::RemoveSelectedTrack() {
     if (selectedRow < 0 || selectedRow >= RowCount()) {
-        ShowMessageBox("Please select an item from the music list!");
+        ShowMessageBox(UiText("MusicList", "Please select an item from the music list!"));
         return;
     }
     rows.erase(rows.begin() + selectedRow);

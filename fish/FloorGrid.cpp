@@ -4,6 +4,7 @@
 #include "fish/FloorGrid.h"
 
 #include "platform/MessageBox.h"
+#include "platform/UiText.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ void CTerrain::BuildFloorGrid(int r, int c, int amplitude) {
     // The storage is a fixed 1000 x 1000 block; a request that does not fit
     // leaves the grid empty rather than writing past it.
     if (static_cast<long long>(r) * c > 1000000LL || r > kGridSide || c > kGridSide) {
-        ShowMessageBox("MAP SIZE ERROR");
+        ShowMessageBox(UiText("MessageBox", "MAP SIZE ERROR"));
         rows = cols = 0;
         FloorGrid.clear();
         return;

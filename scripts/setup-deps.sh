@@ -21,6 +21,7 @@ RUN_PACKAGES=(
     # keeping the screen awake: the idle-inhibit protocol bound through Qt's Wayland client extensions
     qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols libwayland-dev
     fonts-noto-cjk # the overlay's Chinese and Japanese glyphs (its own font covers Latin and Cyrillic)
+    qt6-l10n-tools qt6-translations-l10n # the catalogues compiled by lrelease, and Qt's own for its dialogs
 )
 
 # Running without a display: the virtual X server, the key presses that end

@@ -4,6 +4,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/StoragePaths.h"
+#include "platform/UiText.h"
 #include "settings/SettingsTable.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ std::string FindStorageDirectoryOrSay() {
     if (!storageErrorShown) {
         storageErrorShown = true;
         quietFailures = 0;
-        ShowMessageBox("Error Find TempPath.", "ERROR");
+        ShowMessageBox(UiText("MessageBox", "Error Find TempPath."), UiText("MessageBox", "ERROR"));
     } else if (quietFailures++ == 0) {
         std::fprintf(stderr,
                      "vornarium: the storage directory still cannot be made; the current folder is used\n");

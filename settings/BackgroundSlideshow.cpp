@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "platform/UiText.h"
 #include "settings/AquariumSettings.h"
 #include "settings/ListSection.h"
 
@@ -15,11 +16,22 @@ namespace {
 constexpr std::size_t kMaxNamedFailures = 10; // in the one message of a load
 
 std::string LoadingError(const std::string& path) {
-    return "(" + path + ")" + "image loading error.";
+    return FillArguments(UiText("Slideshow", "(%1)image loading error."), {path});
+}
+
+std::string MaximumText() {
+    return UiText("Slideshow", "The maximum number of background is: %1");
 }
 
 std::string MaximumMessage(int count) {
-    return "The maximum number of background is: " + std::to_string(count);
+    return FillArguments(MaximumText(), {std::to_string(count)});
+}
+
+// Whether a failure is MaximumMessage's (its text up to the count).
+bool IsMaximumMessage(const std::string& failure) {
+    const std::string text = MaximumText();
+    const std::size_t fixed = text.find("%1");
+    return failure.compare(0, fixed, text, 0, fixed) == 0;
 }
 
 } // namespace
@@ -218,7 +230,7 @@ void BackgroundSlideshow::LoadBackgroundSettings() {
     loadFull.clear();
     for (const std::string& path : paths) {
         std::string failure = TryAddPicture(path, false);
-        if (failure.rfind("The maximum", 0) == 0) {
+        if (IsMaximumMessage(failure)) {
             loadFull = std::move(failure);
             break;
         }
@@ -244,7 +256,8 @@ void BackgroundSlideshow::ReportLoadFailures() {
     for (std::size_t i = 0; i < loadFailures.size() && i < kMaxNamedFailures; ++i)
         report += (report.empty() ? "" : "\n") + loadFailures[i];
     if (loadFailures.size() > kMaxNamedFailures)
-        report += "\n... and " + std::to_string(loadFailures.size() - kMaxNamedFailures) + " more.";
+        report += "\n" + FillArguments(UiText("Slideshow", "... and %1 more."),
+                                       {std::to_string(loadFailures.size() - kMaxNamedFailures)});
     if (!loadFull.empty())
         report += (report.empty() ? "" : "\n") + loadFull;
     loadFailures.clear();

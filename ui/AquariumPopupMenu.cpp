@@ -4,12 +4,14 @@
 
 #include "ui/AquariumCommands.h"
 
+#include <QtGlobal>
+
 const AquariumMenuEntry kAquariumMenuEntries[5] = {
-    {ModeAddDeleteFish, {180, 180, "  Add/Delete Fish"}},
-    {ModeAquariumSettings, {137, 137, "  Aquarium Settings"}},
-    {ModeCustomMusic, {253, 253, "  Custom Music"}},
-    {ModeCustomBackground, {232, 232, "  Custom Background"}},
-    {ModeExit, {175, 175, "  Exit"}},
+    {ModeAddDeleteFish, {180, 180, QT_TRANSLATE_NOOP("AquariumMenu", "  Add/Delete Fish")}},
+    {ModeAquariumSettings, {137, 137, QT_TRANSLATE_NOOP("AquariumMenu", "  Aquarium Settings")}},
+    {ModeCustomMusic, {253, 253, QT_TRANSLATE_NOOP("AquariumMenu", "  Custom Music")}},
+    {ModeCustomBackground, {232, 232, QT_TRANSLATE_NOOP("AquariumMenu", "  Custom Background")}},
+    {ModeExit, {175, 175, QT_TRANSLATE_NOOP("AquariumMenu", "  Exit")}},
 };
 
 int RunAquariumPopupMenu(const QPoint& globalPos, QWidget* owner) {

@@ -66,7 +66,7 @@ void SetSliderPosition(QSlider* slider, int position) {
 } // namespace
 
 CAquariumSettingsDlg::CAquariumSettingsDlg() : QDialog(nullptr) {
-    setWindowTitle(QStringLiteral("Aquarium Settings - Vornarium 1.0"));
+    setWindowTitle(tr("Aquarium Settings - Vornarium 1.0"));
     // Above the aquarium's topmost frame, which keeps animating behind it.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
@@ -84,13 +84,13 @@ void CAquariumSettingsDlg::CreateControls() {
         return widget;
     };
     auto label = [&](const char* text, int x, int y) {
-        auto* item = new QLabel(QString::fromLatin1(text), this);
+        auto* item = new QLabel(tr(text), this);
         item->adjustSize();
         item->move(units.X(x), units.Y(y));
         return item;
     };
     auto group = [&](const char* text, int x, int y, int width, int height) {
-        auto* box = new QGroupBox(QString::fromLatin1(text), this);
+        auto* box = new QGroupBox(tr(text), this);
         units.Place(box, x, y, width, height);
         box->lower(); // behind the controls it frames, which are its siblings
     };
@@ -114,10 +114,10 @@ void CAquariumSettingsDlg::CreateControls() {
         units.Place(slider, v.x, v.y, 15, v.height);
         connect(slider, &QSlider::valueChanged, this, &CAquariumSettingsDlg::OnVScroll);
     }
-    VerticalSlider(kSoundSlider)->setAccessibleName(QStringLiteral("Waves Sound"));
-    VerticalSlider(kBubbleSlider)->setAccessibleName(QStringLiteral("Bubble Count"));
-    VerticalSlider(kFogSlider)->setAccessibleName(QStringLiteral("Fog"));
-    VerticalSlider(kLightSlider)->setAccessibleName(QStringLiteral("Light"));
+    VerticalSlider(kSoundSlider)->setAccessibleName(tr("Waves Sound"));
+    VerticalSlider(kBubbleSlider)->setAccessibleName(tr("Bubble Count"));
+    VerticalSlider(kFogSlider)->setAccessibleName(tr("Fog"));
+    VerticalSlider(kLightSlider)->setAccessibleName(tr("Light"));
     // Every position counts down from what the user sets: 0 is the loudest
     // sound, the most bubbles, the thickest fog and full light.
     auto percent = [](int full) {
@@ -130,17 +130,17 @@ void CAquariumSettingsDlg::CreateControls() {
     VerticalSlider(kLightSlider)->SetSpokenValue(percent(kLightSetting.maximum));
     VerticalSlider(kBubbleSlider)->SetSpokenValue([](int position) {
         const int bubbles = BubbleDrawCount(position);
-        return bubbles == 1 ? QStringLiteral("1 bubble") : QStringLiteral("%1 bubbles").arg(bubbles);
+        return bubbles == 1 ? tr("1 bubble") : tr("%1 bubbles").arg(bubbles);
     });
-    label("Waves ", 9, 23);
-    label("Sound", 9, 32);
-    label("Bubble ", 213, 23);
-    label("Count", 213, 32);
-    label("Fog", 37, 54);
-    label("Light", 192, 54);
+    label(QT_TR_NOOP("Waves "), 9, 23);
+    label(QT_TR_NOOP("Sound"), 9, 32);
+    label(QT_TR_NOOP("Bubble "), 213, 23);
+    label(QT_TR_NOOP("Count"), 213, 32);
+    label(QT_TR_NOOP("Fog"), 37, 54);
+    label(QT_TR_NOOP("Light"), 192, 54);
 
-    group("Color of light", 56, 40, 129, 70);
-    group("views of the tank", 54, 113, 129, 66);
+    group(QT_TR_NOOP("Color of light"), 56, 40, 129, 70);
+    group(QT_TR_NOOP("views of the tank"), 54, 113, 129, 66);
 
     // Colour swatches: 1015 is shown, the others carry their colours only.
     for (const int id :
@@ -151,26 +151,26 @@ void CAquariumSettingsDlg::CreateControls() {
         connect(swatch, &QAbstractButton::clicked, this, [this, id] { OnColourSwatch(id); });
     }
     units.Place(Swatch(kFrontColour), 127, 49, 44, 14);
-    Swatch(kFrontColour)->setAccessibleName(QStringLiteral("Color of light"));
-    Swatch(kFrontColour)->setToolTip(QStringLiteral("Choose the color of the light"));
+    Swatch(kFrontColour)->setAccessibleName(tr("Color of light"));
+    Swatch(kFrontColour)->setToolTip(tr("Choose the color of the light"));
 
     const struct {
         int id;
         const char* text;
         int x, y, width; // shown buttons only
-    } checks[] = {{kFrontFix, "Fix Color", 61, 51, 45},
-                  {kFrontAuto, "Auto Gradually Color", 61, 74, 83},
-                  {kLockFore, "Lock the foreground colors", 61, 93, 114},
-                  {kShowWater, "Show Water", 0, 0, 0},
-                  {kShowLights, "Show Lights", 0, 0, 0},
-                  {kShowTerra, "Show Terra", 0, 0, 0},
-                  {kFrontGradual, "Gradually Colorqj", 0, 0, 0},
-                  {kBackFix, "Fix Color", 0, 0, 0},
-                  {kBackGradual, "Gradually Color", 0, 0, 0},
-                  {kBackAuto, "Auto Gradually Color", 0, 0, 0},
-                  {kLockBack, "Lock the background colors", 0, 0, 0}};
+    } checks[] = {{kFrontFix, QT_TR_NOOP("Fix Color"), 61, 51, 45},
+                  {kFrontAuto, QT_TR_NOOP("Auto Gradually Color"), 61, 74, 83},
+                  {kLockFore, QT_TR_NOOP("Lock the foreground colors"), 61, 93, 114},
+                  {kShowWater, QT_TR_NOOP("Show Water"), 0, 0, 0},
+                  {kShowLights, QT_TR_NOOP("Show Lights"), 0, 0, 0},
+                  {kShowTerra, QT_TR_NOOP("Show Terra"), 0, 0, 0},
+                  {kFrontGradual, QT_TR_NOOP("Gradually Colorqj"), 0, 0, 0},
+                  {kBackFix, QT_TR_NOOP("Fix Color"), 0, 0, 0},
+                  {kBackGradual, QT_TR_NOOP("Gradually Color"), 0, 0, 0},
+                  {kBackAuto, QT_TR_NOOP("Auto Gradually Color"), 0, 0, 0},
+                  {kLockBack, QT_TR_NOOP("Lock the background colors"), 0, 0, 0}};
     for (const auto& c : checks) {
-        auto* check = new CHoverCheck(QString::fromLatin1(c.text), this);
+        auto* check = new CHoverCheck(tr(c.text), this);
         name(check, c.id);
         if (c.width > 0)
             units.Place(check, c.x, c.y, c.width, 10);
@@ -183,7 +183,7 @@ void CAquariumSettingsDlg::CreateControls() {
         connect(Check(id), &QAbstractButton::clicked, this, [this, id] { OnModeCommand(id); });
     // 1012 and 1026..1029 have empty handlers: each button toggles itself.
 
-    auto* autoViews = new QCheckBox(QStringLiteral("Auto change views of the tank"), this);
+    auto* autoViews = new QCheckBox(tr("Auto change views of the tank"), this);
     name(autoViews, kAutoViews);
     units.Place(autoViews, 61, 125, 112, 10);
 
@@ -191,8 +191,8 @@ void CAquariumSettingsDlg::CreateControls() {
         int id, y;
         const SettingEntry& setting;
         const char *low, *high;
-    } horizontals[] = {{kViewsLeftRight, 143, kLeftRightSetting, "Left", "Right"},
-                       {kViewsNearFar, 164, kNearFarSetting, "Far", "Near"}};
+    } horizontals[] = {{kViewsLeftRight, 143, kLeftRightSetting, QT_TR_NOOP("Left"), QT_TR_NOOP("Right")},
+                       {kViewsNearFar, 164, kNearFarSetting, QT_TR_NOOP("Far"), QT_TR_NOOP("Near")}};
     for (const auto& h : horizontals) {
         auto* slider = new QSlider(Qt::Horizontal, this);
         name(slider, h.id);
@@ -203,7 +203,7 @@ void CAquariumSettingsDlg::CreateControls() {
         // While the views change by themselves the slider only shows them:
         // a drag would be undone by the next step of the sweep.
         connect(autoViews, &QCheckBox::toggled, slider, [slider](bool on) { slider->setEnabled(!on); });
-        slider->setAccessibleName(QStringLiteral("%1 to %2").arg(h.low, h.high));
+        slider->setAccessibleName(tr("%1 to %2").arg(tr(h.low), tr(h.high)));
         // The end labels stand on the slider's middle line.
         for (QLabel* end : {label(h.low, 60, h.y), label(h.high, 150, h.y)})
             end->move(end->x(), slider->geometry().center().y() - (end->height() - 1) / 2);
@@ -228,7 +228,7 @@ void CAquariumSettingsDlg::CreateControls() {
         units.Place(picture, kPreviewX, kPreviewY, kPreviewWidth, kPreviewHeight);
         picture->setFrameShape(QFrame::Box);
         picture->hide(); // its picture is made when it is first shown
-        picture->setAccessibleName(QStringLiteral("Background picture %1").arg(background + 1));
+        picture->setAccessibleName(tr("Background picture %1").arg(background + 1));
     }
 
     // The background picker's arrows, the about buttons and the plain push
@@ -248,11 +248,11 @@ void CAquariumSettingsDlg::CreateControls() {
         void (CAquariumSettingsDlg::*command)();
     } pushes[] = {{kReload, "R", &CAquariumSettingsDlg::LoadFromFile},
                   {kWrite, "W", &CAquariumSettingsDlg::SaveToFile},
-                  {kOk, "OK", &QDialog::accept},
-                  {kCancel, "Cancel", &QDialog::reject},
-                  {kPlay, "Play", nullptr}};
+                  {kOk, QT_TR_NOOP("OK"), &QDialog::accept},
+                  {kCancel, QT_TR_NOOP("Cancel"), &QDialog::reject},
+                  {kPlay, QT_TR_NOOP("Play"), nullptr}};
     for (const auto& p : pushes) {
-        auto* button = new QPushButton(QString::fromLatin1(p.text), this);
+        auto* button = new QPushButton(tr(p.text), this);
         button->setAutoDefault(false);
         name(button, p.id)->hide();
         if (p.command != nullptr)

@@ -44,7 +44,7 @@ CCustomBackgroundDlg::CCustomBackgroundDlg(PictureTextureFunctions textures, QWi
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle("Custom Background - Vornarium 1.0");
+    setWindowTitle(tr("Custom Background - Vornarium 1.0"));
     setFont(DialogFont(9));
     CreateControls();
     OnInitDialog();
@@ -60,7 +60,7 @@ void CCustomBackgroundDlg::CreateControls() {
         return control;
     };
     auto button = [this, &units](const char* text, int x, int y, int width, int height) {
-        auto* control = new CPictureButton(text, this);
+        auto* control = new CPictureButton(tr(text), this);
         control->setAutoDefault(false); // Enter does nothing, whichever button has the focus
         units.Place(control, x, y, width, height);
         return control;
@@ -74,17 +74,17 @@ void CCustomBackgroundDlg::CreateControls() {
     // Each check's label stands the check buttons' own gap right of its
     // indicator, on the indicator's middle line, and names it for screen
     // readers; the template's label positions leave these gaps uneven.
-    const std::pair<CHoverCheck*, const char*> labels[] = {{checks.ownList, "Use your own image"},
-                                                           {checks.repeatOne, "Repeat One"},
-                                                           {checks.repeatAll, "Repeat All"},
-                                                           {checks.random, "Random "}};
+    const std::pair<CHoverCheck*, const char*> labels[] = {{checks.ownList, QT_TR_NOOP("Use your own image")},
+                                                           {checks.repeatOne, QT_TR_NOOP("Repeat One")},
+                                                           {checks.repeatAll, QT_TR_NOOP("Repeat All")},
+                                                           {checks.random, QT_TR_NOOP("Random ")}};
     for (const auto& [control, text] : labels) {
-        auto* item = new CheckLabel(text, control, this);
+        auto* item = new CheckLabel(tr(text), control, this);
         item->adjustSize();
         const QRect indicator = control->IndicatorRect().translated(control->pos());
         const int middle = indicator.top() + indicator.height() / 2;
         item->move(indicator.right() + 1 + CHoverCheck::kTextGap, middle - item->height() / 2);
-        control->setAccessibleName(QString::fromLatin1(text).trimmed());
+        control->setAccessibleName(tr(text).trimmed());
         item->setAccessibleName(control->accessibleName());
     }
 
@@ -96,19 +96,20 @@ void CCustomBackgroundDlg::CreateControls() {
     units.Place(intervalBox, 204, 118, 24, 12);
     // "Interval", the box's text and "S" on one baseline: the labels take
     // the box's height, and both centre their text in it.
-    for (const auto& [text, x, width] : {std::tuple{"Interval", 176, 27}, std::tuple{"S", 231, 8}}) {
-        auto* control = new QLabel(text, this);
+    for (const auto& [text, x, width] :
+         {std::tuple{QT_TR_NOOP("Interval"), 176, 27}, std::tuple{QT_TR_NOOP("S"), 231, 8}}) {
+        auto* control = new QLabel(tr(text), this);
         const QRect cell = units.Rect(x, 118, width, 12);
         control->setGeometry(cell.left(), intervalBox->y(), cell.width(), intervalBox->height());
         control->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    addImageButton = button("Add Image", 7, 117, 50, 11);
-    removeImageButton = button("Remove Image", 63, 117, 51, 11);
-    removeAllButton = button("Remove All", 119, 117, 50, 11);
+    addImageButton = button(QT_TR_NOOP("Add Image"), 7, 117, 50, 11);
+    removeImageButton = button(QT_TR_NOOP("Remove Image"), 63, 117, 51, 11);
+    removeAllButton = button(QT_TR_NOOP("Remove All"), 119, 117, 50, 11);
 
-    intervalBox->setAccessibleName(QStringLiteral("Interval in seconds"));
-    list->setAccessibleName(QStringLiteral("Backgrounds"));
+    intervalBox->setAccessibleName(tr("Interval in seconds"));
+    list->setAccessibleName(tr("Backgrounds"));
 
     // Tab walks the controls in reading order: the switch and the orders,
     // the list, the buttons below it from the left, then the interval.
@@ -150,7 +151,7 @@ void CCustomBackgroundDlg::OnInitDialog() {
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->verticalHeader()->hide();
     list->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    list->setHorizontalHeaderLabels({"Backgrounds Directory", "State"});
+    list->setHorizontalHeaderLabels({tr("Backgrounds Directory"), tr("State")});
     // The header spans the whole list: the path column takes what the state
     // column leaves (at least its own width), and a long path is shortened
     // in the middle, where it differs least from its neighbours.
@@ -166,9 +167,9 @@ void CCustomBackgroundDlg::OnInitDialog() {
 
     intervalBox->setText("5");
 
-    addImageButton->SetTooltipText("Add Aquarium Background");
-    removeImageButton->SetTooltipText("Remove Aquarium Background");
-    removeAllButton->SetTooltipText("Remove All Aquarium Backgrounds");
+    addImageButton->SetTooltipText(tr("Add Aquarium Background"));
+    removeImageButton->SetTooltipText(tr("Remove Aquarium Background"));
+    removeAllButton->SetTooltipText(tr("Remove All Aquarium Backgrounds"));
 
     slideshow.LoadBackgroundSettings();
     UpdateControls();

@@ -33,7 +33,7 @@ constexpr int kButtonPadding = 4;              // pixels between a push button's
 } // namespace
 
 CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Custom Music - Vornarium 1.0"));
+    setWindowTitle(tr("Custom Music - Vornarium 1.0"));
     // A popup with caption, system menu and modal frame, above the topmost
     // aquarium; it never keeps the program from ending with the aquarium.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -46,32 +46,32 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
 
     // Template 259, in its order; the group boxes first, so they lie beneath.
     auto group = [&](const char* title, int x, int y, int w, int h) {
-        du.Place(new QGroupBox(QString::fromLatin1(title), this), x, y, w, h);
+        du.Place(new QGroupBox(tr(title), this), x, y, w, h);
     };
     auto button = [&](QPushButton*& target, const char* text, int x, int y) {
-        target = new QPushButton(QString::fromLatin1(text), this);
+        target = new QPushButton(tr(text), this);
         target->setAutoDefault(false); // Enter presses nothing
         du.Place(target, x, y, 38, 11);
     };
     auto check = [&](CHoverCheck*& target, const char* text, int x, int y, int w, int h) {
-        target = new CHoverCheck(QString::fromLatin1(text), this);
+        target = new CHoverCheck(tr(text), this);
         du.Place(target, x, y, w, h);
     };
-    group("Use your own music", 10, 10, 79, 22);
-    group("Play Modes", 95, 10, 212, 22);
-    volumeBox = new QGroupBox(QStringLiteral("Volume"), this);
+    group(QT_TR_NOOP("Use your own music"), 10, 10, 79, 22);
+    group(QT_TR_NOOP("Play Modes"), 95, 10, 212, 22);
+    volumeBox = new QGroupBox(tr("Volume"), this);
     du.Place(volumeBox, 270, 113, 38, 26);
-    check(checks.ownList, "On/Off", 17, 19, 54, 12);
-    check(checks.repeatOne, "Repeat One", 100, 20, 58, 8);
-    check(checks.repeatAll, "Repeat All", 186, 20, 53, 8);
-    check(checks.random, "Random ", 262, 20, 41, 8);
+    check(checks.ownList, QT_TR_NOOP("On/Off"), 17, 19, 54, 12);
+    check(checks.repeatOne, QT_TR_NOOP("Repeat One"), 100, 20, 58, 8);
+    check(checks.repeatAll, QT_TR_NOOP("Repeat All"), 186, 20, 53, 8);
+    check(checks.random, QT_TR_NOOP("Random "), 262, 20, 41, 8);
     list = new CPlaylistList(this);
     du.Place(list, 15, 44, 250, 95);
-    button(addMusic, "Add Music", 270, 44);
-    button(remove, "Remove", 270, 57);
-    button(removeAll, "Remove All", 270, 70);
-    button(play, "Play", 270, 83);
-    button(stop, "Stop", 270, 97);
+    button(addMusic, QT_TR_NOOP("Add Music"), 270, 44);
+    button(remove, QT_TR_NOOP("Remove"), 270, 57);
+    button(removeAll, QT_TR_NOOP("Remove All"), 270, 70);
+    button(play, QT_TR_NOOP("Play"), 270, 83);
+    button(stop, QT_TR_NOOP("Stop"), 270, 97);
     volumeSlider = new CColorSlider(Qt::Horizontal, this);
     du.Place(volumeSlider, 271, 122, 33, 13);
     WidenButtonColumn();
@@ -81,8 +81,8 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
     mediaHost = new QLabel(QStringLiteral("Static"), this);
     du.Place(mediaHost, 196, 7, 24, 8);
     mediaHost->hide();
-    volumeSlider->setAccessibleName(QStringLiteral("Volume"));
-    list->setAccessibleName(QStringLiteral("Music List"));
+    volumeSlider->setAccessibleName(tr("Volume"));
+    list->setAccessibleName(tr("Music List"));
 
     connect(addMusic, &QPushButton::clicked, this, &CCustomMusicDlg::OnAddMusic);
     connect(remove, &QPushButton::clicked, this, &CCustomMusicDlg::OnRemove);
@@ -136,7 +136,7 @@ void CCustomMusicDlg::OnInitDialog() {
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setColumnCount(1);
-    list->setHeaderLabels({QStringLiteral("Music List")});
+    list->setHeaderLabels({tr("Music List")});
     list->headerItem()->setTextAlignment(0, Qt::AlignCenter);
     // The column spans the whole list, and a long path is shortened in the
     // middle, where it differs least from its neighbours.

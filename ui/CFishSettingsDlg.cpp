@@ -44,7 +44,7 @@ QRect CellArea(int cell, int width, int height) {
 } // namespace
 
 CFishSettingsDlg::CFishSettingsDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Fish Settings - Vornarium 1.0"));
+    setWindowTitle(tr("Fish Settings - Vornarium 1.0"));
     // Above the aquarium's topmost frame, which keeps animating behind it.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFont(DialogFont());
@@ -71,26 +71,27 @@ void CFishSettingsDlg::CreateControls() {
         void (CFishSettingsDlg::*operation)();
     };
     const ButtonTemplate templates[4] = {
-        {kAddId, "Add", 121, 27, "Add Fish", &CFishSettingsDlg::Add},
-        {kDeleteId, "Delete", 150, 32, "Delete Fish", &CFishSettingsDlg::Delete},
-        {kRandomId, "Random", 184, 31, "Random  All Fishes", &CFishSettingsDlg::RandomCounts},
-        {kClearId, "Clear", 217, 27, "Clear All Fishes", &CFishSettingsDlg::Clear},
+        {kAddId, QT_TR_NOOP("Add"), 121, 27, QT_TR_NOOP("Add Fish"), &CFishSettingsDlg::Add},
+        {kDeleteId, QT_TR_NOOP("Delete"), 150, 32, QT_TR_NOOP("Delete Fish"), &CFishSettingsDlg::Delete},
+        {kRandomId, QT_TR_NOOP("Random"), 184, 31, QT_TR_NOOP("Random  All Fishes"),
+         &CFishSettingsDlg::RandomCounts},
+        {kClearId, QT_TR_NOOP("Clear"), 217, 27, QT_TR_NOOP("Clear All Fishes"), &CFishSettingsDlg::Clear},
     };
     for (int i = 0; i < 4; ++i) {
         const ButtonTemplate& t = templates[i];
-        buttons[i] = new CPictureButton(QString::fromLatin1(t.text), this);
+        buttons[i] = new CPictureButton(tr(t.text), this);
         buttons[i]->setObjectName(QString::number(t.id));
         units.Place(buttons[i], t.x, 324, t.width, 15);
-        buttons[i]->setProperty("tooltip", QString::fromLatin1(t.tooltip));
+        buttons[i]->setProperty("tooltip", tr(t.tooltip));
         connect(buttons[i], &QPushButton::clicked, this, t.operation);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     units.Place(ok, 211, 209, 47, 21);
     ok->setDefault(true);
     ok->hide();
     connect(ok, &QPushButton::clicked, this, &CFishSettingsDlg::accept);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     units.Place(cancel, 283, 209, 47, 21);
     cancel->hide();
     connect(cancel, &QPushButton::clicked, this, &CFishSettingsDlg::reject);
@@ -99,7 +100,7 @@ void CFishSettingsDlg::CreateControls() {
     hyperlink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hyperlink->PlaceIn(units.Rect(9, 332, 113, 12));
 
-    totalLine = new QLabel(QStringLiteral("Total:50  (Max:50)"), this);
+    totalLine = new QLabel(tr("Total:50  (Max:50)"), this);
     units.Place(totalLine, 252, 332, 81, 8);
     QPalette blue = totalLine->palette();
     blue.setColor(QPalette::WindowText, kTotalColour);
@@ -139,7 +140,7 @@ QString CFishSettingsDlg::TotalLine() const {
 
 void CFishSettingsDlg::UpdateTotal() {
     total = std::accumulate(std::begin(counts), std::end(counts), 0);
-    totalLine->setText(QStringLiteral("Total: %1   (Max:50)").arg(total));
+    totalLine->setText(tr("Total: %1   (Max:50)").arg(total));
 }
 
 void CFishSettingsDlg::RepaintCell(int cell) {

@@ -79,7 +79,7 @@ CIconMenu::~CIconMenu() = default;
 QAction* CIconMenu::AppendItem(int commandId, const IconMenuItem* item) {
     // The action's text is what screen readers say: without the blanks the
     // drawn text begins with.
-    QAction* action = addAction(item ? QString::fromLatin1(item->text).trimmed() : QString());
+    QAction* action = addAction(item ? ItemText(item).trimmed() : QString());
     action->setData(commandId);
     action->setProperty("iconMenuItem", QVariant::fromValue(reinterpret_cast<quintptr>(item)));
     FitTextFont();
@@ -100,7 +100,7 @@ void CIconMenu::FitTextFont() {
         int width = 0;
         for (const QAction* action : actions())
             if (const IconMenuItem* item = ItemOf(action))
-                width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(item->text)));
+                width = std::max(width, metrics.horizontalAdvance(ItemText(item)));
         return width;
     };
     QFont font = QApplication::font(this);
@@ -161,7 +161,7 @@ void CIconMenu::DrawItem(QPainter& painter, const QRect& rect, const IconMenuIte
     // The light backgrounds are fixed, so the text stays black whatever the desktop theme.
     painter.setPen(Qt::black);
     painter.drawText(textCell.adjusted(kTextGap, 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromLatin1(item->text));
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ItemText(item));
     painter.restore();
 }
 
@@ -172,4 +172,8 @@ void CIconMenu::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     for (QAction* action : actions())
         DrawItem(painter, actionGeometry(action), ItemOf(action), action == activeAction());
+}
+
+QString CIconMenu::ItemText(const IconMenuItem* item) {
+    return item ? QCoreApplication::translate("AquariumMenu", item->text) : QString();
 }

@@ -13,7 +13,7 @@ class QPainter;
 struct IconMenuItem {
     int normalIcon;   // icon id shown normally
     int selectedIcon; // icon id shown while the item is selected
-    const char* text;
+    const char* text; // English; shown as the catalogue has it in context "AquariumMenu"
 };
 
 class CIconMenu : public QMenu {
@@ -36,6 +36,9 @@ public:
     QSize ItemSize() const { return itemSize; }
     // Draws one item into rect; a null item draws nothing.
     static void DrawItem(QPainter& painter, const QRect& rect, const IconMenuItem* item, bool selected);
+
+    // The text an item shows, in the user's language.
+    static QString ItemText(const IconMenuItem* item);
 
     // The item data attached to an action, or null.
     static const IconMenuItem* ItemOf(const QAction* action);

@@ -19,28 +19,28 @@
 
 CSaverSettingsDlg::CSaverSettingsDlg(QString idleSourceLine, PreviewStarter starter, QWidget* parent)
     : QDialog(parent), preview(std::move(starter)) {
-    setWindowTitle(QStringLiteral("Vornarium Screen Saver"));
+    setWindowTitle(tr("Vornarium Screen Saver"));
     setFont(DialogFont());
     const DialogUnits units(font());
     setFixedSize(units.Size(200, 134));
 
-    auto* group = new QGroupBox(QStringLiteral("Start the aquarium"), this);
+    auto* group = new QGroupBox(tr("Start the aquarium"), this);
     units.Place(group, 7, 5, 186, 62);
     group->lower();
-    auto* after = new QLabel(QStringLiteral("After the session has been idle for"), this);
+    auto* after = new QLabel(tr("After the session has been idle for"), this);
     units.Place(after, 14, 18, 120, 10);
     minutesBox = new QSpinBox(this);
     minutesBox->setRange(kSaverMinMinutes, kSaverMaxMinutes);
-    minutesBox->setSuffix(QStringLiteral(" min"));
-    minutesBox->setAccessibleName(QStringLiteral("Minutes of idle time"));
+    minutesBox->setSuffix(tr(" min"));
+    minutesBox->setAccessibleName(tr("Minutes of idle time"));
     units.Place(minutesBox, 138, 16, 48, 13);
     after->setBuddy(minutesBox);
     minutesSlider = new CColorSlider(Qt::Horizontal, this);
     minutesSlider->setRange(kSaverMinMinutes, kSaverMaxMinutes);
     minutesSlider->setPageStep(10);
-    minutesSlider->setAccessibleName(QStringLiteral("Minutes of idle time"));
+    minutesSlider->setAccessibleName(tr("Minutes of idle time"));
     units.Place(minutesSlider, 12, 32, 176, 14);
-    sessionStart = new CHoverCheck(QStringLiteral("Start with my session"), this);
+    sessionStart = new CHoverCheck(tr("Start with my session"), this);
     sessionStart->setAccessibleName(sessionStart->text());
     units.Place(sessionStart, 13, 50, 120, 12);
 
@@ -51,9 +51,9 @@ CSaverSettingsDlg::CSaverSettingsDlg(QString idleSourceLine, PreviewStarter star
     status->setWordWrap(true);
     units.Place(status, 9, 101, 184, 10);
 
-    previewButton = new CPictureButton(QStringLiteral("Preview"), this);
+    previewButton = new CPictureButton(tr("Preview"), this);
     units.Place(previewButton, 46, 114, 70, 15);
-    closeButton = new CPictureButton(QStringLiteral("Close"), this);
+    closeButton = new CPictureButton(tr("Close"), this);
     units.Place(closeButton, 123, 114, 70, 15);
     closeButton->setDefault(true);
 
@@ -102,7 +102,7 @@ void CSaverSettingsDlg::SaveMinutes() {
         savedMinutes = minutes;
         ShowStatus({});
     } else {
-        ShowStatus(QStringLiteral("The time could not be saved (see the messages on standard error)."));
+        ShowStatus(tr("The time could not be saved (see the messages on standard error)."));
     }
 }
 
@@ -114,16 +114,16 @@ void CSaverSettingsDlg::OnSessionStart(bool checked) {
         return;
     }
     sessionStart->SetCheck(AutostartEntryExists()); // shows what really holds
-    ShowStatus((checked ? QStringLiteral("Cannot write the autostart entry: ")
-                        : QStringLiteral("Cannot remove the autostart entry: ")) +
-               QString::fromLocal8Bit(error.c_str()));
+    ShowStatus(
+        (checked ? tr("Cannot write the autostart entry: ") : tr("Cannot remove the autostart entry: ")) +
+        QString::fromLocal8Bit(error.c_str()));
 }
 
 // The window steps aside while the tanks are shown and comes back after.
 void CSaverSettingsDlg::OnPreview() {
     SaveMinutes();
     if (!preview) {
-        ShowStatus(QStringLiteral("No preview is available here."));
+        ShowStatus(tr("No preview is available here."));
         return;
     }
     hide();
@@ -136,7 +136,7 @@ void CSaverSettingsDlg::OnPreview() {
     });
     if (!started) {
         show();
-        ShowStatus(QStringLiteral("The preview could not be shown."));
+        ShowStatus(tr("The preview could not be shown."));
     }
 }
 

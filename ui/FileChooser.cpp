@@ -1,5 +1,6 @@
 #include "ui/FileChooser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -7,16 +8,16 @@
 
 ChooserKind MusicChooser() {
     // What the FFmpeg decoder plays: the sound of MPEG videos too.
-    return {QStringLiteral("Choose a music file to add"),
-            QStringLiteral("Music files"),
+    return {QCoreApplication::translate("FileChooser", "Choose a music file to add"),
+            QCoreApplication::translate("FileChooser", "Music files"),
             {"mp3", "wav", "ogg", "oga", "flac", "mpeg", "mpg"},
             QStandardPaths::MusicLocation};
 }
 
 ChooserKind PictureChooser() {
     // What the slideshow's picture decoder reads.
-    return {QStringLiteral("Choose a picture to add"),
-            QStringLiteral("Pictures"),
+    return {QCoreApplication::translate("FileChooser", "Choose a picture to add"),
+            QCoreApplication::translate("FileChooser", "Pictures"),
             {"jpg", "jpeg", "png", "bmp"},
             QStandardPaths::PicturesLocation};
 }
@@ -26,7 +27,7 @@ QStringList ChooserFilters(const ChooserKind& kind) {
     for (const QString& extension : kind.extensions)
         patterns << QStringLiteral("*.") + extension << QStringLiteral("*.") + extension.toUpper();
     return {kind.filterName + QStringLiteral(" (") + patterns.join(' ') + ')',
-            QStringLiteral("All files (*)")};
+            QCoreApplication::translate("FileChooser", "All files (*)")};
 }
 
 QString ChooserFolder(const ChooserKind& kind, const std::string& lastFile) {

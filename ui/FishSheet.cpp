@@ -2,6 +2,7 @@
 // below them take the pictures' own background colour and the legend.
 #include "ui/FishSheet.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -26,12 +27,13 @@ void DrawLegend(QPainter& painter) {
     painter.drawLine(QPointF(20, 296.5), QPointF(480, 296.5));
     painter.setPen(ink);
     const QStringList lines = {
-        QStringLiteral("Click a fish to choose its kind, then:"),
-        QStringLiteral("Add:  the Add button, a double click or the key A"),
-        QStringLiteral("Delete:  the Delete button, a right double click or the key D"),
-        QStringLiteral("Random:  the Random button or the key R"),
-        QStringLiteral("Clear:  the Clear button or the key C"),
-        QStringLiteral("At most 50 fish swim in the aquarium."),
+        QCoreApplication::translate("FishSheet", "Click a fish to choose its kind, then:"),
+        QCoreApplication::translate("FishSheet", "Add:  the Add button, a double click or the key A"),
+        QCoreApplication::translate("FishSheet",
+                                    "Delete:  the Delete button, a right double click or the key D"),
+        QCoreApplication::translate("FishSheet", "Random:  the Random button or the key R"),
+        QCoreApplication::translate("FishSheet", "Clear:  the Clear button or the key C"),
+        QCoreApplication::translate("FishSheet", "At most 50 fish swim in the aquarium."),
     };
     const int lineHeight = painter.fontMetrics().lineSpacing() + 4;
     int y = 314;

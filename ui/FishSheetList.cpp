@@ -8,10 +8,21 @@
 namespace {
 
 constexpr int kColumns = 5;
-const char* const kKindNames[FishSheetList::kKinds] = {
-    "Sunset clown",  "Royal tang",    "Neon stripe", "Leopard",        "Fire gradient",
-    "Silver mirror", "Striped angel", "Psychedelic", "Spotted puffer", "Butterfly",
-    "Emerald barb",  "Royal bicolor", "Koi",         "Blue lined",     "Glass ghost"};
+const char* const kKindNames[FishSheetList::kKinds] = {QT_TRANSLATE_NOOP("FishSheetList", "Sunset clown"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Royal tang"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Neon stripe"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Leopard"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Fire gradient"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Silver mirror"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Striped angel"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Psychedelic"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Spotted puffer"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Butterfly"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Emerald barb"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Royal bicolor"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Koi"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Blue lined"),
+                                                       QT_TRANSLATE_NOOP("FishSheetList", "Glass ghost")};
 
 // One kind of the list: a list item named after the kind, its count as its
 // description, selected while it is the chosen kind.
@@ -34,7 +45,7 @@ public:
             return FishSheetList::KindName(kind);
         if (t == QAccessible::Description) {
             const int count = list->Model().count(kind);
-            return count == 1 ? QStringLiteral("1 fish") : QStringLiteral("%1 fish").arg(count);
+            return count == 1 ? FishSheetList::tr("1 fish") : FishSheetList::tr("%1 fish").arg(count);
         }
         return {};
     }
@@ -92,7 +103,7 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return QStringLiteral("Fish kinds");
+            return FishSheetList::tr("Fish kinds");
         return QAccessibleWidget::text(t);
     }
 
@@ -117,11 +128,11 @@ FishSheetList::FishSheetList(Sheet model, QWidget* parent) : QWidget(parent), sh
     (void)installed;
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_NoSystemBackground);
-    setAccessibleName(QStringLiteral("Fish kinds"));
+    setAccessibleName(tr("Fish kinds"));
 }
 
 QString FishSheetList::KindName(int kind) {
-    return kind >= 0 && kind < kKinds ? QString::fromLatin1(kKindNames[kind]) : QString();
+    return kind >= 0 && kind < kKinds ? tr(kKindNames[kind]) : QString();
 }
 
 void FishSheetList::ChosenChanged() {

@@ -11,6 +11,7 @@
 #include "assets/TextureLoader.h"
 #include "platform/MessageBox.h"
 #include "platform/TempPath.h"
+#include "platform/UiText.h"
 
 #include <GL/gl.h>
 #include <malloc.h>
@@ -51,7 +52,7 @@ bool AquariumScene::Startup(int screenW, int screenH, const AquariumScene* share
     tankLeft = -90, tankRight = 90, tankTop = 30, tankBottom = -22, tankBack = -50, tankFront = 0;
 
     if (!ProbeTempPath()) {
-        ShowMessageBox("Error Find TempPath.", "ERROR");
+        ShowMessageBox(UiText("MessageBox", "Error Find TempPath."), UiText("MessageBox", "ERROR"));
         return false;
     }
     // Start-up cannot go on without its pictures: the first one that cannot

@@ -30,17 +30,17 @@ struct FishGl;
 
 class OutlineFont; // view/OverlayText.cpp
 
-// The overlay's title and hints, UTF-8. The application hands in translated
-// ones; the fourth line, the maker's web address, is the same everywhere.
+// The overlay's title and hints, UTF-8; the fourth line, the maker's web
+// address, is the same everywhere.
 struct OverlayTexts {
-    std::string title = "Vornarium 1.0";
-    std::string rightClickHint = "[Right Click]: Toolbar popup";
-    std::string escapeHint = "[ESC]: Exit";
+    std::string title, rightClickHint, escapeHint;
     // The language they are written in ("ru", "ja", "zh_CN"; "" for the
     // locale's): characters the overlay's font lacks are drawn from a font
     // fontconfig prefers for it.
     std::string language;
 };
+// The texts in the language of the catalogue behind UiText (English without one).
+OverlayTexts TranslatedOverlayTexts();
 
 // The textures and glyph lists a scene draws with. Scenes whose GL contexts
 // share objects use one set: the first scene makes it, later ones take it at
@@ -150,7 +150,7 @@ public:
     std::array<CFish, kFishSlots> fish;
     std::array<CFoodFlake, kFlakeSlots> flakes;
     bool overlayVisible = true;
-    OverlayTexts overlayTexts;
+    OverlayTexts overlayTexts = TranslatedOverlayTexts(); // set again before Startup to show others
 
     float tankLeft = -90, tankRight = 90, tankTop = 30, tankBottom = -22, tankBack = -50, tankFront = 0;
     std::shared_ptr<SceneGlObjects> glObjects;

@@ -9,11 +9,13 @@
 // after another. Texts are UTF-8. The characters of Windows-1252, the code
 // page the English texts were written in, have a block of 256 lists indexed
 // by their code there (code 255 and the control codes empty); any other
-// character gets a list of its own when a text first uses it. A character
+// character gets a list of its own when a text first uses it. The title and
+// hints come in the user's language (UiText). A character
 // the overlay's font has no glyph for is drawn from the font fontconfig
 // prefers for it (in the texts' language: a Chinese or Japanese font for a
 // CJK title), so Cyrillic, accented Latin and CJK texts all draw.
 #include "platform/FontFile.h"
+#include "platform/UiText.h"
 #include "settings/MakerInfo.h"
 #include "view/AquariumScene.h"
 
@@ -170,6 +172,11 @@ public:
         return fonts.back()->ftgl.get();
     }
 };
+
+OverlayTexts TranslatedOverlayTexts() {
+    return {UiText("Overlay", "Vornarium 1.0"), UiText("Overlay", "[Right Click]: Toolbar popup"),
+            UiText("Overlay", "[ESC]: Exit"), UiTextLanguage()};
+}
 
 SceneGlObjects::SceneGlObjects() : font(std::make_unique<OutlineFont>()) {}
 SceneGlObjects::~SceneGlObjects() = default;

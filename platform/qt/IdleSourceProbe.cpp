@@ -1,5 +1,6 @@
 #include "platform/qt/IdleSourceProbe.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <X11/Xlib.h>
@@ -56,28 +57,35 @@ bool XScreenSaverExtension() {
 
 QString DescribeIdleSource(QDBusConnection bus) {
     if (GnomeIdleMonitor(bus))
-        return QStringLiteral("Idle time from GNOME's idle monitor (org.gnome.Mutter.IdleMonitor).");
+        return QCoreApplication::translate(
+            "IdleSource", "Idle time from GNOME's idle monitor (org.gnome.Mutter.IdleMonitor).");
     const bool wayland = Set("WAYLAND_DISPLAY");
     bool compositorAnswers = false;
     if (wayland) {
         if (const auto globals = WaylandGlobals()) {
             compositorAnswers = true;
             if (globals->count("ext_idle_notifier_v1") != 0)
-                return QStringLiteral("Idle time from the Wayland compositor (ext-idle-notify-v1).");
+                return QCoreApplication::translate(
+                    "IdleSource", "Idle time from the Wayland compositor (ext-idle-notify-v1).");
             if (globals->count("org_kde_kwin_idle") != 0)
-                return QStringLiteral("Idle time from the Wayland compositor (org_kde_kwin_idle).");
+                return QCoreApplication::translate(
+                    "IdleSource", "Idle time from the Wayland compositor (org_kde_kwin_idle).");
         }
     }
     if (Set("DISPLAY") && XScreenSaverExtension())
-        return QStringLiteral("Idle time from the X server (MIT-SCREEN-SAVER).");
+        return QCoreApplication::translate("IdleSource", "Idle time from the X server (MIT-SCREEN-SAVER).");
     if (compositorAnswers)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "IdleSource",
             "No idle source: the compositor has neither ext-idle-notify-v1 nor org_kde_kwin_idle, "
             "and GNOME's idle monitor is not running.");
     if (wayland)
-        return QStringLiteral("No idle source: no Wayland compositor answers at WAYLAND_DISPLAY.");
+        return QCoreApplication::translate(
+            "IdleSource", "No idle source: no Wayland compositor answers at WAYLAND_DISPLAY.");
     if (Set("DISPLAY"))
-        return QStringLiteral("No idle source: the X server lacks the MIT-SCREEN-SAVER extension.");
-    return QStringLiteral(
+        return QCoreApplication::translate(
+            "IdleSource", "No idle source: the X server lacks the MIT-SCREEN-SAVER extension.");
+    return QCoreApplication::translate(
+        "IdleSource",
         "No idle source: this session has no display (neither WAYLAND_DISPLAY nor DISPLAY is set).");
 }

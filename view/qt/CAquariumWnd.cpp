@@ -1,6 +1,7 @@
 #include "view/qt/CAquariumWnd.h"
 
 #include "platform/MessageBox.h"
+#include "platform/UiText.h"
 #include "platform/qt/GlSurfaceFormat.h"
 #include "platform/qt/Pointer.h"
 #include "platform/qt/WindowBackdrop.h"
@@ -95,11 +96,11 @@ bool CAquariumWnd::CreateContext() {
     if (shareWith != nullptr && shareWith->HasContext())
         candidate->setShareContext(shareWith->Context());
     if (!candidate->create()) {
-        ShowMessageBox("ChoosePixelFormat failed");
+        ShowMessageBox(UiText("MessageBox", "ChoosePixelFormat failed"));
         return false;
     }
     if (!candidate->makeCurrent(this)) {
-        ShowMessageBox("SetPixelFormat failed");
+        ShowMessageBox(UiText("MessageBox", "SetPixelFormat failed"));
         return false;
     }
     context = std::move(candidate);
