@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>Repeat One</source>
-        <translation>1 枚をリピート</translation>
+        <translation>1 枚のみ</translation>
     </message>
     <message>
         <source>Repeat All</source>
-        <translation>すべてリピート</translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Random </source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Repeat All</source>
-        <translation>すべてリピート</translation>
+        <translation>全曲リピート</translation>
     </message>
     <message>
         <source>Random </source>

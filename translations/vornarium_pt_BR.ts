@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Fog</source>
-        <translation>Neblina</translation>
+        <translation>Névoa</translation>
     </message>
     <message>
         <source>Light</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Auto Gradually Color</source>
-        <translation>Cor gradual automática</translation>
+        <translation>Cor automática</translation>
     </message>
     <message>
         <source>Lock the foreground colors</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>Repeat One</source>
-        <translation>Repetir uma</translation>
+        <translation>Uma só</translation>
     </message>
     <message>
         <source>Repeat All</source>
-        <translation>Repetir todas</translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Random </source>
@@ -666,7 +666,7 @@ As configurações ficam em $XDG_CONFIG_HOME/vornarium/ (veja vornarium(6)).
     </message>
     <message>
         <source>Delete:  the Delete button, a right double click or the key D</source>
-        <translation>Excluir:  o botão Excluir, um clique duplo com o botão direito ou a tecla D</translation>
+        <translation>Excluir:  o botão Excluir, um clique duplo direito ou a tecla D</translation>
     </message>
     <message>
         <source>Random:  the Random button or the key R</source>

@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>Auto Gradually Color</source>
-        <translation>Плавная смена цвета</translation>
+        <translation>Смена цвета</translation>
     </message>
     <message>
         <source>Lock the foreground colors</source>
-        <translation>Закрепить цвета переднего плана</translation>
+        <translation>Закрепить текущий цвет</translation>
     </message>
     <message>
         <source>Show Water</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Near</source>
-        <translation>Близь</translation>
+        <translation>Ближе</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>Repeat One</source>
-        <translation>Повтор одной</translation>
+        <translation>Одна</translation>
     </message>
     <message>
         <source>Repeat All</source>
-        <translation>Повтор всех</translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Random </source>
@@ -665,19 +665,19 @@ Settings are kept in $XDG_CONFIG_HOME/vornarium/ (see vornarium(6)).
     </message>
     <message>
         <source>Add:  the Add button, a double click or the key A</source>
-        <translation>Добавить:  кнопка «Добавить», двойной щелчок или клавиша A</translation>
+        <translation>Добавить:  кнопка «Добавить», двойной щелчок или A</translation>
     </message>
     <message>
         <source>Delete:  the Delete button, a right double click or the key D</source>
-        <translation>Удалить:  кнопка «Удалить», двойной щелчок правой кнопкой или клавиша D</translation>
+        <translation>Удалить:  кнопка «Удалить», правый двойной щелчок или D</translation>
     </message>
     <message>
         <source>Random:  the Random button or the key R</source>
-        <translation>Случайно:  кнопка «Случайно» или клавиша R</translation>
+        <translation>Случайно:  кнопка «Случайно» или R</translation>
     </message>
     <message>
         <source>Clear:  the Clear button or the key C</source>
-        <translation>Очистить:  кнопка «Очистить» или клавиша C</translation>
+        <translation>Очистить:  кнопка «Очистить» или C</translation>
     </message>
     <message>
         <source>At most 50 fish swim in the aquarium.</source>
