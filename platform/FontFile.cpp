@@ -38,6 +38,7 @@ OutlineFace OutlineFaceOf(const FcPattern* font) {
         return face;
     face.path = reinterpret_cast<const char*>(file);
     FcPatternGetInteger(font, FC_INDEX, 0, &face.index);
+    FcPatternGetInteger(font, FC_WEIGHT, 0, &face.weight);
     FcChar8* family = nullptr;
     if (FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch)
         face.family = reinterpret_cast<const char*>(family);
@@ -65,42 +66,53 @@ OutlineFace MatchOutlineFace(const char* name, char32_t codePoint, const std::st
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
+    int wantedWeight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(pattern, FC_WEIGHT, 0, &wantedWeight);
+    // The weights compared are the faces' own, as their files give them,
+    // not what fontconfig's configuration makes of them when it matches (it
+    // may call a regular face bold and mean a synthetic emboldening, which
+    // the outline renderers here do not do).
+    FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
     OutlineFace face;
     if (codePoint == 0) {
+        // The match itself, as every run before took it; a lighter one is
+        // looked at again below.
         FcPattern* match = FcFontMatch(nullptr, pattern, &result);
         if (match) {
-            face = OutlineFaceOf(match);
+            const OutlineFace matched = OutlineFaceOf(match);
             FcPatternDestroy(match);
-        }
-    } else {
-        // fontconfig ranks the faces that have the character by language
-        // and family before weight, so the first may be a regular face where
-        // a bold one for the same writing comes next: the first of the best
-        // few that has the pattern's weight is taken, else the first.
-        constexpr int kBestFew = 4;
-        int wantedWeight = FC_WEIGHT_REGULAR;
-        FcPatternGetInteger(pattern, FC_WEIGHT, 0, &wantedWeight);
-        FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
-        int seen = 0;
-        for (int i = 0; sorted && i < sorted->nfont && seen < kBestFew; ++i) {
-            OutlineFace candidate = OutlineFaceOf(sorted->fonts[i]);
-            FcBool outline = FcFalse;
-            FcPatternGetBool(sorted->fonts[i], FC_OUTLINE, 0, &outline);
-            if (!outline || !candidate.Found() || !candidate.Covers(codePoint))
-                continue;
-            ++seen;
-            int weight = FC_WEIGHT_REGULAR;
-            FcPatternGetInteger(sorted->fonts[i], FC_WEIGHT, 0, &weight);
-            if (!face.Found())
-                face = candidate;
-            if (weight >= wantedWeight) {
-                face = std::move(candidate);
-                break;
+            face = matched;
+            for (int i = 0; sorted && i < sorted->nfont; ++i) {
+                const OutlineFace own = OutlineFaceOf(sorted->fonts[i]);
+                if (own.SameFaceAs(matched)) {
+                    face = own;
+                    break;
+                }
             }
         }
-        if (sorted)
-            FcFontSetDestroy(sorted);
     }
+    // fontconfig ranks faces by language and family before weight, so the
+    // best may be a regular face where a bold one for the same writing
+    // comes next (a locale's favourite CJK family may have no bold): the
+    // first of the best few that has the pattern's weight is taken, else
+    // the best.
+    constexpr int kBestFew = 4;
+    int seen = 0;
+    for (int i = 0;
+         sorted && i < sorted->nfont && seen < kBestFew && !(face.Found() && face.Weight() >= wantedWeight);
+         ++i) {
+        const FcPattern* font = sorted->fonts[i];
+        OutlineFace candidate = OutlineFaceOf(font);
+        FcBool outline = FcFalse;
+        FcPatternGetBool(font, FC_OUTLINE, 0, &outline);
+        if (!outline || !candidate.Found() || (codePoint != 0 && !candidate.Covers(codePoint)))
+            continue;
+        ++seen;
+        if (!face.Found() || candidate.Weight() >= wantedWeight)
+            face = std::move(candidate);
+    }
+    if (sorted)
+        FcFontSetDestroy(sorted);
     FcPatternDestroy(pattern);
     return face;
 }

@@ -18,6 +18,7 @@ public:
     const std::string& Path() const { return path; }
     int Index() const { return index; }
     const std::string& Family() const { return family; }
+    int Weight() const { return weight; } // fontconfig's scale: 80 regular, 200 bold
     // Whether the face has a glyph for the Unicode code point.
     bool Covers(char32_t codePoint) const;
     bool SameFaceAs(const OutlineFace& other) const { return path == other.path && index == other.index; }
@@ -27,6 +28,7 @@ private:
     std::string path; // bytes, as fontconfig gives them
     int index = 0;
     std::string family;
+    int weight = 0;
     std::shared_ptr<void> charset; // the face's FcCharSet
 };
 
@@ -34,7 +36,10 @@ private:
 // only faces that have a glyph for it are wanted, and language (a locale or
 // fontconfig name such as "ja", "zh_CN", "pt-br"; "" for the locale's) says
 // whose writing the glyph is for, which picks, say, Chinese or Japanese
-// shapes of a shared character. An empty face when no installed font fits.
+// shapes of a shared character. Where fontconfig's best face is lighter than
+// the pattern asks (a language's favourite family without bold), a face of
+// the asked weight among the next few is taken instead. An empty face when
+// no installed font fits.
 OutlineFace MatchOutlineFace(const char* pattern, char32_t codePoint = 0, const std::string& language = {});
 
 // A font file's bytes mapped read-only into memory, arranged so that the

@@ -36,6 +36,13 @@ TEST(FontFile, EachScriptFindsAFaceThatHasItsCharacters) {
         EXPECT_TRUE(face.Covers(c.character));
         EXPECT_FALSE(face.Family().empty());
     }
+    // The overlay is bold in every language, Latin and CJK alike, even where
+    // a language's favourite family has no bold face.
+    for (const char* language : {"", "ja", "zh_CN", "ru", "pt_BR"}) {
+        SCOPED_TRACE(language);
+        EXPECT_GE(MatchOutlineFace("sans:bold", 0, language).Weight(), 200);
+        EXPECT_GE(MatchOutlineFace("sans:bold", U'\u7d42', language).Weight(), 200);
+    }
     // No installed font has a glyph for a character of the last private-use plane.
     EXPECT_FALSE(MatchOutlineFace("sans:bold", U'\U0010fffd').Found());
 }
