@@ -5,11 +5,11 @@
     <name>AquariumMenu</name>
     <message>
         <source>  Add/Delete Fish</source>
-        <translation>  Adicionar/remover peixes</translation>
+        <translation>  Gerenciar peixes</translation>
     </message>
     <message>
         <source>  Aquarium Settings</source>
-        <translation>  Configurações do aquário</translation>
+        <translation>  Ajustes do aquário</translation>
     </message>
     <message>
         <source>  Custom Music</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Use your own image</source>
-        <translation>Usar suas próprias imagens</translation>
+        <translation>Minhas imagens</translation>
     </message>
     <message>
         <source>Repeat One</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Use your own music</source>
-        <translation>Usar suas próprias músicas</translation>
+        <translation>Minhas músicas</translation>
     </message>
     <message>
         <source>Play Modes</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Adicionar</translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Add Fish</source>
@@ -662,7 +662,7 @@ As configurações ficam em $XDG_CONFIG_HOME/vornarium/ (veja vornarium(6)).
     </message>
     <message>
         <source>Add:  the Add button, a double click or the key A</source>
-        <translation>Adicionar:  o botão Adicionar, um clique duplo ou a tecla A</translation>
+        <translation>Adicionar:  o botão Mais, um clique duplo ou a tecla A</translation>
     </message>
     <message>
         <source>Delete:  the Delete button, a right double click or the key D</source>

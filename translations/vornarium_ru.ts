@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Interval</source>
-        <translation>Интервал</translation>
+        <translation>Период</translation>
     </message>
     <message>
         <source>S</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>State</source>
-        <translation>Состояние</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Add Aquarium Background</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Random </source>
-        <translation>Случайно </translation>
+        <translation>Наугад </translation>
     </message>
     <message>
         <source>Add Music</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Добавить</translation>
+        <translation>Ещё</translation>
     </message>
     <message>
         <source>Add Fish</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation>Случайно</translation>
+        <translation>Наугад</translation>
     </message>
     <message>
         <source>Random  All Fishes</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Clear All Fishes</source>
@@ -492,43 +492,43 @@ was not found. It comes with the package xdg-utils.</source>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a window id</source>
-        <translation>параметру «%1» нужен идентификатор окна</translation>
+        <translation>параметру &apos;%1&apos; нужен идентификатор окна</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a window id</source>
-        <translation>«%1» — не идентификатор окна</translation>
+        <translation>&apos;%1&apos; — не идентификатор окна</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a delay in microseconds</source>
-        <translation>параметру «%1» нужна задержка в микросекундах</translation>
+        <translation>параметру &apos;%1&apos; нужна задержка в микросекундах</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a delay in microseconds (0 to %2)</source>
-        <translation>«%1» — не задержка в микросекундах (от 0 до %2)</translation>
+        <translation>&apos;%1&apos; — не задержка в микросекундах (от 0 до %2)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a number</source>
-        <translation>параметру «%1» нужно число</translation>
+        <translation>параметру &apos;%1&apos; нужно число</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a seed (0 to 4294967295)</source>
-        <translation>«%1» — не начальное число (от 0 до 4294967295)</translation>
+        <translation>&apos;%1&apos; — не начальное число (от 0 до 4294967295)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs an idle time in seconds</source>
-        <translation>параметру «%1» нужно время простоя в секундах</translation>
+        <translation>параметру &apos;%1&apos; нужно время простоя в секундах</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an idle time in seconds (1 to %2)</source>
-        <translation>«%1» — не время простоя в секундах (от 1 до %2)</translation>
+        <translation>&apos;%1&apos; — не время простоя в секундах (от 1 до %2)</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>неизвестный параметр «%1»</translation>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>лишний аргумент «%1»</translation>
+        <translation>лишний аргумент &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--saver cannot be combined with --wallpaper</source>
@@ -544,15 +544,15 @@ was not found. It comes with the package xdg-utils.</source>
     </message>
     <message>
         <source>&apos;--wallpaper&apos; cannot be combined with &apos;%1&apos;</source>
-        <translation>«--wallpaper» нельзя сочетать с «%1»</translation>
+        <translation>&apos;--wallpaper&apos; нельзя сочетать с &apos;%1&apos;</translation>
     </message>
     <message>
         <source>XSCREENSAVER_WINDOW &apos;%1&apos; is not a window id</source>
-        <translation>XSCREENSAVER_WINDOW «%1» — не идентификатор окна</translation>
+        <translation>XSCREENSAVER_WINDOW &apos;%1&apos; — не идентификатор окна</translation>
     </message>
     <message>
         <source>option &apos;--seed&apos; is for the screen-saver modes</source>
-        <translation>параметр «--seed» — только для режимов заставки</translation>
+        <translation>параметр &apos;--seed&apos; — только для режимов заставки</translation>
     </message>
     <message>
         <source>Usage: vornarium [OPTION]
@@ -665,7 +665,7 @@ Settings are kept in $XDG_CONFIG_HOME/vornarium/ (see vornarium(6)).
     </message>
     <message>
         <source>Add:  the Add button, a double click or the key A</source>
-        <translation>Добавить:  кнопка «Добавить», двойной щелчок или A</translation>
+        <translation>Добавить:  кнопка «Ещё», двойной щелчок или A</translation>
     </message>
     <message>
         <source>Delete:  the Delete button, a right double click or the key D</source>
@@ -673,11 +673,11 @@ Settings are kept in $XDG_CONFIG_HOME/vornarium/ (see vornarium(6)).
     </message>
     <message>
         <source>Random:  the Random button or the key R</source>
-        <translation>Случайно:  кнопка «Случайно» или R</translation>
+        <translation>Случайный набор:  кнопка «Наугад» или R</translation>
     </message>
     <message>
         <source>Clear:  the Clear button or the key C</source>
-        <translation>Очистить:  кнопка «Очистить» или C</translation>
+        <translation>Очистить:  кнопка «Сброс» или C</translation>
     </message>
     <message>
         <source>At most 50 fish swim in the aquarium.</source>

@@ -492,43 +492,43 @@ was not found. It comes with the package xdg-utils.</source>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a window id</source>
-        <translation>选项“%1”需要一个窗口 ID</translation>
+        <translation>选项 &apos;%1&apos; 需要一个窗口 ID</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a window id</source>
-        <translation>“%1”不是窗口 ID</translation>
+        <translation>&apos;%1&apos; 不是窗口 ID</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a delay in microseconds</source>
-        <translation>选项“%1”需要以微秒为单位的延迟</translation>
+        <translation>选项 &apos;%1&apos; 需要以微秒为单位的延迟</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a delay in microseconds (0 to %2)</source>
-        <translation>“%1”不是以微秒为单位的延迟（0 到 %2）</translation>
+        <translation>&apos;%1&apos; 不是以微秒为单位的延迟（0 到 %2）</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a number</source>
-        <translation>选项“%1”需要一个数字</translation>
+        <translation>选项 &apos;%1&apos; 需要一个数字</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a seed (0 to 4294967295)</source>
-        <translation>“%1”不是种子值（0 到 4294967295）</translation>
+        <translation>&apos;%1&apos; 不是种子值（0 到 4294967295）</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs an idle time in seconds</source>
-        <translation>选项“%1”需要以秒为单位的空闲时间</translation>
+        <translation>选项 &apos;%1&apos; 需要以秒为单位的空闲时间</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an idle time in seconds (1 to %2)</source>
-        <translation>“%1”不是以秒为单位的空闲时间（1 到 %2）</translation>
+        <translation>&apos;%1&apos; 不是以秒为单位的空闲时间（1 到 %2）</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>未知选项“%1”</translation>
+        <translation>未知选项 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>意外的参数“%1”</translation>
+        <translation>意外的参数 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--saver cannot be combined with --wallpaper</source>
@@ -544,15 +544,15 @@ was not found. It comes with the package xdg-utils.</source>
     </message>
     <message>
         <source>&apos;--wallpaper&apos; cannot be combined with &apos;%1&apos;</source>
-        <translation>“--wallpaper”不能与“%1”同时使用</translation>
+        <translation>&apos;--wallpaper&apos; 不能与 &apos;%1&apos; 同时使用</translation>
     </message>
     <message>
         <source>XSCREENSAVER_WINDOW &apos;%1&apos; is not a window id</source>
-        <translation>XSCREENSAVER_WINDOW“%1”不是窗口 ID</translation>
+        <translation>XSCREENSAVER_WINDOW&apos;%1&apos; 不是窗口 ID</translation>
     </message>
     <message>
         <source>option &apos;--seed&apos; is for the screen-saver modes</source>
-        <translation>选项“--seed”仅用于屏幕保护模式</translation>
+        <translation>选项 &apos;--seed&apos; 仅用于屏幕保护模式</translation>
     </message>
     <message>
         <source>Usage: vornarium [OPTION]
