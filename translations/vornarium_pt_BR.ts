@@ -250,19 +250,19 @@
     </message>
     <message>
         <source>On/Off</source>
-        <translation>Liga/desliga</translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <source>Repeat One</source>
-        <translation>Repetir uma</translation>
+        <translation>Só uma</translation>
     </message>
     <message>
         <source>Repeat All</source>
-        <translation>Repetir todas</translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Random </source>
-        <translation>Aleatório </translation>
+        <translation>Acaso </translation>
     </message>
     <message>
         <source>Add Music</source>

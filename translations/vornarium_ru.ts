@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>Repeat One</source>
-        <translation>Повтор одной</translation>
+        <translation>Один трек</translation>
     </message>
     <message>
         <source>Repeat All</source>
-        <translation>Повтор всех</translation>
+        <translation>Все треки</translation>
     </message>
     <message>
         <source>Random </source>
