@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Auto change views of the tank</source>
-        <translation>Mudar a vista sozinho</translation>
+        <translation>Vista automática</translation>
     </message>
     <message>
         <source>Left</source>
