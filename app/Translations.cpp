@@ -134,6 +134,7 @@ bool LoadTranslations(const QString& language) {
     programCatalogue.reset();
     qtCatalogue.reset();
     SetUiTextTranslator(nullptr);
+    SetUiTextLanguage({});
     coreTexts.clear();
     if (language.isEmpty())
         return true;
@@ -153,6 +154,7 @@ bool LoadTranslations(const QString& language) {
     if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         qtCatalogue = std::move(qt);
     SetUiTextTranslator(TranslateForCore);
+    SetUiTextLanguage(language.toStdString());
     if (QCoreApplication::instance() != nullptr)
         InstallIntoApplication();
     return true;

@@ -2,7 +2,16 @@
 
 namespace {
 UiTextTranslator currentTranslator = nullptr;
+std::string currentLanguage;
 } // namespace
+
+void SetUiTextLanguage(const std::string& language) {
+    currentLanguage = language;
+}
+
+const std::string& UiTextLanguage() {
+    return currentLanguage;
+}
 
 void SetUiTextTranslator(UiTextTranslator translator) {
     currentTranslator = translator;

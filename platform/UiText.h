@@ -14,6 +14,11 @@ using UiTextTranslator = const char* (*)(const char* context, const char* englis
 // Replaces the translator (nullptr: English).
 void SetUiTextTranslator(UiTextTranslator translator);
 
+// The language of the catalogue behind the translator, as its file is named
+// ("ja", "pt_BR"); "" for English. Fonts choose their glyphs by it.
+void SetUiTextLanguage(const std::string& language);
+const std::string& UiTextLanguage();
+
 // english as the catalogue has it in context, UTF-8.
 std::string UiText(const char* context, const char* english);
 

@@ -20,6 +20,7 @@ RUN_PACKAGES=(
     libasound2-dev libsoil-dev libftgl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 zlib1g-dev
     # keeping the screen awake: the idle-inhibit protocol bound through Qt's Wayland client extensions
     qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols libwayland-dev
+    fonts-noto-cjk # the overlay's Chinese and Japanese glyphs (its own font covers Latin and Cyrillic)
     qt6-l10n-tools qt6-translations-l10n # the catalogues compiled by lrelease, and Qt's own for its dialogs
 )
 

@@ -5,545 +5,554 @@
     <name>AquariumMenu</name>
     <message>
         <source>  Add/Delete Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>  Gerenciar peixes</translation>
     </message>
     <message>
         <source>  Aquarium Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ajustes do aquário</translation>
     </message>
     <message>
         <source>  Custom Music</source>
-        <translation type="unfinished"></translation>
+        <translation>  Música personalizada</translation>
     </message>
     <message>
         <source>  Custom Background</source>
-        <translation type="unfinished"></translation>
+        <translation>  Fundo personalizado</translation>
     </message>
     <message>
         <source>  Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>  Sair</translation>
     </message>
 </context>
 <context>
     <name>CAquariumSettingsDlg</name>
     <message>
         <source>Aquarium Settings - Vornarium 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do aquário - Vornarium 1.0</translation>
     </message>
     <message>
         <source>Waves Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som das ondas</translation>
     </message>
     <message>
         <source>Bubble Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de bolhas</translation>
     </message>
     <message>
         <source>Fog</source>
-        <translation type="unfinished"></translation>
+        <translation>Névoa</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz</translation>
     </message>
     <message>
         <source>1 bubble</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bolha</translation>
     </message>
     <message>
         <source>%1 bubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bolhas</translation>
     </message>
     <message>
         <source>Waves </source>
-        <translation type="unfinished"></translation>
+        <translation>Som das </translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ondas</translation>
     </message>
     <message>
         <source>Bubble </source>
-        <translation type="unfinished"></translation>
+        <translation>Qtd. de </translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>bolhas</translation>
     </message>
     <message>
         <source>Color of light</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da luz</translation>
     </message>
     <message>
         <source>views of the tank</source>
-        <translation type="unfinished"></translation>
+        <translation>vistas do aquário</translation>
     </message>
     <message>
         <source>Choose the color of the light</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a cor da luz</translation>
     </message>
     <message>
         <source>Fix Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor fixa</translation>
     </message>
     <message>
         <source>Auto Gradually Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor automática</translation>
     </message>
     <message>
         <source>Lock the foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixar as cores da frente</translation>
     </message>
     <message>
         <source>Show Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a água</translation>
     </message>
     <message>
         <source>Show Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar as luzes</translation>
     </message>
     <message>
         <source>Show Terra</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o terreno</translation>
     </message>
     <message>
         <source>Gradually Colorqj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor gradual</translation>
     </message>
     <message>
         <source>Gradually Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor gradual</translation>
     </message>
     <message>
         <source>Lock the background colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixar as cores do fundo</translation>
     </message>
     <message>
         <source>Auto change views of the tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista automática</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esq.</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir.</translation>
     </message>
     <message>
         <source>Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Longe</translation>
     </message>
     <message>
         <source>Near</source>
-        <translation type="unfinished"></translation>
+        <translation>Perto</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>Background picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de fundo %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar</translation>
     </message>
 </context>
 <context>
     <name>CCustomBackgroundDlg</name>
     <message>
         <source>Custom Background - Vornarium 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo personalizado - Vornarium 1.0</translation>
     </message>
     <message>
         <source>Use your own image</source>
-        <translation type="unfinished"></translation>
+        <translation>Minhas imagens</translation>
     </message>
     <message>
         <source>Repeat One</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma só</translation>
     </message>
     <message>
         <source>Repeat All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Random </source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatório </translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover tudo</translation>
     </message>
     <message>
         <source>Interval in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo em segundos</translation>
     </message>
     <message>
         <source>Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundos</translation>
     </message>
     <message>
         <source>Backgrounds Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Local dos fundos</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Add Aquarium Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar fundo do aquário</translation>
     </message>
     <message>
         <source>Remove Aquarium Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover fundo do aquário</translation>
     </message>
     <message>
         <source>Remove All Aquarium Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todos os fundos do aquário</translation>
     </message>
 </context>
 <context>
     <name>CCustomMusicDlg</name>
     <message>
         <source>Custom Music - Vornarium 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Música personalizada - Vornarium 1.0</translation>
     </message>
     <message>
         <source>Use your own music</source>
-        <translation type="unfinished"></translation>
+        <translation>Minhas músicas</translation>
     </message>
     <message>
         <source>Play Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de reprodução</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <source>Repeat One</source>
-        <translation type="unfinished"></translation>
+        <translation>Só uma</translation>
     </message>
     <message>
         <source>Repeat All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Random </source>
-        <translation type="unfinished"></translation>
+        <translation>Acaso </translation>
     </message>
     <message>
         <source>Add Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover tudo</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Music List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de músicas</translation>
     </message>
 </context>
 <context>
     <name>CFishSettingsDlg</name>
     <message>
         <source>Fish Settings - Vornarium 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações dos peixes - Vornarium 1.0</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Add Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar peixe</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Delete Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir peixe</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatório</translation>
     </message>
     <message>
         <source>Random  All Fishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortear todos os peixes</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Clear All Fishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todos os peixes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Total:50  (Max:50)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: 50  (Máx.: 50)</translation>
     </message>
     <message>
         <source>Total: %1   (Max:50)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: %1   (Máx.: 50)</translation>
     </message>
 </context>
 <context>
     <name>CHyperlinkText</name>
     <message>
         <source>Unknown Error (%1) occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro desconhecido (%1).</translation>
     </message>
     <message>
         <source>The operating system is out
 of memory or resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema operacional está sem
+memória ou recursos.</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo especificado não foi encontrado.</translation>
     </message>
     <message>
         <source>The specified path was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho especificado não foi encontrado.</translation>
     </message>
     <message>
         <source>The operating system denied
 access to the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema operacional negou
+o acesso ao arquivo especificado.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não havia memória suficiente para concluir a operação.</translation>
     </message>
     <message>
         <source>The .EXE file is invalid
 (non-Win32 .EXE or error in .EXE image).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo .EXE é inválido
+(não é um .EXE Win32 ou há erro na imagem .EXE).</translation>
     </message>
     <message>
         <source>A sharing violation occurred. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu uma violação de compartilhamento. </translation>
     </message>
     <message>
         <source>The filename association is
 incomplete or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A associação do nome de arquivo está
+incompleta ou é inválida.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because the request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transação DDE não pôde
+ser concluída porque a solicitação expirou.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transação DDE falhou.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because other DDE transactions
 were being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transação DDE não pôde
+ser concluída porque outras transações DDE
+estavam sendo processadas.</translation>
     </message>
     <message>
         <source>There is no application associated
 with the given filename extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum aplicativo associado
+à extensão de arquivo indicada.</translation>
     </message>
     <message>
         <source>The specified dynamic-link library was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca de vínculo dinâmico especificada não foi encontrada.</translation>
     </message>
     <message>
         <source>The program xdg-open, which opens links in the desktop&apos;s browser,
 was not found. It comes with the package xdg-utils.</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa xdg-open, que abre links no navegador da área de trabalho,
+não foi encontrado. Ele vem no pacote xdg-utils.</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o link:</translation>
     </message>
 </context>
 <context>
     <name>CSaverSettingsDlg</name>
     <message>
         <source>Vornarium Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Protetor de tela Vornarium</translation>
     </message>
     <message>
         <source>Start the aquarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o aquário</translation>
     </message>
     <message>
         <source>After the session has been idle for</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois que a sessão ficar ociosa por</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Minutes of idle time</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de inatividade</translation>
     </message>
     <message>
         <source>Start with my session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar com a minha sessão</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>The time could not be saved (see the messages on standard error).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o tempo (veja as mensagens na saída de erro padrão).</translation>
     </message>
     <message>
         <source>Cannot write the autostart entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a entrada de início automático: </translation>
     </message>
     <message>
         <source>Cannot remove the autostart entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover a entrada de início automático: </translation>
     </message>
     <message>
         <source>No preview is available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há pré-visualização disponível aqui.</translation>
     </message>
     <message>
         <source>The preview could not be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mostrar a pré-visualização.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>(try --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tente --help)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a window id</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção &apos;%1&apos; precisa de um id de janela</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a window id</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um id de janela</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a delay in microseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção &apos;%1&apos; precisa de um intervalo em microssegundos</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a delay in microseconds (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um intervalo em microssegundos (0 a %2)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a number</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção &apos;%1&apos; precisa de um número</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a seed (0 to 4294967295)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é uma semente (0 a 4294967295)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs an idle time in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção &apos;%1&apos; precisa de um tempo de inatividade em segundos</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an idle time in seconds (1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um tempo de inatividade em segundos (1 a %2)</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--saver cannot be combined with --wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>--saver não pode ser combinado com --wallpaper</translation>
     </message>
     <message>
         <source>--saver cannot be combined with --root or --window-id</source>
-        <translation type="unfinished"></translation>
+        <translation>--saver não pode ser combinado com --root ou --window-id</translation>
     </message>
     <message>
         <source>--saver-after goes with --saver</source>
-        <translation type="unfinished"></translation>
+        <translation>--saver-after é usado com --saver</translation>
     </message>
     <message>
         <source>&apos;--wallpaper&apos; cannot be combined with &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--wallpaper&apos; não pode ser combinado com &apos;%1&apos;</translation>
     </message>
     <message>
         <source>XSCREENSAVER_WINDOW &apos;%1&apos; is not a window id</source>
-        <translation type="unfinished"></translation>
+        <translation>XSCREENSAVER_WINDOW &apos;%1&apos; não é um id de janela</translation>
     </message>
     <message>
         <source>option &apos;--seed&apos; is for the screen-saver modes</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção &apos;--seed&apos; é para os modos de protetor de tela</translation>
     </message>
     <message>
         <source>Usage: vornarium [OPTION]
@@ -583,190 +592,226 @@ Every mode:
 
 Settings are kept in $XDG_CONFIG_HOME/vornarium/ (see vornarium(6)).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vornarium [OPÇÃO]
+Um aquário 3D animado em tela cheia. Sem opções, ele cobre a tela;
+Esc o encerra, o clique direito abre o menu, F1 mostra ou esconde os títulos.
+
+Modo protetor de tela (desenha numa janela existente, sem menu, não salva nada):
+  --root              desenha na janela raiz
+  --window-id ID      desenha na janela X de número ID (decimal ou hex 0x);
+                      XSCREENSAVER_WINDOW no ambiente tem o mesmo efeito
+  --seed N            começa os peixes a partir de N (0 a 4294967295) em vez
+                      da hora e do monitor: o mesmo N, as mesmas imagens
+
+Vigia de inatividade (no fundo de uma sessão; mostra o aquário em todas as
+telas quando a sessão fica ociosa e o esconde na primeira tecla ou movimento):
+  --saver             vigia a inatividade; a tela de bloqueio continua no comando
+  --saver-after SECONDS
+                      o tempo de inatividade desta execução (1 a 86400; senão
+                      a configuração salva ou 10 minutos)
+
+Configurações do protetor de tela:
+  --saver-preview     os aquários do protetor de tela já, até a próxima entrada
+  --saver-settings    a janela de configurações do protetor de tela
+
+Modo papel de parede (um aquário por monitor atrás das janelas, mudo, não salva):
+  --wallpaper         o fundo da área de trabalho (X11, ou Wayland com o
+                      protocolo wlr-layer-shell: sway, Hyprland, KDE Plasma)
+
+Todos os modos:
+  --fps               mostra a taxa de quadros e o uso da CPU num canto
+  --delay MICROSECONDS
+                      o tempo entre dois quadros (0 a 1000000; 20000, o papel
+                      de parede 40000, a menos que a configuração diga outro)
+
+  -h, --help          mostra esta ajuda e sai
+      --version       mostra a versão e sai
+
+As configurações ficam em $XDG_CONFIG_HOME/vornarium/ (veja vornarium(6)).
+</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>Choose a music file to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um arquivo de música para adicionar</translation>
     </message>
     <message>
         <source>Music files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de música</translation>
     </message>
     <message>
         <source>Choose a picture to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma imagem para adicionar</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>FishSheet</name>
     <message>
         <source>Click a fish to choose its kind, then:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em um peixe para escolher a espécie e depois:</translation>
     </message>
     <message>
         <source>Add:  the Add button, a double click or the key A</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar:  o botão Mais, um clique duplo ou a tecla A</translation>
     </message>
     <message>
         <source>Delete:  the Delete button, a right double click or the key D</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir:  o botão Excluir, um clique duplo direito ou a tecla D</translation>
     </message>
     <message>
         <source>Random:  the Random button or the key R</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatório:  o botão Aleatório ou a tecla R</translation>
     </message>
     <message>
         <source>Clear:  the Clear button or the key C</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar:  o botão Limpar ou a tecla C</translation>
     </message>
     <message>
         <source>At most 50 fish swim in the aquarium.</source>
-        <translation type="unfinished"></translation>
+        <translation>No máximo 50 peixes nadam no aquário.</translation>
     </message>
 </context>
 <context>
     <name>FishSheetList</name>
     <message>
         <source>Sunset clown</source>
-        <translation type="unfinished"></translation>
+        <translation>Palhaço-pôr-do-sol</translation>
     </message>
     <message>
         <source>Royal tang</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirurgião-real</translation>
     </message>
     <message>
         <source>Neon stripe</source>
-        <translation type="unfinished"></translation>
+        <translation>Listra neon</translation>
     </message>
     <message>
         <source>Leopard</source>
-        <translation type="unfinished"></translation>
+        <translation>Leopardo</translation>
     </message>
     <message>
         <source>Fire gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradê de fogo</translation>
     </message>
     <message>
         <source>Silver mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelho prateado</translation>
     </message>
     <message>
         <source>Striped angel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anjo listrado</translation>
     </message>
     <message>
         <source>Psychedelic</source>
-        <translation type="unfinished"></translation>
+        <translation>Psicodélico</translation>
     </message>
     <message>
         <source>Spotted puffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Baiacu pintado</translation>
     </message>
     <message>
         <source>Butterfly</source>
-        <translation type="unfinished"></translation>
+        <translation>Borboleta</translation>
     </message>
     <message>
         <source>Emerald barb</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbo esmeralda</translation>
     </message>
     <message>
         <source>Royal bicolor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bicolor real</translation>
     </message>
     <message>
         <source>Koi</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpa koi</translation>
     </message>
     <message>
         <source>Blue lined</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas azuis</translation>
     </message>
     <message>
         <source>Glass ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>Peixe-fantasma</translation>
     </message>
     <message>
         <source>1 fish</source>
-        <translation type="unfinished"></translation>
+        <translation>1 peixe</translation>
     </message>
     <message>
         <source>%1 fish</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peixes</translation>
     </message>
     <message>
         <source>Fish kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Espécies de peixes</translation>
     </message>
 </context>
 <context>
     <name>IdleSource</name>
     <message>
         <source>Idle time from GNOME&apos;s idle monitor (org.gnome.Mutter.IdleMonitor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de inatividade do monitor de inatividade do GNOME (org.gnome.Mutter.IdleMonitor).</translation>
     </message>
     <message>
         <source>Idle time from the Wayland compositor (ext-idle-notify-v1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de inatividade do compositor Wayland (ext-idle-notify-v1).</translation>
     </message>
     <message>
         <source>Idle time from the Wayland compositor (org_kde_kwin_idle).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de inatividade do compositor Wayland (org_kde_kwin_idle).</translation>
     </message>
     <message>
         <source>Idle time from the X server (MIT-SCREEN-SAVER).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de inatividade do servidor X (MIT-SCREEN-SAVER).</translation>
     </message>
     <message>
         <source>No idle source: the compositor has neither ext-idle-notify-v1 nor org_kde_kwin_idle, and GNOME&apos;s idle monitor is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma fonte de inatividade: o compositor não tem ext-idle-notify-v1 nem org_kde_kwin_idle, e o monitor de inatividade do GNOME não está em execução.</translation>
     </message>
     <message>
         <source>No idle source: no Wayland compositor answers at WAYLAND_DISPLAY.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma fonte de inatividade: nenhum compositor Wayland responde em WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>No idle source: the X server lacks the MIT-SCREEN-SAVER extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma fonte de inatividade: o servidor X não tem a extensão MIT-SCREEN-SAVER.</translation>
     </message>
     <message>
         <source>No idle source: this session has no display (neither WAYLAND_DISPLAY nor DISPLAY is set).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma fonte de inatividade: esta sessão não tem tela (nem WAYLAND_DISPLAY nem DISPLAY estão definidos).</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Error Find TempPath.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao encontrar a pasta temporária.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO</translation>
     </message>
     <message>
         <source>ChoosePixelFormat failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao escolher o formato de pixel</translation>
     </message>
     <message>
         <source>SetPixelFormat failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao definir o formato de pixel</translation>
     </message>
     <message>
         <source>MAP SIZE ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO NO TAMANHO DO MAPA</translation>
     </message>
 </context>
 <context>
@@ -774,41 +819,42 @@ Settings are kept in $XDG_CONFIG_HOME/vornarium/ (see vornarium(6)).
     <message>
         <source>(%1)
 This name holds a line break, which the music list cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)
+Este nome contém uma quebra de linha, que a lista de músicas não consegue guardar.</translation>
     </message>
     <message>
         <source>Please select an item from the music list!</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um item da lista de músicas!</translation>
     </message>
 </context>
 <context>
     <name>Overlay</name>
     <message>
         <source>Vornarium 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vornarium 1.0</translation>
     </message>
     <message>
         <source>[Right Click]: Toolbar popup</source>
-        <translation type="unfinished"></translation>
+        <translation>[Clique direito]: menu</translation>
     </message>
     <message>
         <source>[ESC]: Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>[ESC]: Sair</translation>
     </message>
 </context>
 <context>
     <name>Slideshow</name>
     <message>
         <source>(%1)image loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)erro ao carregar a imagem.</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... e mais %1.</translation>
     </message>
     <message>
         <source>The maximum number of background is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O número máximo de fundos é: %1</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,18 @@ struct FishGl;
 
 class OutlineFont; // view/OverlayText.cpp
 
+// The overlay's title and hints, UTF-8; the fourth line, the maker's web
+// address, is the same everywhere.
+struct OverlayTexts {
+    std::string title, rightClickHint, escapeHint;
+    // The language they are written in ("ru", "ja", "zh_CN"; "" for the
+    // locale's): characters the overlay's font lacks are drawn from a font
+    // fontconfig prefers for it.
+    std::string language;
+};
+// The texts in the language of the catalogue behind UiText (English without one).
+OverlayTexts TranslatedOverlayTexts();
+
 // The textures and glyph lists a scene draws with. Scenes whose GL contexts
 // share objects use one set: the first scene makes it, later ones take it at
 // start-up, and the last one to let go deletes every name in it.
@@ -41,13 +53,13 @@ struct SceneGlObjects {
     SceneGlObjects& operator=(const SceneGlObjects&) = delete;
     // Deletes every texture and list; the context must be current.
     void Release();
-    void ReleaseFont(); // deletes the 256 glyph lists
+    void ReleaseFont(); // deletes the glyph lists
 
     GlTexture backgroundTexture;
     int backgroundSize[2] = {};  // its full-size level, taken when it is loaded
     int backgroundMinFilter = 0; // the minifying filter last set on it
     GlTexture kindTextures[kKindCount];
-    std::unique_ptr<OutlineFont> font; // the overlay's 256 glyph lists
+    std::unique_ptr<OutlineFont> font; // the overlay's glyph lists and the fonts they come from
 };
 
 class AquariumScene {
@@ -113,9 +125,16 @@ public:
 
     // --- overlay -----------------------------------------------------------
     void BuildOutlineFont();
+    // printf-style; the formatted text is UTF-8 (bytes that are not draw nothing).
     void DrawOverlayText(const char* format, ...);
     void DrawOverlay();
-    unsigned int FontListBase() const; // first of the 256 glyph lists; 0: none
+    // First of the 256 lists of the Windows-1252 characters (code 255 and the
+    // control codes empty); 0: none. Other characters have lists of their own.
+    unsigned int FontListBase() const;
+    // The list that draws a character, building it first if need be; 0 when
+    // no installed font has a glyph for it (or there is no font). The
+    // context must be current.
+    unsigned int GlyphList(char32_t codePoint);
 
 private:
     explicit AquariumScene(std::unique_ptr<RandomGenerator> own); // null: the process's generator
@@ -132,6 +151,7 @@ public:
     std::array<CFish, kFishSlots> fish;
     std::array<CFoodFlake, kFlakeSlots> flakes;
     bool overlayVisible = true;
+    OverlayTexts overlayTexts = TranslatedOverlayTexts(); // set again before Startup to show others
 
     float tankLeft = -90, tankRight = 90, tankTop = 30, tankBottom = -22, tankBack = -50, tankFront = 0;
     std::shared_ptr<SceneGlObjects> glObjects;

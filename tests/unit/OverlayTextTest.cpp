@@ -1,5 +1,6 @@
 // The outline font's glyph lists and the overlay's frame counting, drawn
 // headless in OSMesa.
+#include "platform/FontFile.h"
 #include "platform/headless/OffscreenContext.h"
 #include "view/AquariumScene.h"
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -110,9 +112,14 @@ TEST_F(OverlayTextTest, GlyphsAreOneEmHighAndAdvanceTheOrigin) {
     EXPECT_NEAR(hh.right - h.right, advanceH * 100, 1);
 }
 
-TEST_F(OverlayTextTest, EmptyCodesAndNullFormatDrawNothing) {
+TEST_F(OverlayTextTest, EmptyCodesBadUtf8AndNullFormatDrawNothing) {
     UnitsToPixels();
-    for (const char* text : {"\xff", "\x01\x7f", "\xff\xff\xff", ""}) {
+    for (const char* text : {"\xff", "\x01\x7f", "\xff\xff\xff", "",
+                             "\xe9\x80",         // Windows-1252 bytes are not UTF-8
+                             "\xc0\xaf",         // an overlong '/'
+                             "\xed\xa0\x80",     // a surrogate
+                             "\xf4\x90\x80\x80", // above U+10FFFF
+                             "\xe2\x82"}) {      // cut short
         SCOPED_TRACE(testing::Message() << "text of " << strlen(text) << " bytes");
         glLoadIdentity();
         scene->DrawOverlayText(text);
@@ -122,9 +129,119 @@ TEST_F(OverlayTextTest, EmptyCodesAndNullFormatDrawNothing) {
     scene->DrawOverlayText(nullptr);
     EXPECT_EQ(LitPixels().count, 0);
 
-    // Codes above 127 are Windows-1252 characters: e acute and the euro sign.
-    scene->DrawOverlayText("\xe9\x80");
-    EXPECT_GT(LitPixels().count, 100);
+    // In UTF-8: e acute and the euro sign, and y diaeresis, which as the byte 255 draws nothing.
+    for (const char* text : {"\u00e9\u20ac", "\u00ff"}) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        scene->DrawOverlayText(text);
+        EXPECT_GT(LitPixels().count, 100) << text;
+    }
+}
+
+// Text in Windows-1252 characters, given as UTF-8, calls the lists of their
+// codes in the block of 256, as the texts of the single-byte code page did.
+TEST_F(OverlayTextTest, Windows1252TextDrawsFromItsBlockOfLists) {
+    UnitsToPixels();
+    glScalef(0.3f, 0.3f, 0.3f);
+    const char* utf8 = "Vo \u00e9\u20ac\u0160\u2014\u00fc\u00df\u00d8\u0178";
+    const char* cp1252 = "Vo \xe9\x80\x8a\x97\xfc\xdf\xd8\x9f";
+    scene->DrawOverlayText("%s", utf8);
+    const float advance = ModelviewX();
+    glFinish();
+    const std::vector<unsigned char> drawn = context->Pixels();
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    UnitsToPixels();
+    glScalef(0.3f, 0.3f, 0.3f);
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(scene->FontListBase());
+    glCallLists(static_cast<GLsizei>(strlen(cp1252)), GL_UNSIGNED_BYTE, cp1252);
+    glPopAttrib();
+    EXPECT_EQ(ModelviewX(), advance);
+    glFinish();
+    EXPECT_GT(LitPixels().count, 1000);
+    EXPECT_TRUE(context->Pixels() == drawn) << "the UTF-8 text drew other glyphs";
+}
+
+// Titles and hints in every shipped script: each character has a glyph
+// list that draws, whether the overlay's own font has the glyph or another.
+TEST_F(OverlayTextTest, EveryShippedScriptDrawsEachCharacter) {
+    struct Case {
+        const char* script;
+        const char* language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Latin with accents", "pt_BR", "A\u00e7\u00e3o: Sa\u00edda \u00c0\u00ea\u0151\u0159"},
+        {"Cyrillic", "ru", "[\u041f\u041a\u041c]: \u0412\u044b\u0445\u043e\u0434 \u0451\u0416"},
+        {"Simplified Chinese", "zh_CN", "[\u53f3\u51fb]\uff1a\u5de5\u5177\u680f \u9000\u51fa"},
+        {"Japanese", "ja", "[\u53f3\u30af\u30ea\u30c3\u30af]\uff1a\u7d42\u4e86 \u3042"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        scene->overlayTexts.language = c.language;
+        UnitsToPixels();
+        glScalef(0.15f, 0.15f, 0.15f);
+        scene->DrawOverlayText("%s", c.text);
+        EXPECT_GT(LitPixels().count, 500);
+        EXPECT_GT(ModelviewX(), 0.0f);
+
+        // One character at a time, large: each lights pixels and moves the origin on.
+        for (const char* p = c.text; *p;) {
+            const char* next = p + 1;
+            while ((*next & 0xC0) == 0x80)
+                ++next;
+            const std::string character(p, next);
+            p = next;
+            if (character == " ")
+                continue;
+            SCOPED_TRACE(character);
+            glClear(GL_COLOR_BUFFER_BIT);
+            UnitsToPixels();
+            scene->DrawOverlayText("%s", character.c_str());
+            EXPECT_GT(ModelviewX(), 0.2f);
+            EXPECT_GT(LitPixels().count, 100);
+        }
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    scene->overlayTexts.language.clear();
+}
+
+TEST_F(OverlayTextTest, MissingGlyphsComeFromAFontThatHasThem) {
+    const OutlineFace own = MatchOutlineFace("sans:bold");
+    ASSERT_TRUE(own.Found());
+    ASSERT_FALSE(own.Covers(U'\u4e2d')) << own.Path() << " has CJK: pick another character";
+    const OutlineFace other = MatchOutlineFace("sans:bold", U'\u4e2d', "zh_CN");
+    ASSERT_TRUE(other.Found()) << "no CJK font installed (fonts-noto-cjk)";
+    EXPECT_TRUE(other.Covers(U'\u4e2d'));
+
+    // The ideograph comes from that font, a full em wide.
+    UnitsToPixels();
+    scene->DrawOverlayText("\u4e2d");
+    EXPECT_NEAR(ModelviewX(), 1.0f, 0.05f);
+    const PixelBox box = LitPixels();
+    EXPECT_GT(box.count, 1000);
+    EXPECT_GT(box.right - box.left, 60);
+
+    // A character no installed font has draws nothing and takes no room.
+    EXPECT_EQ(scene->GlyphList(U'\U0010fffd'), 0u);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glLoadIdentity();
+    scene->DrawOverlayText("H\U0010fffdH");
+    const float withMissing = ModelviewX();
+    glLoadIdentity();
+    scene->DrawOverlayText("HH");
+    EXPECT_EQ(withMissing, ModelviewX());
+}
+
+// A translated text longer than the 256 bytes a formatted text once had is
+// drawn whole.
+TEST_F(OverlayTextTest, LongTextIsNotCut) {
+    UnitsToPixels();
+    scene->DrawOverlayText("H");
+    const float advanceH = ModelviewX();
+    glLoadIdentity();
+    scene->DrawOverlayText("%s", std::string(300, 'H').c_str());
+    EXPECT_NEAR(ModelviewX(), 300 * advanceH, 1e-3f);
 }
 
 // Glyphs carry no texture coordinates of their own: the whole text samples

@@ -47,6 +47,8 @@ TEST_P(SceneTeardown, ReleasesEveryTextureAndListThroughItsOwner) {
         names.push_back({"flake " + std::to_string(i), scene->flakes[i].discList.Base(), true});
     for (unsigned int code : {1u, 65u, 254u}) // glyph lists with and without geometry
         names.push_back({"glyph " + std::to_string(code), scene->FontListBase() + code, true});
+    names.push_back(
+        {"glyph of a Cyrillic letter", scene->GlyphList(U'\u0416'), true}); // outside the block of 256
     for (const GlName& n : names)
         ASSERT_TRUE(n.name != 0 && Exists(n)) << n.what << " was not made";
 
