@@ -14,6 +14,7 @@
 #include "effects/CFoodFlake.h"
 #include "effects/CParticleSystem.h"
 #include "fish/CFish.h"
+#include "fish/FishRenderer.h"
 #include "fish/FloorGrid.h"
 #include "fish/Population.h"
 #include "platform/GlNames.h"
@@ -25,8 +26,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-
-struct FishGl;
 
 class OutlineFont; // view/OverlayText.cpp
 
@@ -100,12 +99,11 @@ public:
     // Emitter position from the floor grid, the 1000 particles and their
     // warm-up run.
     void SetUpBubbles();
-    // Every fish on screen: drawn as its kind through calls, then steered
-    // towards food and away from the others. laterFishUnlit: every fish but
-    // the first drawn unlit (the plan says when that is the same colour).
-    // clipFromWorld: this frame's view volume, which batched calls test each
-    // fish against; null: no fish is skipped.
-    void DrawFishPass(const FishGl& calls, bool laterFishUnlit, const double* clipFromWorld);
+    // Every fish on screen: drawn as its kind through calls (one of the fish
+    // renderer's, or a test's), then steered towards food and away from the
+    // others. laterFishUnlit: every fish but the first drawn unlit (the plan
+    // says when that is the same colour).
+    void DrawFishPass(FishGl& calls, bool laterFishUnlit);
     // The plain pass: OpenGL's own calls, every fish lit.
     void DrawFishPass();
     void RecordFishPosition(float x, float y, float z, int slot);
@@ -130,6 +128,7 @@ public:
     CTerrain terrain;
     std::array<CFish, kFishSlots> fish;
     std::array<CFoodFlake, kFlakeSlots> flakes;
+    FishRenderer fishRenderer; // this tank's way to GL for its fish, with the batch's arrays
     bool overlayVisible = true;
 
     float tankLeft = -90, tankRight = 90, tankTop = 30, tankBottom = -22, tankBack = -50, tankFront = 0;

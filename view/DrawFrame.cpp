@@ -15,7 +15,6 @@
 #include "view/AquariumScene.h"
 
 #include "assets/TextureLoader.h"
-#include "fish/FishGl.h"
 #include "view/FramePlan.h"
 
 #include <GL/gl.h>
@@ -245,7 +244,7 @@ void AquariumScene::DrawFrame() {
     // 11. Every fish on screen: drawn, moved, steered towards food and away from others.
     double clipFromWorld[16];
     ClipFromWorld(w, h, cameraX, cameraZoom - 3, kLookAtZ, clipFromWorld);
-    DrawFishPass(plan.fishBatched ? kBatchedFishCalls : kOpenGlFishCalls, plan.laterFishUnlit, clipFromWorld);
+    DrawFishPass(fishRenderer.StartPass(plan.fishBatched, clipFromWorld), plan.laterFishUnlit);
     // 12. The built-in picture, only when no picture of the user's is shown.
     // Its tint is the current colour the bubbles and the next frame's first
     // fish take, whether the picture was drawn first or is drawn now.

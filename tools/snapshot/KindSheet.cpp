@@ -47,7 +47,8 @@ void DrawnCentre(const CFish& fish, int kind, float cellHeight, float* x, float*
     glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_2D, feedback.data());
     glRenderMode(GL_FEEDBACK);
     CFish copy = fish;
-    copy.Draw(kind);
+    ImmediateFishGl gl;
+    copy.Draw(kind, gl);
     const GLint count = glRenderMode(GL_RENDER);
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
     // Tokens: polygons (a count, then that many points), lines and points.
@@ -87,7 +88,8 @@ void DrawKind(AquariumScene& scene, int kind, float aspect, float cellHeight) {
     LookAt(aspect, 0, 0);
     DrawnCentre(fish, kind, cellHeight, &x, &y);
     LookAt(aspect, x, y);
-    fish.Draw(kind);
+    ImmediateFishGl gl;
+    fish.Draw(kind, gl);
 }
 } // namespace
 
