@@ -5,6 +5,7 @@
 #include "audio/AmbientSound.h"
 #include "platform/Random.h"
 #include "platform/qt/MessageBoxDialog.h"
+#include "view/ViewPublisher.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -162,6 +163,17 @@ void TankSet::RemoveTank(QScreen* screen) {
     retired.push_back(std::move(frame));
     if (menusOpen == 0)
         QTimer::singleShot(0, this, &TankSet::DeleteRetiredTanks);
+    HandOnPublishing();
+}
+
+// The camera and colour phase the aquarium dialog follows come from a tank
+// that still draws: when the publishing one went, the first remaining one.
+void TankSet::HandOnPublishing() {
+    std::vector<AquariumScene*> scenes;
+    for (const auto& tank : tanks)
+        if (CAquariumWnd* view = tank->AquariumWnd())
+            scenes.push_back(&view->Scene());
+    HandOnViewPublishing(scenes);
 }
 
 void TankSet::DeleteRetiredTanks() {

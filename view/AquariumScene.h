@@ -51,8 +51,8 @@ struct SceneGlObjects {
 class AquariumScene {
 public:
     // The first tank: it draws from the process's generator, as every run
-    // did, and it loads the settings and publishes the camera position and
-    // colour phase for the dialogs.
+    // did, and it loads the settings and is the first to publish the camera
+    // position and colour phase for the dialogs.
     AquariumScene();
     // A further tank: it draws from a generator of its own started at seed.
     explicit AquariumScene(std::uint32_t seed);
@@ -122,6 +122,12 @@ public:
     // The generator every random draw of this scene comes from. The members
     // below that draw keep it, so it is declared before them.
     RandomGenerator& random;
+    // This tank publishes its camera position and colour phase
+    // (CurrentViewLeftRight, CurrentViewNearFar, LightCyclePhase), which the
+    // aquarium dialog shows and saves. One tank does at a time: the first
+    // from the start; when it goes, the tank set hands it on
+    // (view/ViewPublisher.h).
+    bool publishesView = random.IsProcessGenerator();
 
     // --- the tank ----------------------------------------------------------
     CBubbleEmitter particles;

@@ -38,7 +38,7 @@ std::int32_t SaturatedInt(double value) {
 // is, or stands where the aquarium dialog's sliders put it. The arithmetic is
 // done in double and stored in float: after the first frame x is the float
 // 0.03, just below 0.03, so the published left-right value is 3502. Every
-// tank sweeps on its own; the first one publishes its position to the dialog.
+// tank sweeps on its own; the one that publishes the view tells the dialog where it is.
 void UpdateCamera(AquariumScene& scene) {
     float& cameraX = scene.cameraX;
     float& cameraZoom = scene.cameraZoom;
@@ -55,7 +55,7 @@ void UpdateCamera(AquariumScene& scene) {
             cameraZoomRising = false;
         if (cameraZoom < -20)
             cameraZoomRising = true;
-        if (!scene.IsFirst())
+        if (!scene.publishesView)
             return;
         CurrentViewNearFar = SaturatedInt(-(cameraZoom * 100.0));
         CurrentViewLeftRight = SaturatedInt((cameraX + 35.0) * 100.0);
@@ -67,8 +67,8 @@ void UpdateCamera(AquariumScene& scene) {
 
 // The background picture's tint: a fixed colour, or the automatic cycle,
 // which starts from the saved phase and stands still while it is locked.
-// Every tank runs its own cycle; the first one publishes its phase to the
-// dialog. Taking the tint advances the cycle, so it is taken once a frame.
+// Every tank runs its own cycle; the one that publishes the view tells the
+// dialog its phase. Taking the tint advances the cycle, so it is taken once a frame.
 // The colour goes to GL exactly as given (bytes or floats), so the current
 // colour it makes is the same wherever the tint is applied.
 struct BackdropTint {
@@ -107,7 +107,7 @@ BackdropTint TakeBackdropTint(AquariumScene& scene) {
         colourPhase += 0.2f;
         if (colourPhase > 10000)
             colourPhase = 0;
-        if (scene.IsFirst())
+        if (scene.publishesView)
             LightCyclePhase = colourPhase; // the aquarium dialog saves it as "LOCKFORE ROT"
     }
     return tint;
