@@ -15,6 +15,7 @@
 #include "view/AquariumScene.h"
 
 #include "assets/TextureLoader.h"
+#include "platform/IdleCodePages.h"
 #include "view/FramePlan.h"
 
 #include <GL/gl.h>
@@ -284,13 +285,17 @@ void AquariumScene::DrawFrame() {
     glFinish();
     // The renderer builds its shaders for the frame's states in the first
     // frames and frees megabytes of working memory afterwards, as the
-    // overlay's glyphs do; the allocator would keep it for the whole run.
-    // It goes back to the system once after the second frame and whenever
-    // the overlay has just ended.
+    // overlay's glyphs do; the allocator would keep it for the whole run,
+    // and the compiler's own code (LLVM, under llvmpipe) would stay resident
+    // though nothing runs it until the next compile. Both go back to the
+    // system once after the second frame and whenever the overlay has just
+    // ended.
     const bool overlayJustEnded = overlayWasVisible && !overlayVisible;
     overlayWasVisible = overlayVisible;
-    if (options.trimMemory && ((framesDrawn < 2 && ++framesDrawn == 2) || overlayJustEnded))
+    if (options.trimMemory && ((framesDrawn < 2 && ++framesDrawn == 2) || overlayJustEnded)) {
         malloc_trim(0);
+        ReleaseIdleCodePages("libLLVM");
+    }
 }
 
 void AquariumScene::SetLightAndFog(const FramePlan& plan) {
