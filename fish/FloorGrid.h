@@ -23,7 +23,7 @@ public:
     // Forgets the grid once everything it places stands (2 MiB for the
     // tank's 180 rows); PointOrOrigin gives the origin afterwards.
     void ReleaseFloorGrid() {
-        FloorGrid = {};
+        std::vector<FloorPoint>().swap(FloorGrid); // its storage too, not only its points
         rows = cols = 0;
     }
 
