@@ -302,8 +302,10 @@ TEST_F(BackgroundDlgTest, ADialogMadeLaterMirrorsTheApplicationsSlideshow) {
     WriteProfileString(GetSettingsFilePath(), kCustomImagesSection, "ImageList0", "a.png");
     WriteProfileString(GetSettingsFilePath(), kCustomImagesSection, "ImageList1", "b.png");
     unsigned int made = 0;
-    SlideshowSession session(
-        PictureTextureFunctions{[&made](const std::string&) { return ++made; }, [](unsigned int) {}});
+    PictureTextureFunctions textures;
+    textures.load = [&made](const std::string&) { return ++made; };
+    textures.release = [](unsigned int) {};
+    SlideshowSession session(textures);
     session.Start();
     EXPECT_TRUE(QTest::qWaitFor([] { return customBackgroundOn && currentPicture == 2; }, 5000));
     {
