@@ -5,9 +5,10 @@
 // whole run although nothing calls it until the next compile, which simply
 // reads the pages back from the page cache.
 //
-// Only mappings that are executable and never written are dropped (a
-// library's code is mapped private and read-only, so dropping a page loses
-// nothing); data, relocated tables and anything else are left alone.
+// Only mappings that are executable and of which no page was ever written
+// are dropped (a library's code is mapped private and read-only, so
+// dropping a page loses nothing); data, relocated tables, code a debugger
+// patched and anything else are left alone.
 #pragma once
 
 #include <cstddef>
