@@ -5,6 +5,7 @@
 #include "audio/AmbientSound.h"
 #include "platform/Random.h"
 #include "platform/qt/MessageBoxDialog.h"
+#include "view/SharedInputs.h"
 #include "view/ViewPublisher.h"
 
 #include <QGuiApplication>
@@ -223,10 +224,15 @@ void TankSet::OnTick(int id) {
         return;
     const MessageBoxesDeferred noWaitingHere; // a box raised now must not stop the frames
     int drawn = 0;
+    // One value of what the application shares, the same for every tank of this tick.
+    const SharedInputs shared = GatherSharedInputs();
     if (rateShare > 0)
         for (const auto& tank : tanks)
-            if (CAquariumWnd* view = tank->AquariumWnd(); view != nullptr && view->Tick())
-                ++drawn;
+            if (CAquariumWnd* view = tank->AquariumWnd()) {
+                view->Scene().sharedInputs = &shared;
+                drawn += view->Tick() ? 1 : 0;
+                view->Scene().sharedInputs = nullptr; // frames between ticks gather their own
+            }
     frameCount.Add(drawn);
     if (!saverRole)
         TickAmbientSound();

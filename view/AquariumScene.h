@@ -28,6 +28,7 @@
 #include <string>
 
 class OutlineFont; // view/OverlayText.cpp
+struct SharedInputs;
 
 // The textures and glyph lists a scene draws with. Scenes whose GL contexts
 // share objects use one set: the first scene makes it, later ones take it at
@@ -163,6 +164,11 @@ public:
     // The light's ambient and diffuse arrays; the frame rewrites their first three components.
     float lightAmbient[4] = {1, 1, 1, 1};
     float lightDiffuse[4] = {1, 1, 1, 1};
+
+    // The slideshow's switch and picture and the hand-set camera, as the
+    // tank set gathered them for this tick (view/SharedInputs.h); null: the
+    // frame gathers them itself.
+    const SharedInputs* sharedInputs = nullptr;
 
     // The cheaper ways of drawing this scene may take (see FrameOptions);
     // FrameOptions::Plain() is the plain path the identity runs and the

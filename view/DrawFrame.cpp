@@ -17,6 +17,7 @@
 #include "assets/TextureLoader.h"
 #include "platform/IdleCodePages.h"
 #include "view/FramePlan.h"
+#include "view/SharedInputs.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -40,7 +41,7 @@ std::int32_t SaturatedInt(double value) {
 // done in double and stored in float: after the first frame x is the float
 // 0.03, just below 0.03, so the published left-right value is 3502. Every
 // tank sweeps on its own; the one that publishes the view tells the dialog where it is.
-void UpdateCamera(AquariumScene& scene) {
+void UpdateCamera(AquariumScene& scene, const SharedInputs& in) {
     float& cameraX = scene.cameraX;
     float& cameraZoom = scene.cameraZoom;
     bool& cameraXRising = scene.cameraXRising;
@@ -61,8 +62,8 @@ void UpdateCamera(AquariumScene& scene) {
         CurrentViewNearFar = SaturatedInt(-(cameraZoom * 100.0));
         CurrentViewLeftRight = SaturatedInt((cameraX + 35.0) * 100.0);
     } else {
-        cameraX = static_cast<float>(CurrentViewLeftRight * 0.01 - 35);
-        cameraZoom = static_cast<float>(-(CurrentViewNearFar * 0.01));
+        cameraX = static_cast<float>(in.handSetLeftRight * 0.01 - 35);
+        cameraZoom = static_cast<float>(-(in.handSetNearFar * 0.01));
     }
 }
 
@@ -173,13 +174,13 @@ void DrawBuiltInBackdrop(AquariumScene& scene, const FramePlan& plan) {
 
 // This frame's plan, from the settings, the camera as this frame's update
 // left it and the tint it took.
-FramePlan PlanThisFrame(const AquariumScene& scene, const BackdropTint& tint) {
+FramePlan PlanThisFrame(const AquariumScene& scene, const SharedInputs& shared, const BackdropTint& tint) {
     const AquariumSettingsBlock& s = AquariumSettings;
     FrameInputs in;
     in.screenW = scene.screenWidth, in.screenH = scene.screenHeight;
     in.eyeX = scene.cameraX, in.eyeZ = scene.cameraZoom - 3;
     in.tankLeft = scene.tankLeft, in.tankRight = scene.tankRight;
-    in.background = s.BACKGROUND, in.showTerra = s.Show_Terra, in.userPicture = customBackgroundOn;
+    in.background = s.BACKGROUND, in.showTerra = s.Show_Terra, in.userPicture = shared.userPicture;
     in.lightLevel = s.LIGHTQIANGDU, in.fogLevel = s.FOGNONGDU;
     in.tintGiven = tint.kind != BackdropTint::None, in.tintWhite = tint.IsWhite();
     in.depthClearedByCaller = scene.depthClearedByCaller;
@@ -203,12 +204,14 @@ void AquariumScene::DrawFrame() {
     glLoadIdentity();
     // 3. The automatic sweep or the hand-set view moves the eye before it is
     // applied; the picture's tint is taken once (it advances its cycle).
-    UpdateCamera(*this);
+    // What the application shares with every tank is read once, here.
+    const SharedInputs shared = sharedInputs != nullptr ? *sharedInputs : GatherSharedInputs();
+    UpdateCamera(*this, shared);
     const bool anyBackdrop =
-        customBackgroundOn || (AquariumSettings.BACKGROUND == 0 && AquariumSettings.Show_Terra != 0);
+        shared.userPicture || (AquariumSettings.BACKGROUND == 0 && AquariumSettings.Show_Terra != 0);
     const BackdropTint tint = anyBackdrop ? TakeBackdropTint(*this) : BackdropTint{};
     // The frame's choices, made once before the first GL call that draws.
-    const FramePlan plan = PlanThisFrame(*this, tint);
+    const FramePlan plan = PlanThisFrame(*this, shared, tint);
     // 4. The eye looks down -z at a point far behind the tank.
     gluLookAt(cameraX, 0, cameraZoom - 3, 0, 0, kLookAtZ, 0, 1, 0);
     // 5. The whole screen, whatever the window's own size.
@@ -237,7 +240,7 @@ void AquariumScene::DrawFrame() {
     if (plan.backdrop == Backdrop::UserPicture) {
         ApplyBackdropTint(tint);
         glPushMatrix();
-        glBindTexture(GL_TEXTURE_2D, currentPicture > 0 ? currentPicture : 0); // -1: no picture
+        glBindTexture(GL_TEXTURE_2D, shared.picture > 0 ? shared.picture : 0); // -1: no picture
         DrawBackgroundQuad(tankLeft, tankRight, kUserPictureBottom, kUserPictureTop);
         glPopMatrix();
         glColor3f(1, 1, 1);
