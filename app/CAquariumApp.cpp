@@ -29,6 +29,8 @@
 #include "ui/CHyperlinkText.h"
 #include "ui/DialogOwner.h"
 #include "ui/DialogPlacement.h"
+#include "ui/MusicSession.h"
+#include "ui/SlideshowSession.h"
 
 #include <QIcon>
 #include <QWindow>
@@ -138,6 +140,8 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
     StopKeepingAwake();
     backgroundDlg.reset();
     musicDlg.reset();
+    slideshow.reset();
+    music.reset();
     CHyperlinkText::SetOpenedHandler(nullptr);
     stepBack.reset();
     tanks.reset();
@@ -180,7 +184,7 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
     // ends the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     tanks = std::make_unique<TankSet>();
-    QObject::connect(tanks.get(), &TankSet::firstSceneStarted, [this] { CreateDialogs(); });
+    QObject::connect(tanks.get(), &TankSet::firstSceneStarted, [this] { StartSessions(); });
     QObject::connect(tanks.get(), &TankSet::menuRequested,
                      [this](QScreen* screen, QPoint position) { RunMenu(screen, position); });
     QObject::connect(tanks.get(), &TankSet::endRequested, [] { QCoreApplication::exit(0); });
@@ -207,15 +211,16 @@ void CentreOn(QWidget& dialog, const QScreen* screen) {
 
 } // namespace
 
-// The music and background dialogs, created hidden and kept for the run.
-// The music dialog starts the saved playlist when the own music is on, and
-// reports the switch every 200 ms. The background dialog loads the saved
-// pictures as it is created: they are decoded on a worker thread, and their
-// textures are made and released with a tank's context current; every
-// tank's context shares them.
-void CAquariumApp::CreateDialogs() {
-    musicDlg = std::make_unique<CCustomMusicDlg>();
-    backgroundDlg = std::make_unique<CCustomBackgroundDlg>(PictureTextureFunctions{
+// The user's music and background pictures, kept for the run. The music
+// session starts the saved playlist when the own music is on, and reports
+// the switch every 200 ms. The slideshow loads the saved pictures: they are
+// decoded on a worker thread, and their textures are made and released with
+// a tank's context current; every tank's context shares them. The dialogs
+// that show them are made when first shown.
+void CAquariumApp::StartSessions() {
+    music = std::make_unique<MusicSession>();
+    music->Start();
+    slideshow = std::make_unique<SlideshowSession>(PictureTextureFunctions{
         [this](const std::string& path) {
             return tanks && tanks->MakeSharedContextCurrent() ? LoadUserPictureTexture(path) : 0u;
         },
@@ -227,13 +232,14 @@ void CAquariumApp::CreateDialogs() {
         [this](const DecodedPicture& picture) {
             return tanks && tanks->MakeSharedContextCurrent() ? CreateUserPictureTexture(picture) : 0u;
         }});
+    slideshow->Start();
 }
 
 void CAquariumApp::SaveDialogs() {
     if (musicDlg && musicDlg->isVisible())
         musicDlg->SavePlaylist();
-    if (backgroundDlg)
-        backgroundDlg->SaveAtProgramEnd();
+    if (slideshow)
+        slideshow->Slideshow().SaveIfChanged();
 }
 
 // The menu runs its own loop, in which the frame timer keeps drawing.
@@ -291,15 +297,19 @@ void CAquariumApp::RunAquariumSettingsDialog(QScreen* screen) {
 }
 
 void CAquariumApp::ShowMusicDialog(QScreen* screen) {
-    if (!musicDlg)
+    if (!music)
         return;
+    if (!musicDlg)
+        musicDlg = std::make_unique<CCustomMusicDlg>(*music);
     SetDialogOwner(*musicDlg, tanks->TankOn(screen)); // above this tank, whatever is clicked later
     musicDlg->ShowCentred(screen);
 }
 
 void CAquariumApp::ShowBackgroundDialog(QScreen* screen) {
-    if (!backgroundDlg)
+    if (!slideshow)
         return;
+    if (!backgroundDlg)
+        backgroundDlg = std::make_unique<CCustomBackgroundDlg>(*slideshow);
     SetDialogOwner(*backgroundDlg, tanks->TankOn(screen));
     backgroundDlg->ShowCentred(screen);
 }

@@ -1,8 +1,9 @@
 // The application object: refuses to start beside another copy, then
 // creates a tank on every screen and runs the message loop. It owns what the
-// tanks share: the music and background dialogs (created hidden once the
-// first tank has started up) and the popup menu's commands, which act for
-// the tank that was clicked.
+// tanks share: the user's music (player and playlist) and background
+// slideshow, started once the first tank has started up, the music and
+// background dialogs that mirror them (made when first shown), and the popup
+// menu's commands, which act for the tank that was clicked.
 #pragma once
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 
 class CCustomBackgroundDlg;
 class CCustomMusicDlg;
+class MusicSession;
+class SlideshowSession;
 class TankSet;
 class TankStepBack;
 struct CommandLine;
@@ -27,7 +30,7 @@ public:
 private:
     // False to end at once without a window.
     bool InitInstance(const CommandLine& line);
-    void CreateDialogs();
+    void StartSessions();
     // What changed in the modeless dialogs is saved; the program ends.
     void SaveDialogs();
 
@@ -47,8 +50,10 @@ private:
     std::unique_ptr<QApplication> qtApp;
     std::unique_ptr<TankSet> tanks;
     std::unique_ptr<TankStepBack> stepBack;              // the tanks make room for a browser the link opened
-    std::unique_ptr<CCustomMusicDlg> musicDlg;           // created hidden at start-up
-    std::unique_ptr<CCustomBackgroundDlg> backgroundDlg; // created hidden at start-up
+    std::unique_ptr<MusicSession> music;                 // started with the first tank
+    std::unique_ptr<SlideshowSession> slideshow;         // started with the first tank
+    std::unique_ptr<CCustomMusicDlg> musicDlg;           // made when first shown
+    std::unique_ptr<CCustomBackgroundDlg> backgroundDlg; // made when first shown
 };
 
 // The one application object.

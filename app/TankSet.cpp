@@ -5,7 +5,9 @@
 #include "audio/AmbientSound.h"
 #include "platform/Random.h"
 #include "platform/qt/MessageBoxDialog.h"
+#include "view/SharedInputs.h"
 #include "view/TankGenerator.h"
+#include "view/ViewPublisher.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -157,6 +159,17 @@ void TankSet::RemoveTank(QScreen* screen) {
     retired.push_back(std::move(frame));
     if (menusOpen == 0)
         QTimer::singleShot(0, this, &TankSet::DeleteRetiredTanks);
+    HandOnPublishing();
+}
+
+// The camera and colour phase the aquarium dialog follows come from a tank
+// that still draws: when the publishing one went, the first remaining one.
+void TankSet::HandOnPublishing() {
+    std::vector<AquariumScene*> scenes;
+    for (const auto& tank : tanks)
+        if (CAquariumWnd* view = tank->AquariumWnd())
+            scenes.push_back(&view->Scene());
+    HandOnViewPublishing(scenes);
 }
 
 void TankSet::DeleteRetiredTanks() {
@@ -206,10 +219,15 @@ void TankSet::OnTick(int id) {
         return;
     const MessageBoxesDeferred noWaitingHere; // a box raised now must not stop the frames
     int drawn = 0;
+    // One value of what the application shares, the same for every tank of this tick.
+    const SharedInputs shared = GatherSharedInputs();
     if (rateShare > 0)
         for (const auto& tank : tanks)
-            if (CAquariumWnd* view = tank->AquariumWnd(); view != nullptr && view->Tick())
-                ++drawn;
+            if (CAquariumWnd* view = tank->AquariumWnd()) {
+                view->Scene().sharedInputs = &shared;
+                drawn += view->Tick() ? 1 : 0;
+                view->Scene().sharedInputs = nullptr; // frames between ticks gather their own
+            }
     frameCount.Add(drawn);
     if (!saverRole)
         TickAmbientSound();

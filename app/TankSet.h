@@ -7,7 +7,8 @@
 // tick draws every tank that is on screen once, then runs the sound step
 // once. What the user does in any tank applies to all of them: F1 toggles
 // every overlay, Escape ends the program, a right click asks the
-// application for the menu.
+// application for the menu. One tank publishes the camera and colour phase
+// the aquarium dialog follows; when it goes, the set hands that on.
 #pragma once
 
 #include "app/CMainFrame.h"
@@ -103,6 +104,7 @@ private:
     void AddMissingTanks();
     void RemoveTank(QScreen* screen);
     void DeleteRetiredTanks();
+    void HandOnPublishing();
     void WatchScreen(QScreen* screen);
     void QueueFollowScreens();
     void FollowScreens();

@@ -10,6 +10,7 @@
 //   FishMotion.cpp   SetBounds, motion and steering
 #pragma once
 
+#include "fish/FishGl.h"
 #include "fish/FishTables.h"
 #include "platform/Random.h"
 
@@ -109,7 +110,8 @@ public:
     // --- swim animation ----------------------------------------------------
     // Animates, moves and draws the fish for one frame. The caller has bound
     // the kind texture and translated to (posX, posY, posZ).
-    void Draw(int kind);
+    // The body model goes through gl.
+    void Draw(int kind, FishGl& gl);
     void ComputeBend(float out[kBodyColumns], int n = kBodyColumns);
     void ComputeBend(float out[kBodyColumns], int n, float target);
     void ComputeBodyWave(float out[kBodyColumns]);
@@ -124,16 +126,17 @@ public:
 
     // --- body model --------------------------------------------------------
     void SetSegmentRotation(float degrees);
-    void EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t);
-    void DrawBody(const float bodyWave[kBodyColumns], const float bend[kBodyColumns]);
-    void DrawLowerJaw(const float bend[kBodyColumns], const float lowerJawDrop[6]);
-    void DrawUpperJaw(const float bend[kBodyColumns], const float upperJawLift[4]);
-    void DrawDorsalFin(const float bend[kBodyColumns], const float dorsalWave[kDorsalColumns]);
-    void DrawPectoralFins(const float bend[kBodyColumns], const float pectoralWave[kPectoralPoints]);
-    void DrawPelvicFins(const float bend[kBodyColumns], const float pelvicWave[kPelvicPoints]);
-    void DrawTailFin(const float bend[kBodyColumns], const float tailWave[kTailPoints]);
-    void DrawLeftEye(const float bend[kBodyColumns]);
-    void DrawRightEye(const float bend[kBodyColumns]);
+    void EmitVertex(FishGl& gl, float x, float y, float z, float nx, float ny, float nz, float s, float t);
+    void DrawBody(FishGl& gl, const float bodyWave[kBodyColumns], const float bend[kBodyColumns]);
+    void DrawLowerJaw(FishGl& gl, const float bend[kBodyColumns], const float lowerJawDrop[6]);
+    void DrawUpperJaw(FishGl& gl, const float bend[kBodyColumns], const float upperJawLift[4]);
+    void DrawDorsalFin(FishGl& gl, const float bend[kBodyColumns], const float dorsalWave[kDorsalColumns]);
+    void DrawPectoralFins(FishGl& gl, const float bend[kBodyColumns],
+                          const float pectoralWave[kPectoralPoints]);
+    void DrawPelvicFins(FishGl& gl, const float bend[kBodyColumns], const float pelvicWave[kPelvicPoints]);
+    void DrawTailFin(FishGl& gl, const float bend[kBodyColumns], const float tailWave[kTailPoints]);
+    void DrawLeftEye(FishGl& gl, const float bend[kBodyColumns]);
+    void DrawRightEye(FishGl& gl, const float bend[kBodyColumns]);
 
     // --- motion and steering -----------------------------------------------
     void Move();

@@ -13,7 +13,7 @@
 // to throw every triangle away. Such a batch is not sent at all; the test
 // uses a sphere around the fish and keeps a margin, so a fish at the edge
 // is drawn.
-#include "fish/FishGl.h"
+#include "fish/FishBatch.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -21,32 +21,20 @@
 #include <cstddef>
 
 namespace {
-// Interleaved as GL_T2F_N3F_V3F expects.
-struct BatchVertex {
-    float s, t, nx, ny, nz, x, y, z;
-};
-struct BatchStrip {
-    unsigned int mode;
-    int first, count;
-};
-
 constexpr int kVertexCapacity = 4096; // one fish emits about 1000
 constexpr int kStripCapacity = 256;   // and about 60 strips
-BatchVertex vertices[kVertexCapacity];
-BatchStrip strips[kStripCapacity];
-int vertexCount = 0, stripCount = 0;
-float normal[3] = {0, 0, 1};
-float texCoord[2] = {0, 0};
-bool stripOpen = false;
+} // namespace
 
-void BatchBegin(unsigned int mode) {
+FishBatch::FishBatch() : vertices(kVertexCapacity), strips(kStripCapacity) {}
+
+void FishBatch::Begin(unsigned int mode) {
     if (stripCount == kStripCapacity || vertexCount == kVertexCapacity)
-        FlushFishBatch();
+        FishDone();
     strips[stripCount] = {mode, vertexCount, 0};
     stripOpen = true;
 }
 
-void BatchEnd() {
+void FishBatch::End() {
     if (!stripOpen)
         return;
     stripOpen = false;
@@ -54,48 +42,40 @@ void BatchEnd() {
         ++stripCount;
 }
 
-void BatchNormal(float nx, float ny, float nz) {
+void FishBatch::Normal(float nx, float ny, float nz) {
     normal[0] = nx, normal[1] = ny, normal[2] = nz;
 }
 
-void BatchTexCoord(float s, float t) {
+void FishBatch::TexCoord(float s, float t) {
     texCoord[0] = s, texCoord[1] = t;
 }
 
-void BatchVertex3(const float p[3]) {
+void FishBatch::Vertex(const float p[3]) {
     if (!stripOpen)
         return;
     if (vertexCount == kVertexCapacity) {
         // A strip longer than the array: draw what is there and go on with
         // a strip of the same kind (never reached by the body model).
         const unsigned int mode = strips[stripCount].mode;
-        BatchEnd();
-        FlushFishBatch();
-        BatchBegin(mode);
+        End();
+        FishDone();
+        Begin(mode);
     }
     vertices[vertexCount++] = {texCoord[0], texCoord[1], normal[0], normal[1], normal[2], p[0], p[1], p[2]};
     ++strips[stripCount].count;
 }
-// The view volume's six planes in world coordinates, set once per frame by
-// the fish pass; none: every batch is drawn.
-struct ViewPlane {
-    double a, b, c, d, length; // inside where a x + b y + c z + d >= 0; length = |(a, b, c)|
-};
-ViewPlane viewPlanes[6];
-bool viewKnown = false;
-float origin[3] = {0, 0, 0}; // where the current fish's model stands in the world
 
 // True when the sphere around the fish's origin through its farthest
 // gathered vertex lies clearly beyond one plane of the view volume: then
 // every triangle would be clipped away whole. The fish's model turns about
 // its origin, so the sphere holds every vertex however it is turned; no
 // matrix is read back from GL.
-bool BatchOutsideView() {
+bool FishBatch::OutsideView() const {
     if (!viewKnown)
         return false;
     float radius2 = 0;
     for (int i = 0; i < vertexCount; ++i) {
-        const BatchVertex& v = vertices[i];
+        const Vertex8& v = vertices[i];
         radius2 = std::max(radius2, v.x * v.x + v.y * v.y + v.z * v.z);
     }
     const double radius = std::sqrt(static_cast<double>(radius2));
@@ -108,18 +88,7 @@ bool BatchOutsideView() {
     return false;
 }
 
-// Every strip as its own draw, as immediate mode sends it. Strips joined
-// into one indexed strip through repeated corners (quads of no area) drew
-// other pixels at fin edges, up to 27 levels on a few pixels in 7 of 300
-// frames at 1280x720; drawn one by one the frames measure as the plain
-// path's but for a step of 1 on 2 pixels in 1 of 300 frames.
-void DrawStrips() {
-    for (int i = 0; i < stripCount; ++i)
-        glDrawArrays(strips[i].mode, strips[i].first, strips[i].count);
-}
-} // namespace
-
-void SetFishBatchView(const double* clipFromWorld) {
+void FishBatch::SetView(const double* clipFromWorld) {
     viewKnown = clipFromWorld != nullptr;
     if (!viewKnown)
         return;
@@ -137,22 +106,26 @@ void SetFishBatchView(const double* clipFromWorld) {
         }
 }
 
-void SetFishBatchOrigin(float x, float y, float z) {
+void FishBatch::SetOrigin(float x, float y, float z) {
     origin[0] = x, origin[1] = y, origin[2] = z;
 }
 
-const FishGl kBatchedFishCalls = {BatchBegin, BatchEnd, BatchNormal, BatchTexCoord, BatchVertex3};
-
-void FlushFishBatch() {
+// Every strip as its own draw, as immediate mode sends it. Strips joined
+// into one indexed strip through repeated corners (quads of no area) drew
+// other pixels at fin edges, up to 27 levels on a few pixels in 7 of 300
+// frames at 1280x720; drawn one by one the frames measure as the plain
+// path's but for a step of 1 on 2 pixels in 1 of 300 frames.
+void FishBatch::FishDone() {
     if (stripCount == 0)
         return;
-    if (!BatchOutsideView()) {
+    if (!OutsideView()) {
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-        glInterleavedArrays(GL_T2F_N3F_V3F, 0, vertices);
-        DrawStrips();
+        glInterleavedArrays(GL_T2F_N3F_V3F, 0, vertices.data());
+        for (int i = 0; i < stripCount; ++i)
+            glDrawArrays(strips[i].mode, strips[i].first, strips[i].count);
         glPopClientAttrib();
     }
-    const BatchVertex& last = vertices[vertexCount - 1];
+    const Vertex8& last = vertices[vertexCount - 1];
     glNormal3f(last.nx, last.ny, last.nz);
     glTexCoord2f(last.s, last.t);
     vertexCount = stripCount = 0;

@@ -17,26 +17,21 @@
 #include "fish/FishTables.h"
 #include "fish/SteeringAngles.h"
 
-namespace {
-void GlBegin(unsigned int mode) {
+void ImmediateFishGl::Begin(unsigned int mode) {
     glBegin(mode);
 }
-void GlEnd() {
+void ImmediateFishGl::End() {
     glEnd();
 }
-void GlNormal(float nx, float ny, float nz) {
+void ImmediateFishGl::Normal(float nx, float ny, float nz) {
     glNormal3f(nx, ny, nz);
 }
-void GlTexCoord(float s, float t) {
+void ImmediateFishGl::TexCoord(float s, float t) {
     glTexCoord2f(s, t);
 }
-void GlVertex(const float p[3]) {
+void ImmediateFishGl::Vertex(const float p[3]) {
     glVertex3fv(p);
 }
-} // namespace
-
-const FishGl kOpenGlFishCalls = {GlBegin, GlEnd, GlNormal, GlTexCoord, GlVertex};
-FishGl fishGl = kOpenGlFishCalls;
 
 void RotationMatrix(float out[16], float angle, float x, float y, float z) {
     for (int i = 0; i < 16; ++i)
@@ -62,19 +57,20 @@ void CFish::SetSegmentRotation(float degrees) {
     RotationMatrix(segmentMatrix, float(degrees * kDegToRad), 0, 0, 1);
 }
 
-void CFish::EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t) {
+void CFish::EmitVertex(FishGl& gl, float x, float y, float z, float nx, float ny, float nz, float s,
+                       float t) {
     const float* m = segmentMatrix;
     const float p[3] = {m[0] * x + m[4] * y + m[8] * z, m[1] * x + m[5] * y + m[9] * z,
                         m[2] * x + m[6] * y + m[10] * z};
-    fishGl.Normal(nx, ny, nz); // the table normal, not turned with the segment
-    fishGl.TexCoord(s, t);
-    fishGl.Vertex(p);
+    gl.Normal(nx, ny, nz); // the table normal, not turned with the segment
+    gl.TexCoord(s, t);
+    gl.Vertex(p);
 }
 
 namespace {
 // Emits table vertex v at the deformed position (x, y, z).
-inline void Put(CFish& fish, const FishVertex& v, float x, float y, float z) {
-    fish.EmitVertex(x, y, z, v.nx, v.ny, v.nz, v.s, v.t);
+inline void Put(CFish& fish, FishGl& gl, const FishVertex& v, float x, float y, float z) {
+    fish.EmitVertex(gl, x, y, z, v.nx, v.ny, v.nz, v.s, v.t);
 }
 
 // Kinds k and k + 7 share their pectoral and pelvic shapes.
@@ -294,26 +290,26 @@ int TailStrips(int kind, TailStrip strips[2]) {
 // +y side, all turned by the snout segment's heading. Column j moves by
 // shift[j] * size along z, upwards for direction 1 and downwards for -1.
 template <int Columns>
-void DrawJaw(CFish& fish, const FishVertex (&table)[6][Columns], const float shift[Columns], float direction,
-             float heading) {
+void DrawJaw(CFish& fish, FishGl& gl, const FishVertex (&table)[6][Columns], const float shift[Columns],
+             float direction, float heading) {
     const float s = float(fish.size);
     fish.SetSegmentRotation(heading);
     for (int r = 0; r < 5; ++r) {
         for (float side : {1.0f, -1.0f}) {
-            fishGl.Begin(GL_QUAD_STRIP);
+            gl.Begin(GL_QUAD_STRIP);
             for (int j = 0; j < Columns; ++j) {
                 for (int row = r; row <= r + 1; ++row) {
                     const FishVertex& v = table[row][j];
-                    Put(fish, v, s * v.x, side * s * v.y, s * v.z + direction * (s * shift[j]));
+                    Put(fish, gl, v, s * v.x, side * s * v.y, s * v.z + direction * (s * shift[j]));
                 }
             }
-            fishGl.End();
+            gl.End();
         }
     }
 }
 } // namespace
 
-void CFish::DrawBody(const float bodyWave[kBodyColumns], const float bend[kBodyColumns]) {
+void CFish::DrawBody(FishGl& gl, const float bodyWave[kBodyColumns], const float bend[kBodyColumns]) {
     const float s = float(size);
     // Each column's turn is the same for all eight strips: build the 26
     // matrices once and put column j's in place before its vertices.
@@ -328,126 +324,129 @@ void CFish::DrawBody(const float bodyWave[kBodyColumns], const float bend[kBodyC
     }
     for (float side : {1.0f, -1.0f}) {
         for (int r = 0; r < 4; ++r) {
-            fishGl.Begin(GL_QUAD_STRIP);
+            gl.Begin(GL_QUAD_STRIP);
             for (int j = 0; j < kBodyColumns; ++j) {
                 std::memcpy(segmentMatrix, turns[j], sizeof segmentMatrix);
                 for (int row = r; row <= r + 1; ++row) {
                     const FishVertex& v = kBodyTable[row][j];
-                    Put(*this, v, s * v.x, side * s * v.y + bodyWave[j], s * v.z);
+                    Put(*this, gl, v, s * v.x, side * s * v.y + bodyWave[j], s * v.z);
                 }
             }
-            fishGl.End();
+            gl.End();
         }
     }
 }
 
-void CFish::DrawLowerJaw(const float bend[kBodyColumns], const float lowerJawDrop[6]) {
-    DrawJaw(*this, kLowerJawTable, lowerJawDrop, -1.0f, bend[0]);
+void CFish::DrawLowerJaw(FishGl& gl, const float bend[kBodyColumns], const float lowerJawDrop[6]) {
+    DrawJaw(*this, gl, kLowerJawTable, lowerJawDrop, -1.0f, bend[0]);
 }
 
-void CFish::DrawUpperJaw(const float bend[kBodyColumns], const float upperJawLift[4]) {
-    DrawJaw(*this, kUpperJawTable, upperJawLift, 1.0f, bend[0]);
+void CFish::DrawUpperJaw(FishGl& gl, const float bend[kBodyColumns], const float upperJawLift[4]) {
+    DrawJaw(*this, gl, kUpperJawTable, upperJawLift, 1.0f, bend[0]);
 }
 
-void CFish::DrawDorsalFin(const float bend[kBodyColumns], const float dorsalWave[kDorsalColumns]) {
+void CFish::DrawDorsalFin(FishGl& gl, const float bend[kBodyColumns],
+                          const float dorsalWave[kDorsalColumns]) {
     const float s = float(size);
     const int columns = DorsalColumns(kind);
     SetSegmentRotation(bend[21]); // the same for every column
-    fishGl.Begin(kind == 14 ? GL_LINES : GL_QUAD_STRIP);
+    gl.Begin(kind == 14 ? GL_LINES : GL_QUAD_STRIP);
     for (int j = 0; j < columns; ++j) {
         const DorsalShape d = DorsalRule(kind, j, s);
         const FishVertex& base = kDorsalTable[0][j];
         const FishVertex& tip = kDorsalTable[1][j];
-        Put(*this, base, s * base.x * d.xs1 + d.x1, s * base.y - 0.025f * s, s * base.z * d.zs1 + d.z1);
-        Put(*this, tip, s * tip.x * d.xs2 + d.x2, s * tip.y + dorsalWave[j] - 0.05f * s,
+        Put(*this, gl, base, s * base.x * d.xs1 + d.x1, s * base.y - 0.025f * s, s * base.z * d.zs1 + d.z1);
+        Put(*this, gl, tip, s * tip.x * d.xs2 + d.x2, s * tip.y + dorsalWave[j] - 0.05f * s,
             s * tip.z * d.zs2 + d.z2);
     }
-    fishGl.End();
+    gl.End();
 }
 
-void CFish::DrawPectoralFins(const float bend[kBodyColumns], const float pectoralWave[kPectoralPoints]) {
+void CFish::DrawPectoralFins(FishGl& gl, const float bend[kBodyColumns],
+                             const float pectoralWave[kPectoralPoints]) {
     const float s = float(size);
     SetSegmentRotation(bend[12]);
     for (float side : {1.0f, -1.0f}) {
-        fishGl.Begin(GL_QUAD_STRIP);
+        gl.Begin(GL_QUAD_STRIP);
         for (int k = 0; k < 12; ++k) {
             const PectoralShape p = PectoralRule(kind, k, s);
             const FishVertex& base = kPectoralBase[k / 2];
             const FishVertex& outer = kPectoralOuter[k];
             const float wave = s * pectoralWave[k];
-            Put(*this, base, s * base.x, side * s * base.y, s * base.z * p.zs1);
-            Put(*this, outer, (s * outer.x + wave) * p.xs2 + p.x2, side * (s * outer.y + wave),
+            Put(*this, gl, base, s * base.x, side * s * base.y, s * base.z * p.zs1);
+            Put(*this, gl, outer, (s * outer.x + wave) * p.xs2 + p.x2, side * (s * outer.y + wave),
                 s * outer.z * p.zs2);
         }
-        fishGl.End();
+        gl.End();
     }
 }
 
-void CFish::DrawPelvicFins(const float bend[kBodyColumns], const float pelvicWave[kPelvicPoints]) {
+void CFish::DrawPelvicFins(FishGl& gl, const float bend[kBodyColumns],
+                           const float pelvicWave[kPelvicPoints]) {
     const float s = float(size);
     SetSegmentRotation(kind == 5 ? bend[12] : bend[16]);
     int first = 0, last = 6;
     PelvicColumns(kind, first, last);
     for (float side : {1.0f, -1.0f}) {
-        fishGl.Begin(GL_QUAD_STRIP);
+        gl.Begin(GL_QUAD_STRIP);
         for (int i = first; i <= last; ++i) {
             const PelvicShape p = PelvicRule(kind, i, s);
             const FishVertex& base = kPelvicBase[i / 2];
             const FishVertex& outer = kPelvicOuter[i];
-            Put(*this, base, s * base.x * p.xs1 + p.x1, side * (s * base.y + pelvicWave[i]),
+            Put(*this, gl, base, s * base.x * p.xs1 + p.x1, side * (s * base.y + pelvicWave[i]),
                 s * base.z * p.zs1 + p.z1);
-            Put(*this, outer, s * outer.x + p.x2, side * s * outer.y, s * outer.z + p.z2);
+            Put(*this, gl, outer, s * outer.x + p.x2, side * s * outer.y, s * outer.z + p.z2);
         }
-        fishGl.End();
+        gl.End();
     }
 }
 
-void CFish::DrawTailFin(const float bend[kBodyColumns], const float tailWave[kTailPoints]) {
+void CFish::DrawTailFin(FishGl& gl, const float bend[kBodyColumns], const float tailWave[kTailPoints]) {
     const float s = float(size);
     SetSegmentRotation(bend[25]);
     TailStrip strips[2];
     const int count = TailStrips(kind, strips);
     for (int n = 0; n < count; ++n) {
         const TailStrip& strip = strips[n];
-        fishGl.Begin(strip.primitive);
+        gl.Begin(strip.primitive);
         for (int i = strip.first; i <= strip.last; i += strip.stride) {
             const FishVertex& outer = kTailOuter[i];
             const FishVertex& root = kTailRoot[i];
-            Put(*this, outer, strip.xs * s * outer.x + TailEdgeOffset(kind, i, s), s * outer.y + tailWave[i],
-                strip.zs * s * outer.z);
-            Put(*this, root, s * root.x, s * root.y, strip.zr * s * root.z);
+            Put(*this, gl, outer, strip.xs * s * outer.x + TailEdgeOffset(kind, i, s),
+                s * outer.y + tailWave[i], strip.zs * s * outer.z);
+            Put(*this, gl, root, s * root.x, s * root.y, strip.zr * s * root.z);
         }
-        fishGl.End();
+        gl.End();
     }
 }
 
 namespace {
 // One eye: three ring-to-ring strips, then the pupil square of ring 0.
-void DrawEye(CFish& fish, float side) {
+void DrawEye(CFish& fish, FishGl& gl, float side) {
     const float s = float(fish.size);
     const float e = fish.swim.eyeOffset;
-    auto put = [&](const FishVertex& v) { Put(fish, v, (v.x + e) * s, side * s * v.y, (v.z + e) * s); };
+    auto put = [&](const FishVertex& v) { Put(fish, gl, v, (v.x + e) * s, side * s * v.y, (v.z + e) * s); };
     for (int r = 0; r < 3; ++r) {
-        fishGl.Begin(GL_QUAD_STRIP);
+        gl.Begin(GL_QUAD_STRIP);
         for (int k = 0; k < 9; ++k) {
             put(kEyeTable[r][k]);
             put(kEyeTable[r + 1][k]);
         }
-        fishGl.End();
+        gl.End();
     }
-    fishGl.Begin(GL_QUADS);
+    gl.Begin(GL_QUADS);
     for (int k = 0; k < 8; k += 2)
         put(kEyeTable[0][k]);
-    fishGl.End();
+    gl.End();
 }
 } // namespace
 
-void CFish::DrawLeftEye(const float bend[kBodyColumns]) {
+void CFish::DrawLeftEye(FishGl& gl, const float bend[kBodyColumns]) {
     SetSegmentRotation(bend[3]);
-    DrawEye(*this, 1.0f);
+    DrawEye(*this, gl, 1.0f);
 }
 
-void CFish::DrawRightEye(const float bend[kBodyColumns]) {
+void CFish::DrawRightEye(FishGl& gl, const float bend[kBodyColumns]) {
     SetSegmentRotation(bend[3]);
-    DrawEye(*this, -1.0f);
+    DrawEye(*this, gl, -1.0f);
 }

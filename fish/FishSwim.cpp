@@ -29,7 +29,7 @@ bool Wave::Advance() {
     return false;
 }
 
-void CFish::Draw(int k) {
+void CFish::Draw(int k, FishGl& gl) {
     kind = k;
     float bend[kBodyColumns] = {}, bodyWave[kBodyColumns] = {}, dorsalWave[kDorsalColumns] = {},
           pectoralWave[kPectoralPoints] = {}, pelvicWave[kPelvicPoints] = {};
@@ -58,16 +58,16 @@ void CFish::Draw(int k) {
     if (reroll != SwimReroll::None)
         RerollSwim(reroll == SwimReroll::MouthClosed);
 
-    DrawBody(bodyWave, bend);
-    DrawLowerJaw(bend, lowerJawDrop);
-    DrawUpperJaw(bend, upperJawLift);
-    DrawDorsalFin(bend, dorsalWave);
-    DrawPectoralFins(bend, pectoralWave);
-    DrawPelvicFins(bend, pelvicWave);
-    DrawTailFin(bend, tailWave);
-    DrawLeftEye(bend);
-    DrawRightEye(bend);
-    FlushFishBatch(); // the fish's strips, when they were gathered
+    DrawBody(gl, bodyWave, bend);
+    DrawLowerJaw(gl, bend, lowerJawDrop);
+    DrawUpperJaw(gl, bend, upperJawLift);
+    DrawDorsalFin(gl, bend, dorsalWave);
+    DrawPectoralFins(gl, bend, pectoralWave);
+    DrawPelvicFins(gl, bend, pelvicWave);
+    DrawTailFin(gl, bend, tailWave);
+    DrawLeftEye(gl, bend);
+    DrawRightEye(gl, bend);
+    gl.FishDone(); // the fish's strips, when they were gathered
 
     Move();
     UpdateSnoutBox();

@@ -20,6 +20,12 @@ public:
     void LoadTextures();
     // Deletes those three textures; the GL context must be current.
     void ReleaseTextures();
+    // Forgets the grid once everything it places stands (2 MiB for the
+    // tank's 180 rows); PointOrOrigin gives the origin afterwards.
+    void ReleaseFloorGrid() {
+        std::vector<FloorPoint>().swap(FloorGrid); // its storage too, not only its points
+        rows = cols = 0;
+    }
 
     const FloorPoint& At(int i, int j) const { return FloorGrid[static_cast<std::size_t>(i) * 1000 + j]; }
     // The point [i][j], or the origin where the grid holds none (a grid that

@@ -36,10 +36,24 @@ QTableWidgetItem* CentredItem(const QString& text, Qt::ItemFlags flags) {
     return item;
 }
 
+std::unique_ptr<SlideshowSession> StartedSession(PictureTextureFunctions textures) {
+    auto session = std::make_unique<SlideshowSession>(std::move(textures));
+    session->Start();
+    return session;
+}
+
 } // namespace
 
 CCustomBackgroundDlg::CCustomBackgroundDlg(PictureTextureFunctions textures, QWidget* parent)
-    : QDialog(parent), slideshow(std::move(textures)) {
+    : CCustomBackgroundDlg(StartedSession(std::move(textures)), nullptr, parent) {}
+
+CCustomBackgroundDlg::CCustomBackgroundDlg(SlideshowSession& shared, QWidget* parent)
+    : CCustomBackgroundDlg(nullptr, &shared, parent) {}
+
+CCustomBackgroundDlg::CCustomBackgroundDlg(std::unique_ptr<SlideshowSession> own, SlideshowSession* shared,
+                                           QWidget* parent)
+    : QDialog(parent), ownSession(std::move(own)), session(ownSession ? *ownSession : *shared),
+      slideshow(session.Slideshow()) {
     // A popup with caption, system menu and close box, above the topmost
     // aquarium; while shown it does not keep the program alive on its own.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -137,7 +151,7 @@ void CCustomBackgroundDlg::CreateControls() {
     list->installEventFilter(this);
     connect(intervalBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { slideshow.intervalText = text.toStdString(); });
-    connect(&slideshowTimer, &QTimer::timeout, this, &CCustomBackgroundDlg::OnTimer);
+    connect(&session, &SlideshowSession::ticked, this, &CCustomBackgroundDlg::UpdateList);
 }
 
 void CCustomBackgroundDlg::OnInitDialog() {
@@ -171,15 +185,11 @@ void CCustomBackgroundDlg::OnInitDialog() {
     colours.setColor(QPalette::Text, ToQColor(kListText));
     list->setPalette(colours);
 
-    intervalBox->setText("5");
-
     addImageButton->SetTooltipText(tr("Add Aquarium Background"));
     removeImageButton->SetTooltipText(tr("Remove Aquarium Background"));
     removeAllButton->SetTooltipText(tr("Remove All Aquarium Backgrounds"));
 
-    slideshow.LoadBackgroundSettings();
-    UpdateControls();
-    slideshowTimer.start(kSlideshowTickMs);
+    UpdateControls(); // the session's list, order and interval
 }
 
 void CCustomBackgroundDlg::ShowCentred(const QScreen* on) {
@@ -277,11 +287,6 @@ void CCustomBackgroundDlg::OnClickList() {
     if (slideshow.selectedRow < 0)
         return;
     currentPicture = slideshow.ChoosePicture(slideshow.selectedRow, true);
-    UpdateList();
-}
-
-void CCustomBackgroundDlg::OnTimer() {
-    slideshow.OnSlideshowTimer();
     UpdateList();
 }
 

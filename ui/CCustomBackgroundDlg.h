@@ -1,17 +1,20 @@
 // The custom background dialog: the list of the user's own background
 // pictures, the "Use your own image" switch, the order (repeat one, repeat
-// all, random) and the interval. It is modeless: the aquarium window creates
-// it hidden at start-up, which loads the saved list, and shows it centred
-// from the popup menu; closing it (Escape or the close box) only hides it
-// and saves section "Custom Images". Its 200 ms timer runs the slideshow
-// (settings/BackgroundSlideshow.h) whether it is shown or hidden.
+// all, random) and the interval. It is modeless: the application makes it
+// when it is first shown, centred from the popup menu; closing it (Escape or
+// the close box) only hides it and saves section "Custom Images". The
+// slideshow (settings/BackgroundSlideshow.h) and its 200 ms tick belong to
+// the slideshow session (ui/SlideshowSession.h), which runs whether the
+// dialog exists or not; the dialog mirrors it after every tick. Made without
+// a session, the dialog makes and starts one of its own.
 #pragma once
 
 #include "settings/BackgroundSlideshow.h"
 #include "ui/PlayOrderChecks.h"
+#include "ui/SlideshowSession.h"
 
 #include <QDialog>
-#include <QTimer>
+#include <memory>
 
 class CHoverCheck;
 class CPictureButton;
@@ -31,8 +34,10 @@ public:
     // Colours of the picture list (0x00BBGGRR): sand background, blue text.
     static constexpr unsigned int kListBackground = 0x82B8CF, kListText = 0xFF0000;
 
-    // Creates the hidden dialog, loads the saved list with textures and
-    // starts the slideshow timer.
+    // Creates the hidden dialog over the application's slideshow session.
+    explicit CCustomBackgroundDlg(SlideshowSession& session, QWidget* parent = nullptr);
+    // The same over a session of its own, which loads the saved list with
+    // textures and starts the slideshow's tick.
     explicit CCustomBackgroundDlg(PictureTextureFunctions textures, QWidget* parent = nullptr);
 
     // Command 1052: centred on the screen (null: the primary one), shown and raised.
@@ -54,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CCustomBackgroundDlg(std::unique_ptr<SlideshowSession> own, SlideshowSession* shared, QWidget* parent);
     void CreateControls();
     void OnInitDialog();
 
@@ -64,19 +70,19 @@ private:
     void OnOwnImage(bool checked);
     void OnOrder(int order);
     void OnClickList();
-    void OnTimer();
 
     // Redraws the controls from the slideshow's state.
     void UpdateControls();
     void UpdateList();
 
-    BackgroundSlideshow slideshow;
+    std::unique_ptr<SlideshowSession> ownSession; // made without the application's
+    SlideshowSession& session;
+    BackgroundSlideshow& slideshow;
     CPictureButton* removeAllButton = nullptr;
     CPictureButton* removeImageButton = nullptr;
     CPictureButton* addImageButton = nullptr;
     PlayOrderChecks checks; // "Use your own image" and the three orders
     QTableWidget* list = nullptr;
     QLineEdit* intervalBox = nullptr;
-    QTimer slideshowTimer;
     bool keyMovingSelection = false; // a key press in the list is being handled
 };

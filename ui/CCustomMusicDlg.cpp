@@ -1,7 +1,6 @@
 #include "ui/CCustomMusicDlg.h"
 
 #include "platform/MessageBox.h"
-#include "platform/Profile.h"
 #include "platform/qt/FileNameText.h"
 #include "platform/qt/KeyboardFocus.h"
 #include "settings/AquariumSettings.h"
@@ -24,6 +23,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,9 +31,22 @@ constexpr ColorRef kListBackground = 0x82B8CF; // sand
 constexpr ColorRef kListText = 0xFF0000;       // blue
 constexpr int kButtonPadding = 4;              // pixels between a push button's caption and each side
 
+std::unique_ptr<MusicSession> StartedSession() {
+    auto session = std::make_unique<MusicSession>();
+    session->Start();
+    return session;
+}
+
 } // namespace
 
-CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
+CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : CCustomMusicDlg(StartedSession(), nullptr, parent) {}
+
+CCustomMusicDlg::CCustomMusicDlg(MusicSession& shared, QWidget* parent)
+    : CCustomMusicDlg(nullptr, &shared, parent) {}
+
+CCustomMusicDlg::CCustomMusicDlg(std::unique_ptr<MusicSession> own, MusicSession* shared, QWidget* parent)
+    : QDialog(parent), ownSession(std::move(own)), session(ownSession ? *ownSession : *shared),
+      playlist(session.Playlist()) {
     setWindowTitle(tr("Custom Music - Vornarium 1.0"));
     // A popup with caption, system menu and modal frame, above the topmost
     // aquarium; it never keeps the program from ending with the aquarium.
@@ -96,7 +109,7 @@ CCustomMusicDlg::CCustomMusicDlg(QWidget* parent) : QDialog(parent) {
     connect(list, &QTreeWidget::itemClicked, this, &CCustomMusicDlg::OnListClick);
     connect(list, &QTreeWidget::itemSelectionChanged, this, &CCustomMusicDlg::TakeSelection);
     connect(volumeSlider, &QSlider::valueChanged, this, &CCustomMusicDlg::OnVolumeScroll);
-    connect(&timer, &QTimer::timeout, this, &CCustomMusicDlg::OnTimer);
+    connect(&session, &MusicSession::polled, this, &CCustomMusicDlg::UpdateControls);
 
     OnInitDialog();
 }
@@ -125,11 +138,8 @@ void CCustomMusicDlg::WidenButtonColumn() {
         below->resize(below->width() + grow, below->height());
 }
 
-// Stops the music before the player goes: the program is ending.
-CCustomMusicDlg::~CCustomMusicDlg() {
-    timer.stop();
-    player.Close();
-}
+// A session of its own stops its music as it goes.
+CCustomMusicDlg::~CCustomMusicDlg() = default;
 
 void CCustomMusicDlg::OnInitDialog() {
     // The list: sand-coloured, blue text, full-row selection, one row at a
@@ -156,13 +166,9 @@ void CCustomMusicDlg::OnInitDialog() {
     checks.SetLook();
     checks.ownList->SetCheck(false);
     checks.ShowOrder(RepeatOne);
-    playlist.SetPlayMode(RepeatOne);
 
-    // The player starts empty at the profile's volume.
-    const int volume = GetProfileInt("Settings", "Volume", 1000);
-    player.SetFileName(std::string());
-    player.Open();
-    playlist.SetMusicVolume(volume);
+    // The slider shows the volume the session plays at.
+    const int volume = playlist.Volume();
     volumeSlider->setRange(0, 1000);
     // The keys move it as they move the aquarium dialog's sliders: an arrow
     // a fiftieth of the range, Page Up or Down a fifth.
@@ -174,8 +180,7 @@ void CCustomMusicDlg::OnInitDialog() {
     volumeSlider->setValue(volume);
     volumeSlider->blockSignals(false);
 
-    LoadPlaylist();
-    timer.start(kPollMs);
+    UpdateControls();
 }
 
 void CCustomMusicDlg::LoadPlaylist() {
@@ -282,11 +287,6 @@ void CCustomMusicDlg::OnListClick() {
 
 void CCustomMusicDlg::OnVolumeScroll(int position) {
     playlist.SetMusicVolume(position);
-}
-
-void CCustomMusicDlg::OnTimer() {
-    playlist.OnPlaylistTimer();
-    UpdateControls();
 }
 
 void CCustomMusicDlg::TakeSelection() {

@@ -1,22 +1,25 @@
 // The custom music dialog: the user's playlist, the play mode, the On/Off
-// switch of the own music and its volume. Modeless and created hidden with
-// the aquarium window; it lives for the whole run, so its 200 ms playlist
-// poll, the player and the music go on while it is hidden. It loads the
-// saved playlist when created and starts it when the own music was on.
+// switch of the own music and its volume. Modeless; the application makes it
+// when it is first shown and keeps it, hidden in between.
 //
-// The playlist (audio/MusicPlaylist.h) owns the tracks and the state; the
-// dialog mirrors it in its controls and sends it the user's commands. Its
-// state is saved in section "Custom Settings" whenever the dialog is hidden
-// (Escape, the close box). The volume starts at the profile's "Volume" and
-// is never saved.
+// The playlist (audio/MusicPlaylist.h) owns the tracks and the state, and
+// the music session (ui/MusicSession.h) that holds it runs the player and
+// the 200 ms poll whether the dialog exists or not; the dialog mirrors the
+// playlist in its controls after every poll and sends it the user's
+// commands. Made without a session, the dialog makes and starts one of its
+// own. The state is saved in section "Custom Settings" whenever the dialog
+// is hidden (Escape, the close box). The volume starts at the profile's
+// "Volume" and is never saved.
 #pragma once
 
 #include "audio/CMusicPlayer.h"
 #include "audio/MusicPlaylist.h"
+#include "ui/MusicSession.h"
 #include "ui/PlayOrderChecks.h"
 
 #include <QDialog>
 #include <QTimer>
+#include <memory>
 
 class CColorSlider;
 class CPlaylistList;
@@ -46,9 +49,11 @@ public:
         IDC_TRACKPOS = 1006,
         IDC_MEDIAHOST = 1034,
     };
-    static constexpr int kPollMs = 200;
+    static constexpr int kPollMs = MusicSession::kPollMs;
 
-    // Creates the dialog hidden and runs its start-up (OnInitDialog).
+    // Creates the dialog hidden over the application's music session.
+    explicit CCustomMusicDlg(MusicSession& session, QWidget* parent = nullptr);
+    // The same over a session of its own, started here.
     explicit CCustomMusicDlg(QWidget* parent = nullptr);
     ~CCustomMusicDlg() override;
 
@@ -68,6 +73,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    CCustomMusicDlg(std::unique_ptr<MusicSession> own, MusicSession* shared, QWidget* parent);
     void OnInitDialog();
     void WidenButtonColumn();
     // The message map.
@@ -80,7 +86,6 @@ private:
     void OnPlayMode(int mode);
     void OnListClick();
     void OnVolumeScroll(int position);
-    void OnTimer();
 
     // Redraws the controls from the playlist: the rows only when they
     // changed, the rest when it differs from what they show.
@@ -89,8 +94,9 @@ private:
     // The list's selection into the playlist.
     void TakeSelection();
 
-    CMusicPlayer player;
-    MusicPlaylist playlist{player};
+    std::unique_ptr<MusicSession> ownSession; // made without the application's
+    MusicSession& session;
+    MusicPlaylist& playlist;
     std::uint64_t shownRowsRevision = ~std::uint64_t{0};
 
     // Children, owned by Qt parentage.
@@ -105,5 +111,4 @@ private:
     QPushButton* removeAll = nullptr;
     QPushButton* play = nullptr;
     QPushButton* stop = nullptr;
-    QTimer timer;
 };

@@ -71,6 +71,7 @@ bool AquariumScene::Startup(int screenW, int screenH, const AquariumScene* share
     if (!options.skipFloorTextures)
         terrain.LoadTextures();
     PlaceFish();
+    terrain.ReleaseFloorGrid(); // the fish and the emitter stand; nothing reads it again
     for (CFoodFlake& flake : flakes)
         flake.Reset();
     SetUpFog();

@@ -14,6 +14,7 @@
 #include "effects/CFoodFlake.h"
 #include "effects/CParticleSystem.h"
 #include "fish/CFish.h"
+#include "fish/FishRenderer.h"
 #include "fish/FloorGrid.h"
 #include "fish/Population.h"
 #include "platform/GlNames.h"
@@ -27,9 +28,8 @@
 #include <optional>
 #include <string>
 
-struct FishGl;
-
 class OutlineFont; // view/OverlayText.cpp
+struct SharedInputs;
 
 // The overlay's title and hints, UTF-8; the fourth line, the maker's web
 // address, is the same everywhere.
@@ -65,8 +65,8 @@ struct SceneGlObjects {
 class AquariumScene {
 public:
     // Without ownSeed, the first tank: it draws from the process's generator,
-    // as every run did, and it loads the settings and publishes the camera
-    // position and colour phase for the dialogs. With it, a further tank: it
+    // as every run did, and it loads the settings and is the first to publish
+    // the camera position and colour phase for the dialogs. With it, a further tank: it
     // draws from a generator of its own started at ownSeed. TankGenerator
     // (view/TankGenerator.h) chooses.
     explicit AquariumScene(std::optional<std::uint32_t> ownSeed = std::nullopt);
@@ -113,12 +113,11 @@ public:
     // Emitter position from the floor grid, the 1000 particles and their
     // warm-up run.
     void SetUpBubbles();
-    // Every fish on screen: drawn as its kind through calls, then steered
-    // towards food and away from the others. laterFishUnlit: every fish but
-    // the first drawn unlit (the plan says when that is the same colour).
-    // clipFromWorld: this frame's view volume, which batched calls test each
-    // fish against; null: no fish is skipped.
-    void DrawFishPass(const FishGl& calls, bool laterFishUnlit, const double* clipFromWorld);
+    // Every fish on screen: drawn as its kind through calls (one of the fish
+    // renderer's, or a test's), then steered towards food and away from the
+    // others. laterFishUnlit: every fish but the first drawn unlit (the plan
+    // says when that is the same colour).
+    void DrawFishPass(FishGl& calls, bool laterFishUnlit);
     // The plain pass: OpenGL's own calls, every fish lit.
     void DrawFishPass();
     void RecordFishPosition(float x, float y, float z, int slot);
@@ -144,12 +143,19 @@ public:
     // The generator every random draw of this scene comes from. The members
     // below that draw keep it, so it is declared before them.
     RandomGenerator& random;
+    // This tank publishes its camera position and colour phase
+    // (CurrentViewLeftRight, CurrentViewNearFar, LightCyclePhase), which the
+    // aquarium dialog shows and saves. One tank does at a time: the first
+    // from the start; when it goes, the tank set hands it on
+    // (view/ViewPublisher.h).
+    bool publishesView = random.IsProcessGenerator();
 
     // --- the tank ----------------------------------------------------------
     CBubbleEmitter particles;
     CTerrain terrain;
     std::array<CFish, kFishSlots> fish;
     std::array<CFoodFlake, kFlakeSlots> flakes;
+    FishRenderer fishRenderer; // this tank's way to GL for its fish, with the batch's arrays
     bool overlayVisible = true;
     OverlayTexts overlayTexts = TranslatedOverlayTexts(); // set again before Startup to show others
 
@@ -179,6 +185,11 @@ public:
     // The light's ambient and diffuse arrays; the frame rewrites their first three components.
     float lightAmbient[4] = {1, 1, 1, 1};
     float lightDiffuse[4] = {1, 1, 1, 1};
+
+    // The slideshow's switch and picture and the hand-set camera, as the
+    // tank set gathered them for this tick (view/SharedInputs.h); null: the
+    // frame gathers them itself.
+    const SharedInputs* sharedInputs = nullptr;
 
     // The cheaper ways of drawing this scene may take (see FrameOptions);
     // FrameOptions::Plain() is the plain path the identity runs and the

@@ -15,8 +15,9 @@
 #include "view/AquariumScene.h"
 
 #include "assets/TextureLoader.h"
-#include "fish/FishGl.h"
+#include "platform/IdleCodePages.h"
 #include "view/FramePlan.h"
+#include "view/SharedInputs.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -39,8 +40,8 @@ std::int32_t SaturatedInt(double value) {
 // is, or stands where the aquarium dialog's sliders put it. The arithmetic is
 // done in double and stored in float: after the first frame x is the float
 // 0.03, just below 0.03, so the published left-right value is 3502. Every
-// tank sweeps on its own; the first one publishes its position to the dialog.
-void UpdateCamera(AquariumScene& scene) {
+// tank sweeps on its own; the one that publishes the view tells the dialog where it is.
+void UpdateCamera(AquariumScene& scene, const SharedInputs& in) {
     float& cameraX = scene.cameraX;
     float& cameraZoom = scene.cameraZoom;
     bool& cameraXRising = scene.cameraXRising;
@@ -56,20 +57,20 @@ void UpdateCamera(AquariumScene& scene) {
             cameraZoomRising = false;
         if (cameraZoom < -20)
             cameraZoomRising = true;
-        if (!scene.IsFirst())
+        if (!scene.publishesView)
             return;
         CurrentViewNearFar = SaturatedInt(-(cameraZoom * 100.0));
         CurrentViewLeftRight = SaturatedInt((cameraX + 35.0) * 100.0);
     } else {
-        cameraX = static_cast<float>(CurrentViewLeftRight * 0.01 - 35);
-        cameraZoom = static_cast<float>(-(CurrentViewNearFar * 0.01));
+        cameraX = static_cast<float>(in.handSetLeftRight * 0.01 - 35);
+        cameraZoom = static_cast<float>(-(in.handSetNearFar * 0.01));
     }
 }
 
 // The background picture's tint: a fixed colour, or the automatic cycle,
 // which starts from the saved phase and stands still while it is locked.
-// Every tank runs its own cycle; the first one publishes its phase to the
-// dialog. Taking the tint advances the cycle, so it is taken once a frame.
+// Every tank runs its own cycle; the one that publishes the view tells the
+// dialog its phase. Taking the tint advances the cycle, so it is taken once a frame.
 // The colour goes to GL exactly as given (bytes or floats), so the current
 // colour it makes is the same wherever the tint is applied.
 struct BackdropTint {
@@ -108,7 +109,7 @@ BackdropTint TakeBackdropTint(AquariumScene& scene) {
         colourPhase += 0.2f;
         if (colourPhase > 10000)
             colourPhase = 0;
-        if (scene.IsFirst())
+        if (scene.publishesView)
             LightCyclePhase = colourPhase; // the aquarium dialog saves it as "LOCKFORE ROT"
     }
     return tint;
@@ -173,13 +174,13 @@ void DrawBuiltInBackdrop(AquariumScene& scene, const FramePlan& plan) {
 
 // This frame's plan, from the settings, the camera as this frame's update
 // left it and the tint it took.
-FramePlan PlanThisFrame(const AquariumScene& scene, const BackdropTint& tint) {
+FramePlan PlanThisFrame(const AquariumScene& scene, const SharedInputs& shared, const BackdropTint& tint) {
     const AquariumSettingsBlock& s = AquariumSettings;
     FrameInputs in;
     in.screenW = scene.screenWidth, in.screenH = scene.screenHeight;
     in.eyeX = scene.cameraX, in.eyeZ = scene.cameraZoom - 3;
     in.tankLeft = scene.tankLeft, in.tankRight = scene.tankRight;
-    in.background = s.BACKGROUND, in.showTerra = s.Show_Terra, in.userPicture = customBackgroundOn;
+    in.background = s.BACKGROUND, in.showTerra = s.Show_Terra, in.userPicture = shared.userPicture;
     in.lightLevel = s.LIGHTQIANGDU, in.fogLevel = s.FOGNONGDU;
     in.tintGiven = tint.kind != BackdropTint::None, in.tintWhite = tint.IsWhite();
     in.depthClearedByCaller = scene.depthClearedByCaller;
@@ -203,12 +204,14 @@ void AquariumScene::DrawFrame() {
     glLoadIdentity();
     // 3. The automatic sweep or the hand-set view moves the eye before it is
     // applied; the picture's tint is taken once (it advances its cycle).
-    UpdateCamera(*this);
+    // What the application shares with every tank is read once, here.
+    const SharedInputs shared = sharedInputs != nullptr ? *sharedInputs : GatherSharedInputs();
+    UpdateCamera(*this, shared);
     const bool anyBackdrop =
-        customBackgroundOn || (AquariumSettings.BACKGROUND == 0 && AquariumSettings.Show_Terra != 0);
+        shared.userPicture || (AquariumSettings.BACKGROUND == 0 && AquariumSettings.Show_Terra != 0);
     const BackdropTint tint = anyBackdrop ? TakeBackdropTint(*this) : BackdropTint{};
     // The frame's choices, made once before the first GL call that draws.
-    const FramePlan plan = PlanThisFrame(*this, tint);
+    const FramePlan plan = PlanThisFrame(*this, shared, tint);
     // 4. The eye looks down -z at a point far behind the tank.
     gluLookAt(cameraX, 0, cameraZoom - 3, 0, 0, kLookAtZ, 0, 1, 0);
     // 5. The whole screen, whatever the window's own size.
@@ -237,7 +240,7 @@ void AquariumScene::DrawFrame() {
     if (plan.backdrop == Backdrop::UserPicture) {
         ApplyBackdropTint(tint);
         glPushMatrix();
-        glBindTexture(GL_TEXTURE_2D, currentPicture > 0 ? currentPicture : 0); // -1: no picture
+        glBindTexture(GL_TEXTURE_2D, shared.picture > 0 ? shared.picture : 0); // -1: no picture
         DrawBackgroundQuad(tankLeft, tankRight, kUserPictureBottom, kUserPictureTop);
         glPopMatrix();
         glColor3f(1, 1, 1);
@@ -245,7 +248,7 @@ void AquariumScene::DrawFrame() {
     // 11. Every fish on screen: drawn, moved, steered towards food and away from others.
     double clipFromWorld[16];
     ClipFromWorld(w, h, cameraX, cameraZoom - 3, kLookAtZ, clipFromWorld);
-    DrawFishPass(plan.fishBatched ? kBatchedFishCalls : kOpenGlFishCalls, plan.laterFishUnlit, clipFromWorld);
+    DrawFishPass(fishRenderer.StartPass(plan.fishBatched, clipFromWorld), plan.laterFishUnlit);
     // 12. The built-in picture, only when no picture of the user's is shown.
     // Its tint is the current colour the bubbles and the next frame's first
     // fish take, whether the picture was drawn first or is drawn now.
@@ -285,13 +288,17 @@ void AquariumScene::DrawFrame() {
     glFinish();
     // The renderer builds its shaders for the frame's states in the first
     // frames and frees megabytes of working memory afterwards, as the
-    // overlay's glyphs do; the allocator would keep it for the whole run.
-    // It goes back to the system once after the second frame and whenever
-    // the overlay has just ended.
+    // overlay's glyphs do; the allocator would keep it for the whole run,
+    // and the compiler's own code (LLVM, under llvmpipe) would stay resident
+    // though nothing runs it until the next compile. Both go back to the
+    // system once after the second frame and whenever the overlay has just
+    // ended.
     const bool overlayJustEnded = overlayWasVisible && !overlayVisible;
     overlayWasVisible = overlayVisible;
-    if (options.trimMemory && ((framesDrawn < 2 && ++framesDrawn == 2) || overlayJustEnded))
+    if (options.trimMemory && ((framesDrawn < 2 && ++framesDrawn == 2) || overlayJustEnded)) {
         malloc_trim(0);
+        ReleaseIdleCodePages("libLLVM");
+    }
 }
 
 void AquariumScene::SetLightAndFog(const FramePlan& plan) {

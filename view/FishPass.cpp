@@ -6,7 +6,6 @@
 #include "effects/BubbleSetup.h"
 #include "fish/Avoidance.h"
 #include "fish/Feeding.h"
-#include "fish/FishGl.h"
 
 #include <GL/gl.h>
 
@@ -26,14 +25,12 @@ void AquariumScene::SetUpBubbles() {
 }
 
 void AquariumScene::DrawFishPass() {
-    DrawFishPass(kOpenGlFishCalls, false, nullptr);
+    DrawFishPass(fishRenderer.StartPass(false, nullptr), false);
 }
 
-void AquariumScene::DrawFishPass(const FishGl& calls, bool laterFishUnlit, const double* clipFromWorld) {
+void AquariumScene::DrawFishPass(FishGl& calls, bool laterFishUnlit) {
     KindRange ranges[kKindCount];
     const int total = LayOutKinds(AquariumSettings.Fish, ranges);
-    fishGl = calls;
-    SetFishBatchView(clipFromWorld);
 
     // Each fish ends in white, so every fish after the first starts from
     // white; under full light in clear water such a fish is lit to exactly
@@ -50,14 +47,14 @@ void AquariumScene::DrawFishPass(const FishGl& calls, bool laterFishUnlit, const
         }
         glPushMatrix();
         glTranslatef(f.posX, f.posY, f.posZ);
-        SetFishBatchOrigin(f.posX, f.posY, f.posZ);
+        fishRenderer.PlaceNextFish(f.posX, f.posY, f.posZ);
         for (int k = 0; k < kKindCount; ++k) {
             if (i < ranges[k].first || i >= ranges[k].first + ranges[k].count)
                 continue;
             glBindTexture(GL_TEXTURE_2D, glObjects->kindTextures[k].Name());
             if (i == ranges[k].first)
                 f.ResetSize();
-            f.Draw(k); // animates, moves and draws the fish
+            f.Draw(k, calls); // animates, moves and draws the fish
         }
         glPopMatrix();
         FollowFood(f, flakes);
@@ -67,8 +64,7 @@ void AquariumScene::DrawFishPass(const FishGl& calls, bool laterFishUnlit, const
     }
     if (unlit)
         glEnable(GL_LIGHTING);
-    SetFishBatchView(nullptr);
-    fishGl = kOpenGlFishCalls;
+    fishRenderer.EndPass();
     SeparateFish(fish, fishSnapshot, total);
 }
 

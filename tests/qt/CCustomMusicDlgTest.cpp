@@ -12,6 +12,7 @@
 #include "ui/CHoverCheck.h"
 #include "ui/CPlaylistList.h"
 #include "ui/DialogUnits.h"
+#include "ui/MusicSession.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -231,6 +232,31 @@ TEST_F(CustomMusicDlgTest, OwnMusicOnWithAnEmptyListReportsOnAndPlaysNothing) {
 
     static_cast<CHoverCheck*>(dlg.Control(CCustomMusicDlg::IDC_ONOFF))->click();
     EXPECT_TRUE(QTest::qWaitFor([] { return !customMusicOn; }, 2000));
+}
+
+// The application's session runs without a dialog; a dialog made later
+// shows the session's playlist, volume and order, its commands reach the
+// session, and the session goes on polling once the dialog is gone.
+TEST_F(CustomMusicDlgTest, ADialogMadeLaterMirrorsTheApplicationsSession) {
+    WriteWholeFile(ProfileFilePath(), "[Settings]\nVolume=640\n");
+    Write("[Custom Settings]\nCycMusic=1\nMusicSum=2\nMusicList0=/a.mp3\nMusicList1=/b.mp3\n");
+    customMusicOn = true;
+    MusicSession session;
+    session.Start();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !customMusicOn; }, 2000)) << "no poll without a dialog";
+    {
+        CCustomMusicDlg dlg(session);
+        EXPECT_FALSE(Checked(dlg, CCustomMusicDlg::IDC_ONOFF));
+        EXPECT_TRUE(Checked(dlg, CCustomMusicDlg::IDC_REPEATALL));
+        EXPECT_EQ(
+            static_cast<CPlaylistList*>(dlg.Control(CCustomMusicDlg::IDC_MUSICLIST))->topLevelItemCount(), 2);
+        EXPECT_EQ(static_cast<QSlider*>(dlg.Control(CCustomMusicDlg::IDC_VOLUME))->value(), 640);
+        static_cast<CHoverCheck*>(dlg.Control(CCustomMusicDlg::IDC_RANDOM))->click();
+        EXPECT_EQ(session.Playlist().PlayMode(), RandomOrder);
+    }
+    EXPECT_EQ(session.Playlist().RowCount(), 2);
+    customMusicOn = true;
+    EXPECT_TRUE(QTest::qWaitFor([] { return !customMusicOn; }, 2000)) << "the poll stopped with the dialog";
 }
 
 } // namespace

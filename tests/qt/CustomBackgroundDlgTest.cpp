@@ -10,6 +10,7 @@
 #include "ui/CPictureButton.h"
 #include "ui/DialogUnits.h"
 #include "ui/FileChooser.h"
+#include "ui/SlideshowSession.h"
 
 #include <QApplication>
 #include <QDir>
@@ -288,6 +289,37 @@ TEST_F(BackgroundDlgTest, TheSlideshowRunsWhileTheDialogIsHidden) {
     EXPECT_TRUE(QTest::qWaitFor([] { return customBackgroundOn && currentPicture == 2; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([] { return currentPicture == 1; }, 5000));
     EXPECT_EQ(States(dialog->List()), (QStringList{"ON", "OFF"}));
+}
+
+// The application's slideshow runs without a dialog; a dialog made while it
+// runs shows the session's list, switches and interval (not its own start
+// text), and the slideshow goes on once the dialog is gone.
+TEST_F(BackgroundDlgTest, ADialogMadeLaterMirrorsTheApplicationsSlideshow) {
+    WriteProfileString(GetSettingsFilePath(), kCustomImagesSection, "OwnImage", "1");
+    WriteProfileString(GetSettingsFilePath(), kCustomImagesSection, "CycImage", "1");
+    WriteProfileString(GetSettingsFilePath(), kCustomImagesSection, "ImageTime", "0");
+    WriteProfileString(GetSettingsFilePath(), kCustomImagesSection, "ImageSum", "2");
+    WriteProfileString(GetSettingsFilePath(), kCustomImagesSection, "ImageList0", "a.png");
+    WriteProfileString(GetSettingsFilePath(), kCustomImagesSection, "ImageList1", "b.png");
+    unsigned int made = 0;
+    PictureTextureFunctions textures;
+    textures.load = [&made](const std::string&) { return ++made; };
+    textures.release = [](unsigned int) {};
+    SlideshowSession session(textures);
+    session.Start();
+    EXPECT_TRUE(QTest::qWaitFor([] { return customBackgroundOn && currentPicture == 2; }, 5000));
+    {
+        CCustomBackgroundDlg dialog(session);
+        EXPECT_TRUE(dialog.Check(CCustomBackgroundDlg::kOwnImageId)->GetCheck());
+        EXPECT_TRUE(dialog.Check(CCustomBackgroundDlg::kRepeatAllId)->GetCheck());
+        EXPECT_EQ(dialog.IntervalBox()->text(), "0");
+        EXPECT_EQ(dialog.List()->rowCount(), 2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return States(dialog.List()).contains("ON"); }, 5000));
+    }
+    EXPECT_EQ(session.Slideshow().intervalText, "0");
+    EXPECT_TRUE(QTest::qWaitFor([] { return currentPicture == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return currentPicture == 2; }, 5000))
+        << "the slideshow stopped with the dialog";
 }
 
 } // namespace

@@ -65,6 +65,8 @@ TEST(AssetStartup, LeavesNoAssetFilesAndGivesEveryTextureItsPicture) {
     EXPECT_FALSE(scene->terrain.groundTexture.Held());
     EXPECT_FALSE(scene->terrain.waterTexture.Held());
     EXPECT_FALSE(scene->terrain.lightTexture.Held());
+    // Nor is the floor grid kept once the fish stand on it.
+    EXPECT_EQ(scene->terrain.FloorGrid.capacity(), 0u);
     EXPECT_GT(Width(scene->particles.spriteTexture.Name()), 0);
 
     scene->Shutdown();

@@ -1,6 +1,7 @@
 // The frame read back from GL: projection, camera, light, fog, the tint of
 // the background picture and the state one frame leaves for the next.
 #include "DrawFrameSupport.h"
+#include "view/SharedInputs.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -125,6 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                                       CurrentViewNearFar = 0;
                                   },
                                   2, 1.40625f, 2.5f, 1.0f, 0.0f, 35.0f, -3.0f, 7000, 0},
+                      // The camera the tank set handed for this tick, not the process-wide pair.
+                      GlFrameCase{"HandedViewRightNear", 1920, 1080,
+                                  [](AquariumScene& scene) {
+                                      static const SharedInputs handed{false, 0, 7000, 0};
+                                      AquariumSettings.CHECK_VIEWS = 0;
+                                      CurrentViewLeftRight = 0;
+                                      CurrentViewNearFar = 2000;
+                                      scene.sharedInputs = &handed;
+                                  },
+                                  2, 1.40625f, 2.5f, 1.0f, 0.0f, 35.0f, -3.0f, 0, 2000},
                       // Near the right end the sweep passes 35 by less than a step and turns back.
                       GlFrameCase{"SweepTurnsAtRightEnd", 1920, 1080,
                                   [](AquariumScene& scene) {

@@ -1,5 +1,5 @@
-// Captures what the fish body emitters send to GL: while a MeshRecorder is
-// alive the emitters' GL calls land in its list of primitives instead.
+// Captures what the fish body emitters send to GL: handed to them in place
+// of OpenGL's calls, a MeshRecorder keeps every primitive in a list.
 #pragma once
 
 #include <GL/gl.h>
@@ -20,39 +20,28 @@ struct RecordedPrimitive {
     float modelview[16]; // GL's modelview at glBegin, when asked for
 };
 
-class MeshRecorder {
+class MeshRecorder final : public FishGl {
 public:
-    MeshRecorder() {
-        active_ = this;
-        fishGl = {Begin, End, Normal, TexCoord, Vertex};
-    }
-    ~MeshRecorder() {
-        fishGl = kOpenGlFishCalls;
-        active_ = nullptr;
-    }
+    MeshRecorder() = default;
     MeshRecorder(const MeshRecorder&) = delete;
     MeshRecorder& operator=(const MeshRecorder&) = delete;
 
     std::vector<RecordedPrimitive> primitives;
     bool captureModelview = false; // needs a current GL context
 
-private:
-    static void Begin(unsigned int mode) {
-        active_->primitives.push_back({mode, {}, {}});
-        if (active_->captureModelview)
-            glGetFloatv(GL_MODELVIEW_MATRIX, active_->primitives.back().modelview);
+    void Begin(unsigned int mode) override {
+        primitives.push_back({mode, {}, {}});
+        if (captureModelview)
+            glGetFloatv(GL_MODELVIEW_MATRIX, primitives.back().modelview);
     }
-    static void End() {}
-    static void Normal(float nx, float ny, float nz) {
-        active_->n_[0] = nx, active_->n_[1] = ny, active_->n_[2] = nz;
-    }
-    static void TexCoord(float s, float t) { active_->st_[0] = s, active_->st_[1] = t; }
-    static void Vertex(const float p[3]) {
-        MeshRecorder& r = *active_;
-        r.primitives.back().v.push_back({p[0], p[1], p[2], r.n_[0], r.n_[1], r.n_[2], r.st_[0], r.st_[1]});
+    void End() override {}
+    void Normal(float nx, float ny, float nz) override { n_[0] = nx, n_[1] = ny, n_[2] = nz; }
+    void TexCoord(float s, float t) override { st_[0] = s, st_[1] = t; }
+    void Vertex(const float p[3]) override {
+        primitives.back().v.push_back({p[0], p[1], p[2], n_[0], n_[1], n_[2], st_[0], st_[1]});
     }
 
-    inline static MeshRecorder* active_ = nullptr;
+private:
     float n_[3] = {}, st_[2] = {};
 };
 
@@ -79,31 +68,31 @@ inline std::vector<RecordedPrimitive> EmitPart(CFish& fish, FishPart part, const
     MeshRecorder recorder;
     switch (part) {
     case FishPart::Body:
-        fish.DrawBody(d.bodyWave, d.bend);
+        fish.DrawBody(recorder, d.bodyWave, d.bend);
         break;
     case FishPart::LowerJaw:
-        fish.DrawLowerJaw(d.bend, d.lowerJawDrop);
+        fish.DrawLowerJaw(recorder, d.bend, d.lowerJawDrop);
         break;
     case FishPart::UpperJaw:
-        fish.DrawUpperJaw(d.bend, d.upperJawLift);
+        fish.DrawUpperJaw(recorder, d.bend, d.upperJawLift);
         break;
     case FishPart::Dorsal:
-        fish.DrawDorsalFin(d.bend, d.dorsalWave);
+        fish.DrawDorsalFin(recorder, d.bend, d.dorsalWave);
         break;
     case FishPart::Pectoral:
-        fish.DrawPectoralFins(d.bend, d.pectoralWave);
+        fish.DrawPectoralFins(recorder, d.bend, d.pectoralWave);
         break;
     case FishPart::Pelvic:
-        fish.DrawPelvicFins(d.bend, d.pelvicWave);
+        fish.DrawPelvicFins(recorder, d.bend, d.pelvicWave);
         break;
     case FishPart::Tail:
-        fish.DrawTailFin(d.bend, d.tailWave);
+        fish.DrawTailFin(recorder, d.bend, d.tailWave);
         break;
     case FishPart::LeftEye:
-        fish.DrawLeftEye(d.bend);
+        fish.DrawLeftEye(recorder, d.bend);
         break;
     case FishPart::RightEye:
-        fish.DrawRightEye(d.bend);
+        fish.DrawRightEye(recorder, d.bend);
         break;
     }
     return recorder.primitives;

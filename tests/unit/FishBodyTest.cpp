@@ -375,8 +375,9 @@ TEST(FishBody, PectoralFinsPointUpOrDownByKind) {
     }
 }
 
-// The emitted vertices reach GL unchanged and in order.
-TEST(FishBody, TheDefaultCallsDrawThroughGl) {
+// The emitted vertices reach GL unchanged and in order through the
+// immediate calls.
+TEST(FishBody, TheImmediateCallsDrawThroughGl) {
     OffscreenContext context(64, 64);
     ASSERT_TRUE(context.ok());
     CFish fish(ProcessRandom());
@@ -394,7 +395,8 @@ TEST(FishBody, TheDefaultCallsDrawThroughGl) {
     std::vector<float> buffer(4096);
     glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
     glRenderMode(GL_FEEDBACK);
-    fish.DrawDorsalFin(d.bend, d.dorsalWave);
+    ImmediateFishGl immediate;
+    fish.DrawDorsalFin(immediate, d.bend, d.dorsalWave);
     const int used = glRenderMode(GL_RENDER);
     ASSERT_GT(used, 0);
 

@@ -311,7 +311,7 @@ TEST(FishSwim, DrawRunsThePartsInOrderUnderThePitch) {
         glLoadIdentity();
         MeshRecorder recorder;
         recorder.captureModelview = true;
-        fish.Draw(3);
+        fish.Draw(3, recorder);
         EXPECT_EQ(fish.kind, 3);
 
         std::vector<size_t> sizes;
@@ -358,7 +358,7 @@ TEST(FishSwim, PitchStepsOneDegreePerFrame) {
         Settle(fish, 0);
         fish.pitch = c.pitch;
         fish.pitchTarget = c.target;
-        fish.Draw(0);
+        fish.Draw(0, quiet);
         EXPECT_EQ(fish.pitch, c.after) << c.pitch << " towards " << c.target;
     }
 }

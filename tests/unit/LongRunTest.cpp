@@ -25,8 +25,13 @@ constexpr int kFrames = 100000;
 constexpr float kStep = 0.3f; // the most a fish moves along one axis in a frame
 
 // The body model's GL calls doing nothing.
-const FishGl kMeshDiscarded = {[](unsigned int) {}, [] {}, [](float, float, float) {}, [](float, float) {},
-                               [](const float*) {}};
+class MeshDiscarded final : public FishGl {
+    void Begin(unsigned int) override {}
+    void End() override {}
+    void Normal(float, float, float) override {}
+    void TexCoord(float, float) override {}
+    void Vertex(const float*) override {}
+};
 
 bool Finite(const CFish& f) {
     const float values[] = {f.posX,   f.posY,        f.posZ,     f.heading, f.headingTarget,
@@ -71,8 +76,9 @@ TEST(LongRun, FiftyFishFor100000Frames) {
     bool eatenBy[10] = {};
     int activeFrames[10] = {};
 
+    MeshDiscarded discarded;
     for (int frame = 0; frame < kFrames; ++frame) {
-        scene->DrawFishPass(kMeshDiscarded, false, nullptr);
+        scene->DrawFishPass(discarded, false);
         for (int i = 0; i < total; ++i) {
             const CFish& f = scene->fish[i];
             ASSERT_TRUE(Finite(f)) << "fish " << i << " frame " << frame;

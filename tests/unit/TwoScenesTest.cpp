@@ -6,10 +6,12 @@
 // swim elsewhere.
 #include "DrawFrameSupport.h"
 #include "TestFiles.h"
+#include "view/ViewPublisher.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -171,6 +173,58 @@ TEST_F(TwoScenes, TheLastTankToGoDeletesTheSharedPictures) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     second.Shutdown();
     EXPECT_FALSE(Exists(background));
+}
+
+// The first tank goes while the second draws on (its monitor unplugged):
+// the camera and colour phase that the aquarium dialog shows and saves come
+// from the second tank from then on and keep moving, instead of standing
+// where the first one left them. While the first is there it keeps them,
+// wherever it stands in the list.
+TEST_F(TwoScenes, ThePublishedViewFollowsTheSecondTankOnceTheFirstGoes) {
+    auto firstContext = std::make_unique<OffscreenContext>(kWidth, kHeight);
+    ASSERT_TRUE(firstContext->ok());
+    auto first = std::make_unique<AquariumScene>();
+    ASSERT_TRUE(first->Startup(kWidth, kHeight));
+    OffscreenContext secondContext(kWidth, kHeight, firstContext.get());
+    ASSERT_TRUE(secondContext.ok());
+    AquariumScene second(7u);
+    ASSERT_TRUE(second.Startup(kWidth, kHeight, first.get()));
+    ASSERT_NE(AquariumSettings.CHECK_VIEWS, 0) << "the sweep must run";
+    ASSERT_EQ(AquariumSettings.FRONT_AUTOJIANBIAN, 1) << "the colour cycle must run";
+
+    AquariumScene* both[] = {&second, first.get()};
+    EXPECT_EQ(HandOnViewPublishing(both), first.get());
+    EXPECT_FALSE(second.publishesView);
+    for (int frame = 0; frame < 20; ++frame) {
+        ASSERT_TRUE(firstContext->MakeCurrent());
+        first->DrawFrame();
+        ASSERT_TRUE(secondContext.MakeCurrent());
+        second.DrawFrame();
+    }
+    const float firstPhase = first->colourPhase;
+    EXPECT_EQ(LightCyclePhase, firstPhase);
+
+    ASSERT_TRUE(firstContext->MakeCurrent());
+    first->Shutdown();
+    first.reset();
+    firstContext.reset();
+    AquariumScene* remaining[] = {&second};
+    EXPECT_EQ(HandOnViewPublishing(remaining), &second);
+
+    ASSERT_TRUE(secondContext.MakeCurrent());
+    int stillFrames = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        const std::int32_t leftRight = CurrentViewLeftRight, nearFar = CurrentViewNearFar;
+        const float phase = LightCyclePhase;
+        second.DrawFrame();
+        stillFrames +=
+            CurrentViewLeftRight == leftRight || CurrentViewNearFar == nearFar || LightCyclePhase == phase;
+    }
+    EXPECT_EQ(stillFrames, 0) << "the published camera or phase stood still";
+    EXPECT_EQ(LightCyclePhase, second.colourPhase);
+    EXPECT_EQ(CurrentViewLeftRight, static_cast<std::int32_t>((second.cameraX + 35.0) * 100.0));
+    EXPECT_EQ(CurrentViewNearFar, static_cast<std::int32_t>(-(second.cameraZoom * 100.0)));
+    second.Shutdown();
 }
 
 } // namespace

@@ -56,7 +56,8 @@ DrawnBox MeasureDrawn(const CFish& fish, int kind, float cellHeight, float dista
     glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_2D, feedback.data());
     glRenderMode(GL_FEEDBACK);
     CFish copy = fish;
-    copy.Draw(kind);
+    ImmediateFishGl gl;
+    copy.Draw(kind, gl);
     const GLint count = glRenderMode(GL_RENDER);
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
     // Tokens: polygons (a count, then that many points), lines and points.
@@ -116,7 +117,8 @@ void DrawKind(AquariumScene& scene, int kind, float aspect, float cellHeight) {
                             box.height * scale / (kRoom * cellHeight)});
     }
     LookAt(aspect, box.x, box.y, kEyeDistance * further);
-    fish.Draw(kind);
+    ImmediateFishGl gl;
+    fish.Draw(kind, gl);
 }
 } // namespace
 
