@@ -2,6 +2,7 @@
 
 #include "xdg-shell-client-protocol.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -43,8 +44,15 @@ private:
         QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
         if (native == nullptr)
             return;
+        // Weston puts the window on the output under the pointer: where the
+        // pointer is on another output than the owner's (the menu chosen by
+        // keyboard), that output is named, so that the window is seen there
+        // rather than hidden under that output's tank.
+        QScreen* named = QGuiApplication::screenAt(QCursor::pos());
+        if (named == nullptr)
+            named = screen;
         auto* toplevel = static_cast<xdg_toplevel*>(native->nativeResourceForWindow("xdg_toplevel", &window));
-        auto* output = static_cast<wl_output*>(native->nativeResourceForScreen("output", screen));
+        auto* output = static_cast<wl_output*>(native->nativeResourceForScreen("output", named));
         if (toplevel == nullptr || output == nullptr)
             return;
         // Both in one message batch: the compositor reads them together and
