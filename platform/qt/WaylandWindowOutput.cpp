@@ -21,6 +21,7 @@ bool OnWayland() {
 // is shown, and exposes the window once the compositor's first configure
 // has come, before anything is drawn; the hint goes out then.
 class OutputHint : public QObject {
+    Q_OBJECT
 public:
     explicit OutputHint(QWindow& window) : QObject(&window) { window.installEventFilter(this); }
 
@@ -74,3 +75,5 @@ void NameOutputOnShow(QWindow& window, QScreen* screen) {
         hint = new OutputHint(window);
     hint->screen = screen;
 }
+
+#include "WaylandWindowOutput.moc"
