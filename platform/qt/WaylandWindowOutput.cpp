@@ -2,6 +2,7 @@
 
 #include "xdg-shell-client-protocol.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -20,6 +21,7 @@ bool OnWayland() {
 // is shown, and exposes the window once the compositor's first configure
 // has come, before anything is drawn; the hint goes out then.
 class OutputHint : public QObject {
+    Q_OBJECT
 public:
     explicit OutputHint(QWindow& window) : QObject(&window) { window.installEventFilter(this); }
 
@@ -43,8 +45,15 @@ private:
         QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
         if (native == nullptr)
             return;
+        // Weston puts the window on the output under the pointer: where the
+        // pointer is on another output than the owner's (the menu chosen by
+        // keyboard), that output is named, so that the window is seen there
+        // rather than hidden under that output's tank.
+        QScreen* named = QGuiApplication::screenAt(QCursor::pos());
+        if (named == nullptr)
+            named = screen;
         auto* toplevel = static_cast<xdg_toplevel*>(native->nativeResourceForWindow("xdg_toplevel", &window));
-        auto* output = static_cast<wl_output*>(native->nativeResourceForScreen("output", screen));
+        auto* output = static_cast<wl_output*>(native->nativeResourceForScreen("output", named));
         if (toplevel == nullptr || output == nullptr)
             return;
         // Both in one message batch: the compositor reads them together and
@@ -66,3 +75,5 @@ void NameOutputOnShow(QWindow& window, QScreen* screen) {
         hint = new OutputHint(window);
     hint->screen = screen;
 }
+
+#include "WaylandWindowOutput.moc"

@@ -18,6 +18,7 @@ class QWindow;
 
 // From now on, each time window is shown on Wayland it names screen's
 // output to the compositor before its first frame (screen null: the hint is
-// dropped). Only where the compositor has several outputs; elsewhere, and
-// on other platforms, nothing happens.
+// dropped), or the output under the pointer where that is another one,
+// since weston puts the window there. Only where the compositor has several
+// outputs; elsewhere, and on other platforms, nothing happens.
 void NameOutputOnShow(QWindow& window, QScreen* screen);

@@ -297,7 +297,7 @@ TEST_F(DialogsUpClose, FishSheetGrowsWithTheDialog) {
     EXPECT_NEAR(columns, fish.width() * 500.0 / 501, fish.width() * 0.01);
     // Three rows and the help text below them reach down towards the
     // buttons, as at the default font: the lowest row of the help text's
-    // ink stands in the lowest fifth above the buttons.
+    // ink stands more than seven tenths of the way down to the buttons.
     EXPECT_NEAR(fish.CellRect(14).bottom(), buttonsTop * 272.0 / 527, buttonsTop * 0.02);
     const QImage image = fish.grab().toImage();
     const qreal ratio = image.devicePixelRatio();
