@@ -4,10 +4,13 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <algorithm>
 #include <alsa/asoundlib.h>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -19,9 +22,24 @@ constexpr int kRate = 44100;
 // once in the mixer and is heard after at most this one block.
 constexpr int kBlockFrames = 2048;
 
-enum class DeviceState { Closed, Open, Failed };
+using Clock = std::chrono::steady_clock;
+
+// Lost: it was open and went away; WatchAudioDevice opens it again.
+enum class DeviceState { Closed, Open, Lost, Failed };
 DeviceState state = DeviceState::Closed;
 bool closeRegistered = false;
+
+// An open output that takes nothing this long has gone away: SDL stops
+// calling the mixer once its sound server's connection is lost.
+constexpr Clock::duration kLostAfter = std::chrono::milliseconds(1500);
+// The first try to open it again, and the longest time between two tries.
+constexpr Clock::duration kFirstRetry = std::chrono::milliseconds(250);
+constexpr Clock::duration kLongestRetry = std::chrono::milliseconds(2000);
+std::uint64_t watchedFrames = 0;
+Clock::time_point lastProgress;
+Clock::time_point nextRetry;
+Clock::duration retryDelay = kFirstRetry;
+std::vector<void (*)()> reopenedHandlers;
 
 // Both levels in one word, left in the low half, read by the audio thread.
 std::atomic<std::uint32_t> levels{0xFFFFFFFFu};
@@ -43,9 +61,38 @@ void ApplyDeviceVolume(void*, Uint8* stream, int bytes) {
 // sound card; the program reports the outcome itself in one line.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
+// Opens SDL's audio and SDL_mixer; false (with SDL's reason) when no output
+// can be opened.
+bool OpenOutput() {
+    // The level is applied from the very first block: the mixer starts
+    // playing inside the open call, so the post-mix step is set before it.
+    framesMixed = 0;
+    Mix_SetPostMix(ApplyDeviceVolume, nullptr);
+    // Fixed format: SDL converts to whatever the hardware wants, so the level
+    // is always applied to signed 16-bit stereo.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBlockFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    watchedFrames = 0;
+    lastProgress = Clock::now();
+    return true;
+}
+
+void CloseOutput() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 } // namespace
 
 bool OpenAudioDevice() {
+    if (state == DeviceState::Lost)
+        WatchAudioDevice(); // opens it again if its time has come
     if (state != DeviceState::Closed)
         return state == DeviceState::Open;
     snd_lib_error_set_handler(QuietAlsa);
@@ -60,16 +107,8 @@ bool OpenAudioDevice() {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Aquarium sound and music");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "music");
     setenv("PULSE_PROP_application.icon_name", "vornarium", 0);
-    // The level is applied from the very first block: the mixer starts
-    // playing inside the open call, so the post-mix step is set before it.
-    framesMixed = 0;
-    Mix_SetPostMix(ApplyDeviceVolume, nullptr);
-    // Fixed format: SDL converts to whatever the hardware wants, so the level
-    // is always applied to signed 16-bit stereo.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBlockFrames, nullptr, 0) != 0) {
+    if (!OpenOutput()) {
         std::fprintf(stderr, "Vornarium: no sound output (%s); running without sound\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         state = DeviceState::Failed;
         return false;
     }
@@ -83,14 +122,45 @@ bool OpenAudioDevice() {
 }
 
 void CloseAudioDevice() {
-    if (state == DeviceState::Open) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (state == DeviceState::Open)
+        CloseOutput();
     state = DeviceState::Closed;
+}
+
+void WatchAudioDevice() {
+    const Clock::time_point now = Clock::now();
+    if (state == DeviceState::Open) {
+        const std::uint64_t frames = framesMixed.load(std::memory_order_relaxed);
+        if (frames != watchedFrames) {
+            watchedFrames = frames;
+            lastProgress = now;
+            return;
+        }
+        if (now - lastProgress < kLostAfter)
+            return;
+        std::fprintf(stderr, "Vornarium: the sound output went away; trying to open it again\n");
+        CloseOutput();
+        state = DeviceState::Lost;
+        retryDelay = kFirstRetry;
+        nextRetry = now + retryDelay;
+        return;
+    }
+    if (state != DeviceState::Lost || now < nextRetry)
+        return;
+    if (!OpenOutput()) {
+        retryDelay = std::min<Clock::duration>(retryDelay * 2, kLongestRetry);
+        nextRetry = Clock::now() + retryDelay;
+        return;
+    }
+    state = DeviceState::Open;
+    std::fprintf(stderr, "Vornarium: the sound output is back\n");
+    for (void (*handler)() : reopenedHandlers)
+        handler();
+}
+
+void OnAudioDeviceReopened(void (*handler)()) {
+    if (std::find(reopenedHandlers.begin(), reopenedHandlers.end(), handler) == reopenedHandlers.end())
+        reopenedHandlers.push_back(handler);
 }
 
 int AudioDeviceRate() {
