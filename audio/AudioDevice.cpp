@@ -29,14 +29,15 @@ enum class DeviceState { Closed, Open, Lost, Failed };
 DeviceState state = DeviceState::Closed;
 bool closeRegistered = false;
 
-// An open output that takes nothing this long has gone away: SDL stops
-// calling the mixer once its sound server's connection is lost.
-constexpr Clock::duration kLostAfter = std::chrono::milliseconds(1500);
-// The first try to open it again, and the longest time between two tries.
+// The first try to open the output again after it went away, and the
+// longest time between two tries.
 constexpr Clock::duration kFirstRetry = std::chrono::milliseconds(250);
 constexpr Clock::duration kLongestRetry = std::chrono::milliseconds(2000);
-std::uint64_t watchedFrames = 0;
-Clock::time_point lastProgress;
+// SDL's id of the device SDL_mixer opened (SDL_mixer does not say it): SDL
+// marks it stopped once it has lost its sound server, and goes on calling
+// the mixer at the output's pace all the same.
+SDL_AudioDeviceID deviceId = 0;
+constexpr SDL_AudioDeviceID kHighestDeviceId = 16;
 Clock::time_point nextRetry;
 Clock::duration retryDelay = kFirstRetry;
 std::vector<void (*)()> reopenedHandlers;
@@ -75,8 +76,11 @@ bool OpenOutput() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    watchedFrames = 0;
-    lastProgress = Clock::now();
+    // The program opens no other device: the one playing is SDL_mixer's.
+    deviceId = 0;
+    for (SDL_AudioDeviceID id = 2; id <= kHighestDeviceId && deviceId == 0; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+            deviceId = id;
     return true;
 }
 
@@ -130,13 +134,7 @@ void CloseAudioDevice() {
 void WatchAudioDevice() {
     const Clock::time_point now = Clock::now();
     if (state == DeviceState::Open) {
-        const std::uint64_t frames = framesMixed.load(std::memory_order_relaxed);
-        if (frames != watchedFrames) {
-            watchedFrames = frames;
-            lastProgress = now;
-            return;
-        }
-        if (now - lastProgress < kLostAfter)
+        if (deviceId == 0 || SDL_GetAudioDeviceStatus(deviceId) != SDL_AUDIO_STOPPED)
             return;
         std::fprintf(stderr, "Vornarium: the sound output went away; trying to open it again\n");
         CloseOutput();

@@ -17,8 +17,8 @@
 bool OpenAudioDevice();
 // Halts everything and closes the output; the next OpenAudioDevice tries again.
 void CloseAudioDevice();
-// Called often (every frame tick): notices an open output that has taken no
-// sound for over a second and closes it, then tries to open it again a
+// Called often (every frame tick): notices an open output that SDL has lost
+// (its sound server ended) and closes it, then tries to open it again a
 // quarter second later and at doubling intervals of up to two seconds
 // until it opens; then the handlers run. Never blocks for long.
 void WatchAudioDevice();
