@@ -22,8 +22,10 @@ namespace {
 constexpr int kChannels = 2; // the output is always signed 16-bit stereo
 
 // How long Open waits for its helper: a local file is open and probed well
-// within it.
+// within it. A search through several files is waited for only briefly: the
+// caller polls for its answer.
 constexpr std::chrono::milliseconds kOpenWait{30};
+constexpr std::chrono::milliseconds kSearchWait{5};
 
 // The files given up as stalled whose stuck thread has not returned yet.
 // Made once and never freed: a thread left behind may still return while
@@ -252,12 +254,13 @@ void CMusicPlayer::OpenFirstPlayable(std::vector<std::string> paths) {
     module = MusicDecoder();
     if (module == nullptr)
         return;
+    const auto wait = paths.size() == 1 ? kOpenWait : kSearchWait;
     searched = std::make_shared<const std::vector<std::string>>(std::move(paths));
     if (!SearchFrom(0))
         return;
     {
         std::unique_lock guard(opening->lock);
-        opening->finished.wait_for(guard, kOpenWait, [&] { return opening->done; });
+        opening->finished.wait_for(guard, wait, [&] { return opening->done; });
     }
     StillOpening();
 }
