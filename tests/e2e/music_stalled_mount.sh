@@ -55,6 +55,14 @@ last_second() {
         awk '/^RMS +amplitude/{print $3}')
 }
 heard() { last_second && greater "$LEVEL" 0.01; }
+PITCH=none
+# The last second of output is a tone near $1 Hz (within 10 %), in PITCH.
+pitch_near() {
+    heard || return 1
+    PITCH=$(sox -t raw -r "$RATE" -e signed -b 16 -c 2 "$SCRATCH/recent.raw" -n remix 1 stat 2>&1 |
+        awk '/^Rough +frequency/{print $3}')
+    awk -v p="$PITCH" -v f="$1" 'BEGIN{exit !(p > 0.9 * f && p < 1.1 * f)}'
+}
 silent() { last_second && ! greater "$LEVEL" 0.001; }
 
 SCENE=400x300+440+210 # the middle of the tank, where the fish swim
@@ -113,13 +121,23 @@ poll 10 0.05 main_thread_ended "$aquarium" || fail "the program did not end on E
 took=$((($(date +%s%N) - pressed) / 1000000))
 ((took <= 1000)) || fail "the program took $took ms to end on Escape with a read hung"
 
-# The read still hangs; a new copy starts and shows its tank.
+# The read still hangs; a new copy starts and shows its tank. In Repeat All
+# the hung track (its open reads, and hangs) is passed over for the local one.
+music_list all "$MNT/long.wav" "$SCRATCH/local.wav"
+rm -f "$SDL_DISKAUDIOFILE"
 start_aquarium
 again=$!
 wait_for_window VornaFishScr >/dev/null || fail "no new start; log: $(cat "$SCRATCH/aquarium.log")"
 kill -0 "$again" 2>/dev/null || fail "the new start ended"
+poll 60 0.2 pitch_near 600 || fail "the local track after a hung one was not heard ($PITCH Hz, RMS $LEVEL)"
 # Once the read returns, what was left of the first copy goes too, with 0.
 stallfs_release
 poll 10 0.1 not_running "$aquarium" || fail "the first copy stayed after its read returned"
 wait "$aquarium" || fail "the first copy's exit code was $? after Escape"
+
+# A read that hangs in the middle of a track in Repeat All: once it has
+# hung for the time-out, the next track plays.
+poll 60 0.2 pitch_near 440 || fail "long.wav did not come round again ($PITCH Hz, RMS $LEVEL)"
+stallfs_hang long.wav read
+poll 60 0.2 pitch_near 600 || fail "Repeat All did not move on from a hung read ($PITCH Hz, RMS $LEVEL)"
 echo "music_stalled_mount: ok (Escape ended the program in $took ms)"
