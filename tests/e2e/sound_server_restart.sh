@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The sound server ends and comes back while the aquarium runs: the program
-# opens its output again by itself and the ambient loop is heard again
-# within five seconds of the server's return. The script runs a PulseAudio
+# opens its output again by itself and the ambient loop, and then the own
+# music, are heard again within five seconds of the server's return. The script runs a PulseAudio
 # server of its own (a null sink, its socket in the script's runtime
 # folder), kills it and starts it again; what the program plays is recorded
 # from the sink's monitor.
@@ -66,4 +66,32 @@ for round in 1 2; do
 done
 
 kill -0 "$aquarium" 2>/dev/null || fail "the program ended; log: $(cat "$SCRATCH/aquarium.log")"
-echo "sound_server_restart: ok (RMS $before before, $LEVEL after two restarts)"
+ambient=$LEVEL
+kill "$aquarium"
+wait_until_ended "$aquarium" 20 || fail "the program did not end on SIGTERM"
+
+# The own music (a minute of a 440 Hz tone) comes back the same way.
+ffmpeg -v error -y -f lavfi -i "sine=frequency=440:duration=60" -ac 2 -ar 44100 "$SCRATCH/tone.wav"
+mkdir -p -m 0700 "$STORAGE"
+printf '[Custom Settings]\nOwnMusic=1\nCycMusic=1\nMusicSum=1\nMusicList0=%s\n' "$SCRATCH/tone.wav" \
+    >>"$STORAGE/VornaSet.ini"
+: >"$SCRATCH/aquarium.log"
+start_aquarium
+aquarium=$!
+PITCH=none
+music_heard() {
+    heard || return 1
+    PITCH=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$SCRATCH/recorded.raw" -n remix 1 stat 2>&1 |
+        awk '/^Rough +frequency/{print $3}')
+    awk -v p="$PITCH" 'BEGIN{exit !(p > 400 && p < 480)}'
+}
+poll 30 0.2 music_heard || fail "the music is not heard ($PITCH Hz, RMS $LEVEL)"
+kill -9 "$SERVER"
+wait "$SERVER" 2>/dev/null || true
+poll 20 0.1 losses_noticed 1 || fail "the program did not notice the loss of the server under the music"
+start_server
+back=$(date +%s%N)
+poll 5 0.1 music_heard || fail "the music did not come back within 5 s ($PITCH Hz, RMS $LEVEL)"
+took=$((($(date +%s%N) - back) / 1000000))
+echo "music: back after $took ms ($PITCH Hz)"
+echo "sound_server_restart: ok (RMS $before before, $ambient after two restarts; the music back too)"
