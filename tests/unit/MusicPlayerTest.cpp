@@ -304,7 +304,7 @@ TEST_F(MusicPlayerTest, AHugeFileOfZerosIsUnplayableInBoundedMemory) {
     fs::resize_file(zeros, std::uintmax_t(3) << 30);
     CMusicPlayer player;
     ResetPeakResident();
-    const double before = PeakResidentMiB();
+    [[maybe_unused]] const double before = PeakResidentMiB();
     player.SetFileName(zeros.string());
     EXPECT_FALSE(OpenAndWait(player));
     player.OpenFirstPlayable({zeros.string(), File("tone.wav")});
@@ -313,9 +313,12 @@ TEST_F(MusicPlayerTest, AHugeFileOfZerosIsUnplayableInBoundedMemory) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(player.OpenedIndex(), 1);
     EXPECT_TRUE(player.CanPlay());
-    const double peak = PeakResidentMiB();
+    [[maybe_unused]] const double peak = PeakResidentMiB();
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+    // (The sanitizers' shadow memory multiplies every figure.)
     EXPECT_LT(peak - before, 100) << "peak " << peak << " MiB";
     EXPECT_LT(peak, 300);
+#endif
     fs::remove(zeros);
 }
 
