@@ -149,6 +149,7 @@ struct CMusicPlayer::PendingOpen {
     Clock::time_point tried;
     bool done = false;
     bool abandoned = false;           // given up as stalled on paths[trying], now in StalledFiles
+    bool cancelled = false;           // nobody waits for the answer any more
     std::unique_ptr<Decoder> decoder; // the result; none when no file can play
     std::size_t found = 0;            // its index in paths
     std::vector<std::int16_t> first;  // what the open decoded already
@@ -201,7 +202,7 @@ void Search(CMusicPlayer::PendingOpen& pending) {
             continue; // its last open or read is still stuck
         {
             std::lock_guard guard(pending.lock);
-            if (pending.abandoned)
+            if (pending.abandoned || pending.cancelled)
                 break;
             pending.trying = index;
             pending.tried = Clock::now();
@@ -211,6 +212,10 @@ void Search(CMusicPlayer::PendingOpen& pending) {
         if (pending.abandoned) {
             if (pending.trying == index)
                 StalledFiles::Get().Unmark(path);
+            candidate.reset();
+            break;
+        }
+        if (pending.cancelled) {
             candidate.reset();
             break;
         }
@@ -338,7 +343,13 @@ void CMusicPlayer::Begin(std::shared_ptr<Track> opened) {
 }
 
 void CMusicPlayer::Close() {
-    opening.reset(); // an open still running finishes on its own and is dropped
+    if (opening) {
+        // An open still running finishes the file in hand on its own, and
+        // tries no further one; its result is dropped.
+        std::lock_guard guard(opening->lock);
+        opening->cancelled = true;
+    }
+    opening.reset();
     if (track) {
         {
             std::lock_guard guard(track->lock);

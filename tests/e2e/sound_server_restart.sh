@@ -53,9 +53,11 @@ before=$LEVEL
 
 for round in 1 2; do
     kill -9 "$SERVER"
-    wait "$SERVER" 2>/dev/null || true
+    { wait "$SERVER"; } 2>/dev/null || true
     # The server stays away until the program has noticed (it says so once per loss).
     poll 20 0.1 losses_noticed "$round" || fail "round $round: the program did not notice the loss"
+    # Its tries to open the output again meanwhile never hold up the frames.
+    moving 400x300+440+210 || fail "round $round: the tank stood still while the server was away"
     start_server
     back=$(date +%s%N)
     poll 5 0.1 stream_there || fail "round $round: no stream 5 s after the server came back; log: $(cat "$SCRATCH/aquarium.log")"
@@ -87,7 +89,7 @@ music_heard() {
 }
 poll 30 0.2 music_heard || fail "the music is not heard ($PITCH Hz, RMS $LEVEL)"
 kill -9 "$SERVER"
-wait "$SERVER" 2>/dev/null || true
+{ wait "$SERVER"; } 2>/dev/null || true
 poll 20 0.1 losses_noticed 1 || fail "the program did not notice the loss of the server under the music"
 start_server
 back=$(date +%s%N)
