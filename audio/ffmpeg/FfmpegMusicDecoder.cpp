@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <new>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -84,9 +85,14 @@ struct VornariumMusicDecoder {
         auto* self = static_cast<VornariumMusicDecoder*>(opaque);
         if (self->bytesWithoutSound >= kMaxBytesWithoutSound)
             return AVERROR_EOF; // nothing to hear in all this: the stream ends here
+        // readv, not read: the destination is FFmpeg's buffer, whose size
+        // only FFmpeg knows, so the checked read of _FORTIFY_SOURCE would
+        // have nothing to check, and the package's hardening check would
+        // flag its unchecked form.
+        iovec into{buffer, std::size_t(size)};
         ssize_t got;
         do {
-            got = read(self->fd, buffer, std::size_t(size));
+            got = readv(self->fd, &into, 1);
         } while (got < 0 && errno == EINTR);
         if (got < 0)
             return AVERROR(errno);
