@@ -131,12 +131,15 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         exitCode = qtApp->exec();
         SetSessionEndSaves(false);
     }
-    StopPicturePrefetch(); // normally long done: start-up took every picture
     // The program ends, by Escape, possibly while the music or the background
     // dialog is shown: what was changed in them is saved. The background
     // dialog's pictures go while the tanks' contexts still hold them; the
-    // music stops with its dialog.
+    // music stops with its dialog, leaving a read that hangs to its thread.
     SaveDialogs();
+    // Nothing below may keep a new copy from starting: a thread stuck in a
+    // mount that stopped answering can hold this process up.
+    ReleaseNamedLocks();
+    StopPicturePrefetch(); // normally long done: start-up took every picture
     StopKeepingAwake();
     backgroundDlg.reset();
     musicDlg.reset();
@@ -271,6 +274,7 @@ void CAquariumApp::OnCommand(int id, QScreen* screen) {
         // 0; no dialog or frame is closed first. Static destruction is
         // skipped: it would tear Qt down from inside one of its handlers.
         SaveDialogs();
+        ReleaseNamedLocks();
         StopKeepingAwake();
         tanks->TeardownAll();
         std::fflush(nullptr);

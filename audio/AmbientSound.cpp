@@ -27,6 +27,7 @@ void SetAmbientVolume(std::int32_t attenuation) {
 }
 
 void TickAmbientSound() {
+    WatchAudioDevice(); // a sound server that went away and came back is heard again
     if (customMusicOn) {
         ambientRestartPending = true;
         StopSound();

@@ -19,5 +19,6 @@ bool StartAmbientSound();
 void SetAmbientVolume(std::int32_t attenuation);
 
 // The frame tick's sound step: stops the ambient sound while customMusicOn
-// is set, and starts it once on the first tick after it is cleared.
+// is set, and starts it once on the first tick after it is cleared. It also
+// watches the output, which it opens again when it went away.
 void TickAmbientSound();

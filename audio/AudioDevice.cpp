@@ -4,10 +4,13 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <algorithm>
 #include <alsa/asoundlib.h>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -19,9 +22,25 @@ constexpr int kRate = 44100;
 // once in the mixer and is heard after at most this one block.
 constexpr int kBlockFrames = 2048;
 
-enum class DeviceState { Closed, Open, Failed };
+using Clock = std::chrono::steady_clock;
+
+// Lost: it was open and went away; WatchAudioDevice opens it again.
+enum class DeviceState { Closed, Open, Lost, Failed };
 DeviceState state = DeviceState::Closed;
 bool closeRegistered = false;
+
+// The first try to open the output again after it went away, and the
+// longest time between two tries.
+constexpr Clock::duration kFirstRetry = std::chrono::milliseconds(250);
+constexpr Clock::duration kLongestRetry = std::chrono::milliseconds(2000);
+// SDL's id of the device SDL_mixer opened (SDL_mixer does not say it): SDL
+// marks it stopped once it has lost its sound server, and goes on calling
+// the mixer at the output's pace all the same.
+SDL_AudioDeviceID deviceId = 0;
+constexpr SDL_AudioDeviceID kHighestDeviceId = 16;
+Clock::time_point nextRetry;
+Clock::duration retryDelay = kFirstRetry;
+std::vector<void (*)()> reopenedHandlers;
 
 // Both levels in one word, left in the low half, read by the audio thread.
 std::atomic<std::uint32_t> levels{0xFFFFFFFFu};
@@ -43,9 +62,41 @@ void ApplyDeviceVolume(void*, Uint8* stream, int bytes) {
 // sound card; the program reports the outcome itself in one line.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
+// Opens SDL's audio and SDL_mixer; false (with SDL's reason) when no output
+// can be opened.
+bool OpenOutput() {
+    // The level is applied from the very first block: the mixer starts
+    // playing inside the open call, so the post-mix step is set before it.
+    framesMixed = 0;
+    Mix_SetPostMix(ApplyDeviceVolume, nullptr);
+    // Fixed format: SDL converts to whatever the hardware wants, so the level
+    // is always applied to signed 16-bit stereo.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBlockFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // The program opens no other device: the one playing is SDL_mixer's.
+    deviceId = 0;
+    for (SDL_AudioDeviceID id = 2; id <= kHighestDeviceId && deviceId == 0; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+            deviceId = id;
+    return true;
+}
+
+void CloseOutput() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 } // namespace
 
 bool OpenAudioDevice() {
+    if (state == DeviceState::Lost)
+        WatchAudioDevice(); // opens it again if its time has come
     if (state != DeviceState::Closed)
         return state == DeviceState::Open;
     snd_lib_error_set_handler(QuietAlsa);
@@ -60,16 +111,8 @@ bool OpenAudioDevice() {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Aquarium sound and music");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "music");
     setenv("PULSE_PROP_application.icon_name", "vornarium", 0);
-    // The level is applied from the very first block: the mixer starts
-    // playing inside the open call, so the post-mix step is set before it.
-    framesMixed = 0;
-    Mix_SetPostMix(ApplyDeviceVolume, nullptr);
-    // Fixed format: SDL converts to whatever the hardware wants, so the level
-    // is always applied to signed 16-bit stereo.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBlockFrames, nullptr, 0) != 0) {
+    if (!OpenOutput()) {
         std::fprintf(stderr, "Vornarium: no sound output (%s); running without sound\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         state = DeviceState::Failed;
         return false;
     }
@@ -83,14 +126,39 @@ bool OpenAudioDevice() {
 }
 
 void CloseAudioDevice() {
-    if (state == DeviceState::Open) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (state == DeviceState::Open)
+        CloseOutput();
     state = DeviceState::Closed;
+}
+
+void WatchAudioDevice() {
+    const Clock::time_point now = Clock::now();
+    if (state == DeviceState::Open) {
+        if (deviceId == 0 || SDL_GetAudioDeviceStatus(deviceId) != SDL_AUDIO_STOPPED)
+            return;
+        std::fprintf(stderr, "Vornarium: the sound output went away; trying to open it again\n");
+        CloseOutput();
+        state = DeviceState::Lost;
+        retryDelay = kFirstRetry;
+        nextRetry = now + retryDelay;
+        return;
+    }
+    if (state != DeviceState::Lost || now < nextRetry)
+        return;
+    if (!OpenOutput()) {
+        retryDelay = std::min<Clock::duration>(retryDelay * 2, kLongestRetry);
+        nextRetry = Clock::now() + retryDelay;
+        return;
+    }
+    state = DeviceState::Open;
+    std::fprintf(stderr, "Vornarium: the sound output is back\n");
+    for (void (*handler)() : reopenedHandlers)
+        handler();
+}
+
+void OnAudioDeviceReopened(void (*handler)()) {
+    if (std::find(reopenedHandlers.begin(), reopenedHandlers.end(), handler) == reopenedHandlers.end())
+        reopenedHandlers.push_back(handler);
 }
 
 int AudioDeviceRate() {

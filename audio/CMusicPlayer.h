@@ -6,16 +6,27 @@
 // music hook drains it on the audio thread, so the music shares the one
 // output with the ambient sound. Video tracks are skipped, never decoded.
 //
-// The ring buffer, the play flag and the position are shared between the
-// caller's thread, the worker and the audio thread, under one lock of ours
-// (SDL's own audio lock does not cover SDL_mixer's device).
+// Each open track is one Track object, shared by the player, its worker and
+// the audio thread: the decoder (touched by the worker alone once it runs)
+// and, under the track's own lock (SDL's audio lock does not cover
+// SDL_mixer's device), the ring, the play flag and the position. The worker
+// holds its own share, so Close never waits for it: a worker stuck in a read
+// of a mount that stopped answering is told to end and left behind, and it
+// frees the track itself once the read returns. Nothing it touches is freed
+// under it.
 //
-// A track is opened on a helper thread: the file is checked to be a regular
-// file (a FIFO would block), then the decoder opens and probes it. Open
-// waits for that a few milliseconds, which is all a local file needs; a
-// slower one (a mount that does not answer) finishes in the background and
-// StillOpening hands its result over, so the caller's thread never blocks
-// on the user's files.
+// A track is opened on a helper thread: the file is opened once and checked
+// to be a regular file (a FIFO would block), and that descriptor goes to the
+// decoder, which opens and probes it. Open waits for that a few
+// milliseconds, which is all a local file needs; a slower one finishes in
+// the background and StillOpening hands its result over, so the caller's
+// thread never blocks on the user's files. An open that has not finished
+// after kStallTimeout, or a playing track whose next read has hung that
+// long, is given up as unplayable: StillOpening answers false with CanPlay
+// false, and Ended answers true. While the thread stuck on such a file has
+// not returned, that file opens as unplayable at once, so each stalled file
+// holds at most one thread, and no number of them keeps other files from
+// playing.
 //
 // Position is what the output has taken, in milliseconds from the start of
 // the track. Length comes from the container; the end of a track comes from
@@ -25,16 +36,19 @@
 
 #include "audio/MediaPlayer.h"
 
-#include <condition_variable>
-#include <cstdint>
+#include <chrono>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+struct VornariumMusicDecoderTable;
 
 class CMusicPlayer : public MediaPlayer {
 public:
+    // How long an open, or a read while playing, may take before the file
+    // counts as stalled.
+    static constexpr std::chrono::milliseconds kStallTimeout{4000};
+
     CMusicPlayer();
     ~CMusicPlayer() override;
     CMusicPlayer(const CMusicPlayer&) = delete;
@@ -43,55 +57,46 @@ public:
     void SetFileName(const std::string& path) override { fileName = path; }
 
     // False for a missing, unreadable or soundless file, anything but a
-    // regular file, when there is no sound output at all, and while the
-    // open still runs (StillOpening).
+    // regular file, a stalled file, when there is no sound output at all,
+    // and while the open still runs (StillOpening).
     bool Open() override;
+    // One helper goes through the files in turn; a file that stalls is
+    // passed over after kStallTimeout, and a new helper goes on after it.
+    void OpenFirstPlayable(std::vector<std::string> paths) override;
+    int OpenedIndex() const override { return openedIndex; }
     bool StillOpening() override;
     bool CanPlay() const override { return canPlay; }
     void Play() override;
     void Stop() override;
+    // Never waits for the worker (see above).
     void Close() override;
     void Seek(int ms) override;
     int GetPosition() const override;
     int GetLength() const override { return lengthMs; }
     void SetVolume(int volume) override;
     int GetVolume() const override;
+    // Also true once the track's read has hung for kStallTimeout.
     bool Ended() const override;
 
-private:
-    struct Decoder;     // the open track, touched only by the worker once it runs
+    // The output was opened again after it went away (audio/AudioDevice.h):
+    // the playing track's hook is set on the new one.
+    static void HookAgain();
+
+    struct Track;       // an open track; public for the file's own helpers
     struct PendingOpen; // an open on its helper thread, and its result
 
-    static void OpenOnHelper(PendingOpen& pending, const std::string& path);
-    // The track is open: the ring, the hook and the worker start.
-    void Begin(std::unique_ptr<Decoder> opened, std::vector<std::int16_t> first);
-    static void Hook(void* self, std::uint8_t* stream, int bytes);
-    void Drain(std::int16_t* out, int frames);
-    // The worker's loop; pending holds the samples Open decoded already.
-    void Work(std::vector<std::int16_t> pending);
-    std::size_t RingFree() const { return ring.size() / 2 - ringFrames; }
+private:
+    void Begin(std::shared_ptr<Track> opened);
+    // A helper searching searched from index from on; false when none is left.
+    bool SearchFrom(std::size_t from);
 
     std::string fileName;
     bool canPlay = false;
     int lengthMs = 0;
-    int outputRate = 0;
-    std::unique_ptr<Decoder> decoder;
-    std::shared_ptr<PendingOpen> opening; // while an open runs
-    std::thread worker;
-
-    // Shared state, under `lock`.
-    mutable std::mutex lock;
-    std::condition_variable wake;   // the worker waits here for room, a seek or the end
-    std::vector<std::int16_t> ring; // interleaved stereo frames
-    std::size_t ringRead = 0;       // frame index
-    std::size_t ringFrames = 0;     // frames buffered
-    bool playing = false;
-    bool endOfStream = false; // the decoder has delivered its last frame
-    bool ended = false;
-    bool quit = false;
     int volume = 1000;
-    int seekTarget = -1;           // ms, while a seek waits for the worker
-    std::uint64_t generation = 0;  // bumped by every seek: older samples are dropped
-    int positionBase = 0;          // ms at the last seek
-    std::uint64_t framesHeard = 0; // taken by the output since then
+    int openedIndex = -1;
+    const VornariumMusicDecoderTable* module = nullptr;
+    std::shared_ptr<const std::vector<std::string>> searched; // the files of the last open
+    std::shared_ptr<Track> track;                             // the open track
+    std::shared_ptr<PendingOpen> opening;                     // while an open runs
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class MediaPlayer {
 public:
@@ -15,6 +16,19 @@ public:
     // Closes the previous track and opens the file name; true (the can-play
     // answer, also kept for CanPlay) when its sound can be played.
     virtual bool Open() = 0;
+    // Closes the previous track and opens the first of paths that can play,
+    // passing over the others as Open would; OpenedIndex then tells which
+    // (-1: none could play). A back end that can searches off the caller's
+    // thread, while StillOpening. This one tries them in turn with Open.
+    virtual void OpenFirstPlayable(std::vector<std::string> paths) {
+        found = -1;
+        for (std::size_t i = 0; i < paths.size() && found < 0; ++i) {
+            SetFileName(paths[i]);
+            if (Open() && CanPlay())
+                found = int(i);
+        }
+    }
+    virtual int OpenedIndex() const { return found; }
     // True while the open goes on in the background (a slow file system);
     // CanPlay and GetLength answer once it returns false.
     virtual bool StillOpening() { return false; }
@@ -34,4 +48,7 @@ public:
     // reached the end of the stream and everything decoded was heard.
     // Cleared by the next Open, Seek or Play.
     virtual bool Ended() const = 0;
+
+private:
+    int found = -1; // of the default OpenFirstPlayable
 };

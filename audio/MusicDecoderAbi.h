@@ -21,17 +21,22 @@ struct VornariumMusicDecoder;
 
 struct VornariumMusicDecoderTable {
     int version;
-    // Opens path, finds its first audio stream and readies its decoder, with
-    // output in signed 16-bit interleaved stereo at rate frames a second.
-    // Null for a missing, unreadable or soundless file. Other streams (video)
-    // are never decoded.
-    VornariumMusicDecoder* (*open)(const char* path, int rate);
+    // Reads the file open for reading at fd (the module owns it from here
+    // on, and closes it with the track or at once when null is returned),
+    // finds its first audio stream and readies its decoder, with output in
+    // signed 16-bit interleaved stereo at rate frames a second. name (the
+    // file's name; may be null) only hints at the format by its extension:
+    // the file is never opened again by name. Null for an unreadable or
+    // soundless file, including one whose first many megabytes give no sound.
+    // Other streams (video) are never decoded.
+    VornariumMusicDecoder* (*open)(int fd, const char* name, int rate);
     // The container's length in milliseconds: the audio stream's own if it
     // has one, else the whole file's; 0 when unknown.
     int (*lengthMs)(const VornariumMusicDecoder* decoder);
     // Decodes until some sound is ready: 1 with *samples pointing at *frames
     // frames (valid until the next call on this decoder), or 0 once the
-    // stream has ended (and on every call after that, until a seek).
+    // stream has ended (and on every call after that, until a seek). Many
+    // megabytes read without any sound also end the stream.
     int (*decode)(VornariumMusicDecoder* decoder, const std::int16_t** samples, std::size_t* frames);
     // Moves so that the next sound decoded starts at ms from the start of
     // the track (or as near as the file allows).
@@ -45,4 +50,4 @@ using VornariumMusicDecoderEntry = const VornariumMusicDecoderTable* (*)();
 #define VORNARIUM_MUSIC_DECODER_ENTRY "vornarium_music_decoder"
 }
 
-constexpr int kMusicDecoderVersion = 1;
+constexpr int kMusicDecoderVersion = 2;

@@ -84,7 +84,7 @@ void MusicPlaylist::OpenRow(int row) {
 void MusicPlaylist::StartPlayback() {
     if (rows.empty())
         return;
-    searchTries = 1;
+    searching = false;
     searchUntried.clear();
     if (MusicPlayMode == RandomOrder) {
         for (int row = 0; row < RowCount(); ++row)
@@ -96,37 +96,57 @@ void MusicPlaylist::StartPlayback() {
 
 // An unplayable track is passed over where the mode moves on by itself:
 // Repeat All tries the following rows for one round, Random every row not
-// tried yet, in random order. Repeat One, or nothing left, stops. A track
-// whose open still runs is waited for on the next polls, playing silence.
+// tried yet, in random order. Repeat One, or nothing left, stops. The other
+// rows are searched by the player, off this thread where it can; a track
+// whose open or search still runs is waited for on the next polls, playing
+// silence.
 void MusicPlaylist::ContinueStart() {
-    const int count = RowCount();
     awaitingOpen = false;
-    for (;; ++searchTries) {
-        if (player.StillOpening()) {
-            MusicState = MusicPlaying;
-            awaitingOpen = true;
-            playingRow = currentRow;
-            ownMusic = true;
-            return;
-        }
-        trackLength = player.GetLength();
-        if (player.CanPlay())
-            break;
-        if (MusicPlayMode == RepeatOne || (MusicPlayMode == RepeatAll && searchTries >= count) ||
-            (MusicPlayMode == RandomOrder && searchUntried.empty())) {
+    if (player.StillOpening()) {
+        MusicState = MusicPlaying;
+        awaitingOpen = true;
+        playingRow = currentRow;
+        ownMusic = true;
+        return;
+    }
+    trackLength = player.GetLength();
+    if (searching) { // the search has its answer
+        searching = false;
+        const int found = player.OpenedIndex();
+        if (found < 0 || !player.CanPlay()) {
             StopPlayback();
             return;
         }
-        MusicState = MusicPlaying; // so that the choice goes on from this row
-        if (MusicPlayMode == RandomOrder) {
-            const std::size_t pick = static_cast<std::size_t>(Rand()) % searchUntried.size();
-            const int row = searchUntried[pick];
-            searchUntried[pick] = searchUntried.back();
-            searchUntried.pop_back();
-            OpenRow(row);
-        } else {
-            ChooseTrack(0, false);
+        currentRow = searchRows[static_cast<std::size_t>(found)];
+        player.SetVolume(volume);
+        position = 0;
+    } else if (!player.CanPlay()) {
+        const int count = RowCount();
+        searchRows.clear();
+        if (MusicPlayMode == RepeatAll) {
+            for (int step = 1; step < count; ++step)
+                searchRows.push_back((currentRow + step) % count);
+        } else if (MusicPlayMode == RandomOrder) {
+            while (!searchUntried.empty()) {
+                const std::size_t pick = static_cast<std::size_t>(Rand()) % searchUntried.size();
+                searchRows.push_back(searchUntried[pick]);
+                searchUntried[pick] = searchUntried.back();
+                searchUntried.pop_back();
+            }
         }
+        if (searchRows.empty()) { // Repeat One, or no other row
+            StopPlayback();
+            return;
+        }
+        std::vector<std::string> paths;
+        paths.reserve(searchRows.size());
+        for (const int row : searchRows)
+            paths.push_back(rows[static_cast<std::size_t>(row)]);
+        MusicState = MusicPlaying; // so that the choice goes on from this row
+        searching = true;
+        player.OpenFirstPlayable(std::move(paths));
+        ContinueStart();
+        return;
     }
     MusicState = MusicPlaying;
     player.Play();
@@ -143,6 +163,7 @@ void MusicPlaylist::StopPlayback() {
     position = 0;
     selectedRow = -1;
     awaitingOpen = false;
+    searching = false;
 }
 
 void MusicPlaylist::OnPlaylistTimer() {

@@ -28,7 +28,7 @@ public:
     MusicPlaylist(const MusicPlaylist&) = delete;
     MusicPlaylist& operator=(const MusicPlaylist&) = delete;
 
-    // The list. AddTrack refuses a name with a line break, which the
+    // The list. AddTrack refuses a name with a line feed, which the
     // settings file could not keep, with a message; false then.
     bool AddTrack(const std::string& path);
     void SetTracks(std::vector<std::string> paths);
@@ -42,7 +42,9 @@ public:
     void ChooseTrack(int fallbackRow, bool pickedByUser);
     // Starts the opened track. An unplayable one stops the music in Repeat
     // One; Repeat All tries the following tracks for one round, Random each
-    // remaining track once, in random order, before the music stops.
+    // remaining track once, in random order, before the music stops. Those
+    // tries are the player's search (MediaPlayer::OpenFirstPlayable), which
+    // the real player runs off this thread.
     void StartPlayback();
     // Stops and rewinds; no current row, no selection.
     void StopPlayback();
@@ -101,9 +103,11 @@ private:
     int currentRow = -1;
     int playingRow = -1;
     int MusicPlayMode = RepeatOne;
-    // The search of StartPlayback: tracks tried, and the rows Random has not
-    // tried yet; awaitingOpen while it waits for an open to finish.
-    int searchTries = 1;
+    // The search of StartPlayback: the rows Random has not tried yet, the
+    // rows handed to the player's search (searching until it answers), and
+    // awaitingOpen while it waits for an open or the search to finish.
     std::vector<int> searchUntried;
+    std::vector<int> searchRows;
+    bool searching = false;
     bool awaitingOpen = false;
 };

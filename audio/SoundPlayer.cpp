@@ -10,6 +10,16 @@ namespace {
 
 constexpr int kChannel = 0;
 Mix_Chunk* current = nullptr;
+bool looping = false;
+
+// The output came back after it went away: a loop goes on (a sound played
+// once is over).
+void PlayAgain() {
+    if (current == nullptr || !looping)
+        return;
+    Mix_ReserveChannels(kChannel + 1);
+    Mix_PlayChannel(kChannel, current, -1);
+}
 
 } // namespace
 
@@ -17,6 +27,8 @@ bool PlaySoundFile(const std::string& path, bool loop) {
     StopSound();
     if (!OpenAudioDevice())
         return false;
+    OnAudioDeviceReopened(PlayAgain);
+    looping = loop;
     Mix_ReserveChannels(kChannel + 1);
     current = Mix_LoadWAV(path.c_str());
     if (!current)

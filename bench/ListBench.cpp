@@ -4,6 +4,7 @@
 // whole file, as the lists were once read: the figure to compare against.
 #include "bench/ListBench.h"
 
+#include "audio/CMusicPlayer.h"
 #include "audio/MusicPlaylist.h"
 #include "platform/IniFile.h"
 #include "settings/ListSection.h"
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -84,4 +87,39 @@ void TimeLongLists() {
     std::printf("Goal: the load under 300 ms.\n");
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+    TimeUnplayableSearch();
+}
+
+// With the own music on, start-up plays the first playable track of the
+// list: with none playable among 100 000 (files that do not exist), the
+// search runs on the player's helper thread, and the caller's thread (the
+// one that draws) only hands it the list.
+void TimeUnplayableSearch() {
+    constexpr int kTracks = 100000;
+    setenv("SDL_AUDIODRIVER", "dummy", 0); // the output is needed, not heard
+    std::vector<std::string> tracks;
+    tracks.reserve(kTracks);
+    for (int i = 0; i < kTracks; ++i)
+        tracks.push_back("/nonexistent/vornarium-bench/Track " + std::to_string(i) + ".mp3");
+    CMusicPlayer player;
+    // The output and the decoder module open with the first track, as when
+    // music first plays: not counted here.
+    player.SetFileName("/nonexistent/vornarium-bench/first.mp3");
+    player.Open();
+    MusicPlaylist playlist(player);
+    playlist.SetTracks(std::move(tracks));
+    playlist.SetPlayMode(RepeatAll);
+    auto start = Clock::now();
+    playlist.PlayCommand();
+    const double onCaller = MsSince(start);
+    int polls = 0;
+    while (playlist.State() == MusicPlaying && MsSince(start) < 60000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        playlist.OnPlaylistTimer();
+        ++polls;
+    }
+    std::printf("\n%d unplayable tracks, Repeat All (ms): Play on the caller's thread %.1f; the search "
+                "answered after %.0f (%d polls)\n",
+                kTracks, onCaller, MsSince(start), polls);
+    std::printf("Goal: the caller's thread under 50 ms.\n");
 }

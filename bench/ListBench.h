@@ -3,3 +3,6 @@
 #pragma once
 
 void TimeLongLists();
+// Figures for a music list of 100 000 unplayable tracks: what Play costs
+// the caller's thread, and when the player's search gives up.
+void TimeUnplayableSearch();

@@ -171,8 +171,10 @@ bool StorableSection(std::string_view section) {
 }
 
 bool StorableKey(std::string_view key, std::string_view value) {
-    return !Contains(key, "\r\n=") && !Contains(value, "\r\n") && !key.empty() && key.front() != '[' &&
-           key.front() != ';';
+    // A carriage return inside a value reads back as it is; one at its end
+    // would read as half of a CRLF line break.
+    return !Contains(key, "\r\n=") && !Contains(value, "\n") && (value.empty() || value.back() != '\r') &&
+           !key.empty() && key.front() != '[' && key.front() != ';';
 }
 
 // Where the value of an existing key line starts, and what replaces the

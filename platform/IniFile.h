@@ -34,7 +34,8 @@ public:
 
     // Sets key in section to value in memory. False, and nothing changes,
     // when the names or the value cannot be stored on one line: a line
-    // break anywhere, an empty key, a key holding "=" or starting with "["
+    // break anywhere (a value may hold a carriage return, but not as its
+    // last byte), an empty key, a key holding "=" or starting with "["
     // or ";", a section holding "]".
     bool Set(std::string_view section, std::string_view key, std::string_view value);
 

@@ -14,6 +14,12 @@ namespace {
 
 enum class Outcome { Acquired, Held, Failed };
 
+// The descriptors of every name this process holds.
+std::vector<int>& HeldLocks() {
+    static auto* held = new std::vector<int>; // never freed: ReleaseNamedLocks may run late
+    return *held;
+}
+
 // Takes directory + name + ".lock"; on success *fd keeps the lock open.
 Outcome LockIn(const std::string& directory, const std::string& name, int* fd) {
     const std::string path = directory + name + ".lock";
@@ -59,5 +65,14 @@ NamedLockResult AcquireNamedLock(const std::string& name) {
         if (outcome == Outcome::Acquired)
             held.push_back(fd);
     }
-    return held.empty() ? NamedLockResult::Unavailable : NamedLockResult::Acquired;
+    if (held.empty())
+        return NamedLockResult::Unavailable;
+    HeldLocks().insert(HeldLocks().end(), held.begin(), held.end());
+    return NamedLockResult::Acquired;
+}
+
+void ReleaseNamedLocks() {
+    for (const int fd : HeldLocks())
+        close(fd); // the lock goes with the last descriptor of its open file
+    HeldLocks().clear();
 }

@@ -1,8 +1,8 @@
 // Named single-instance guards. A named lock is a per-user lock file,
 // "<name>.lock" in the lock directory and in the storage directory beside the
 // settings file, held with flock() from the moment it is taken until the
-// process ends. The kernel releases it however the process
-// ends, so a crash never leaves a stale lock behind.
+// process ends or gives its names back. The kernel releases it however the
+// process ends, so a crash never leaves a stale lock behind.
 #pragma once
 
 #include <string>
@@ -15,3 +15,9 @@ enum class NamedLockResult {
 
 // Takes the named lock for the rest of the process's life.
 NamedLockResult AcquireNamedLock(const std::string& name);
+
+// Gives back every name this process holds, at once. For the end of the
+// run, before it waits on anything: a thread stuck in a file system that
+// stopped answering can keep the process from ending, and must not keep a
+// new copy from starting meanwhile.
+void ReleaseNamedLocks();

@@ -53,6 +53,7 @@ TEST_PACKAGES=(
     sway swayidle grim wtype # a wlroots compositor whose idle timer must not fire while the aquarium runs
     python3 # reads xscreensaver's description as its settings dialog does
     clang-format python3 # CI's checks: the sources' format, the fish tables against their generator
+    libfuse3-dev fuse3 # a file system that stops answering on demand: stalled mounts must not freeze the tank
 )
 
 packages=("${RUN_PACKAGES[@]}")

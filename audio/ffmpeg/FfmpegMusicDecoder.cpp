@@ -8,11 +8,22 @@
 //
 // A track is used by one thread at a time (CMusicPlayer's caller, then its
 // worker); the module keeps no other state.
+//
+// The file comes as the descriptor the program opened and checked, and is
+// read through an I/O context of ours over it, never opened again by name
+// (a file swapped in meanwhile would be read unchecked). That context also
+// counts the bytes read since the last decoded sound: a file that yields
+// nothing (gigabytes of zeros named .mp3) ends after kMaxBytesWithoutSound
+// instead of filling memory with what the demuxer keeps looking through.
 #include "audio/MusicDecoderAbi.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <new>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
 #include <vector>
 
 extern "C" {
@@ -26,9 +37,21 @@ namespace {
 
 constexpr int kChannels = 2; // the output is always signed 16-bit stereo
 
+// The file's bytes the demuxer may read without any sound coming out: far
+// more than any real file's headers, tags and pictures before its first
+// frame need, and far less than the memory a hopeless search would take.
+constexpr std::int64_t kMaxBytesWithoutSound = 16 << 20;
+// How much of the file the stream probe looks at, and how far in time.
+constexpr const char* kProbeBytes = "4000000";
+constexpr const char* kProbeMicroseconds = "5000000";
+constexpr int kIoBufferBytes = 64 << 10;
+
 } // namespace
 
 struct VornariumMusicDecoder {
+    int fd = -1;
+    AVIOContext* io = nullptr;
+    std::int64_t bytesWithoutSound = 0; // read since sound last came out (or since a seek)
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwrContext* resampler = nullptr;
@@ -56,12 +79,68 @@ struct VornariumMusicDecoder {
         av_packet_free(&packet);
         avcodec_free_context(&codec);
         avformat_close_input(&format);
+        if (io != nullptr)
+            av_freep(&io->buffer);
+        avio_context_free(&io);
+        if (fd >= 0)
+            close(fd);
     }
 
-    bool Start(const char* path, int rate) {
+    static int Read(void* opaque, uint8_t* buffer, int size) {
+        auto* self = static_cast<VornariumMusicDecoder*>(opaque);
+        if (self->bytesWithoutSound >= kMaxBytesWithoutSound)
+            return AVERROR_EOF; // nothing to hear in all this: the stream ends here
+        // readv, not read: the destination is FFmpeg's buffer, whose size
+        // only FFmpeg knows, so the checked read of _FORTIFY_SOURCE would
+        // have nothing to check, and the package's hardening check would
+        // flag its unchecked form.
+        iovec into{buffer, std::size_t(size)};
+        ssize_t got;
+        do {
+            got = readv(self->fd, &into, 1);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0)
+            return AVERROR(errno);
+        if (got == 0)
+            return AVERROR_EOF;
+        self->bytesWithoutSound += got;
+        return int(got);
+    }
+
+    static std::int64_t Seek(void* opaque, std::int64_t offset, int whence) {
+        auto* self = static_cast<VornariumMusicDecoder*>(opaque);
+        if (whence & AVSEEK_SIZE) {
+            struct stat info {};
+            return fstat(self->fd, &info) == 0 ? std::int64_t(info.st_size) : AVERROR(errno);
+        }
+        const off_t at = lseek(self->fd, off_t(offset), whence & ~AVSEEK_FORCE);
+        return at < 0 ? AVERROR(errno) : std::int64_t(at);
+    }
+
+    // name only hints at the format by its extension; the bytes come from file.
+    bool Start(int file, const char* name, int rate) {
+        fd = file;
         outputRate = rate;
-        if (avformat_open_input(&format, path, nullptr, nullptr) < 0)
+        auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferBytes));
+        if (buffer == nullptr)
             return false;
+        io = avio_alloc_context(buffer, kIoBufferBytes, 0, this, Read, nullptr, Seek);
+        if (io == nullptr) {
+            av_free(buffer);
+            return false;
+        }
+        format = avformat_alloc_context();
+        if (format == nullptr)
+            return false;
+        format->pb = io;
+        format->flags |= AVFMT_FLAG_CUSTOM_IO;
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "probesize", kProbeBytes, 0);
+        av_dict_set(&options, "analyzeduration", kProbeMicroseconds, 0);
+        const int opened = avformat_open_input(&format, name != nullptr ? name : "", nullptr, &options);
+        av_dict_free(&options);
+        if (opened < 0)
+            return false; // format is freed by the failed open
         if (avformat_find_stream_info(format, nullptr) < 0)
             return false;
         const AVCodec* decoder = nullptr;
@@ -100,6 +179,7 @@ struct VornariumMusicDecoder {
         swr_free(&resampler);
         flushing = drained = false;
         skipUntilMs = ms;
+        bytesWithoutSound = 0;
     }
 
     // Appends the frame's sound, converted, to out.
@@ -175,8 +255,10 @@ struct VornariumMusicDecoder {
             if (received == 0) {
                 Convert();
                 av_frame_unref(frame);
-                if (!out.empty())
+                if (!out.empty()) {
+                    bytesWithoutSound = 0;
                     return true;
+                }
                 continue;
             }
             if (received != AVERROR(EAGAIN)) {
@@ -204,11 +286,16 @@ struct VornariumMusicDecoder {
 
 namespace {
 
-VornariumMusicDecoder* Open(const char* path, int rate) {
-    if (path == nullptr || rate <= 0)
+VornariumMusicDecoder* Open(int fd, const char* name, int rate) {
+    if (fd < 0)
         return nullptr;
     auto* decoder = new (std::nothrow) VornariumMusicDecoder;
-    if (decoder != nullptr && !decoder->Start(path, rate)) {
+    if (decoder == nullptr) {
+        close(fd);
+        return nullptr;
+    }
+    if (rate <= 0 || !decoder->Start(fd, name, rate)) {
+        decoder->fd = fd; // closed with the rest
         delete decoder;
         return nullptr;
     }

@@ -40,7 +40,11 @@ TEST(ListSection, EveryAcceptedNameSurvivesSaveAndLoadByteForByte) {
         "/music/caf\xC3\xA9 in UTF-8.mp3", // UTF-8
         "/music/key=value;[section].mp3",  // the file's own characters
         "",                                // an empty entry stays an empty entry
-        std::string(4000, 'x') + ".mp3",   // longer than any fixed buffer
+        "/a\rb.mp3",
+        "\r/lead.mp3",
+        "/trail.mp3\r",
+        "\r",                            // carriage returns, inside and at either end
+        std::string(4000, 'x') + ".mp3", // longer than any fixed buffer
     };
     for (const ListSectionKeys& keys : kBothSections) {
         ScratchDirectory scratch;
@@ -53,11 +57,11 @@ TEST(ListSection, EveryAcceptedNameSurvivesSaveAndLoadByteForByte) {
     }
 }
 
-TEST(ListSection, ANameWithALineBreakIsRefusedAndNeverCounted) {
+TEST(ListSection, ANameWithALineFeedIsRefusedAndNeverCounted) {
     for (const ListSectionKeys& keys : kBothSections) {
         ScratchDirectory scratch;
         const std::string path = scratch / "VornaSet.ini";
-        for (const char* name : {"/a\nb.mp3", "/a\rb.mp3", "\n"})
+        for (const char* name : {"/a\nb.mp3", "/a\r\nb.mp3", "\n"})
             EXPECT_FALSE(EntryFitsOnOneLine(name));
         // An earlier, longer list left MusicList1 / ImageList1 behind; the
         // refused name is not counted, so that stale key is not read back.

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -278,6 +279,70 @@ TEST_F(MusicPlayerTest, VolumeChangesThePlayingTrackAtOnce) {
     player.SetFileName(File("tone.mp3"));
     ASSERT_TRUE(OpenAndWait(player));
     EXPECT_EQ(player.GetVolume(), 250);
+}
+
+// Peak resident memory of this process since the last reset, in MiB.
+double PeakResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
+    return -1;
+}
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A huge file that decodes to nothing, gigabytes of zeros named like music
+// (a sparse file, so it costs no disk), is unplayable: the demuxer gives up
+// after a bounded read instead of holding what it looked through. Also as
+// the second track of a search, which then finds the good track after it.
+TEST_F(MusicPlayerTest, AHugeFileOfZerosIsUnplayableInBoundedMemory) {
+    const fs::path zeros = home / "zeros.mp3";
+    { std::ofstream make(zeros); }
+    fs::resize_file(zeros, std::uintmax_t(3) << 30);
+    CMusicPlayer player;
+    ResetPeakResident();
+    [[maybe_unused]] const double before = PeakResidentMiB();
+    player.SetFileName(zeros.string());
+    EXPECT_FALSE(OpenAndWait(player));
+    player.OpenFirstPlayable({zeros.string(), File("tone.wav")});
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    while (player.StillOpening() && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(player.OpenedIndex(), 1);
+    EXPECT_TRUE(player.CanPlay());
+    [[maybe_unused]] const double peak = PeakResidentMiB();
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+    // (The sanitizers' shadow memory multiplies every figure.)
+    EXPECT_LT(peak - before, 100) << "peak " << peak << " MiB";
+    EXPECT_LT(peak, 300);
+#endif
+    fs::remove(zeros);
+}
+
+// The decoder reads the file the player opened and checked, never its name
+// again: a file put in the track's place once it is open is not what plays.
+TEST_F(MusicPlayerTest, TheOpenedFileIsWhatPlaysWhateverLaterTakesItsName) {
+    const fs::path name = home / "swapped.wav";
+    fs::copy_file(home / "ramp.wav", name, fs::copy_options::overwrite_existing);
+    CMusicPlayer player;
+    player.SetFileName(name.string());
+    ASSERT_TRUE(OpenAndWait(player));
+    fs::remove(name);
+    std::ofstream(name) << "These words are no music.\n";
+    player.Seek(500); // the decoder reads the file again from here
+    const std::size_t mark = AudioFramesMixed();
+    player.Play();
+    ASSERT_TRUE(WaitFor([&] { return player.Ended(); }, 10));
+    const Samples out = OutputUpTo(mark + 2 * kBlockFrames + kRate / 4);
+    std::size_t first = mark;
+    while (first * 2 < out.size() && out[first * 2] == 0)
+        ++first;
+    ASSERT_LT(first * 2, out.size());
+    EXPECT_NEAR(out[first * 2] + kRate / 2, kRate / 2, 11 * kRate / 1000); // the ramp at 500 ms
+    fs::remove(name);
 }
 
 // Rapid open, play, seek and close, on one player and on players made and
