@@ -50,6 +50,7 @@ TEST_PACKAGES=(
     dbus-daemon dbus-bin libglib2.0-bin python3-gi python3-dbusmock # private session buses with stand-ins
     sway swayidle grim wtype # a wlroots compositor whose idle timer must not fire while the aquarium runs
     python3 # reads xscreensaver's description as its settings dialog does
+    libfuse3-dev fuse3 # a file system that stops answering on demand: stalled mounts must not freeze the tank
 )
 
 packages=("${RUN_PACKAGES[@]}")
