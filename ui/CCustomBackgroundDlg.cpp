@@ -298,7 +298,7 @@ void CCustomBackgroundDlg::UpdateList() {
         list->setRowCount(rows);
     for (int i = 0; i < rows; ++i) {
         const QString path = FileNameText(slideshow.rows[i].path);
-        const QString state = slideshow.rows[i].on ? "ON" : "OFF";
+        const QString state = PictureRowState(slideshow.rows[i]);
         QTableWidgetItem* pathItem = list->item(i, 0);
         if (!pathItem)
             list->setItem(i, 0,
