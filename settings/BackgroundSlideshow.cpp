@@ -128,7 +128,7 @@ void BackgroundSlideshow::TakeDecodedPictures() {
     }
     if (loading && pending.empty()) {
         loading = false;
-        ReportLoadFailures();
+        reportDue = true; // at the end of the tick, once the picture is chosen
     }
 }
 
@@ -224,6 +224,16 @@ int BackgroundSlideshow::ChoosePicture(int index, bool explicitChoice) {
 void BackgroundSlideshow::OnSlideshowTimer() {
     TakeDecodedPictures();
     customBackgroundOn = ownImage;
+    ChangePictureIfDue();
+    // The load's message waits for the tick's picture: a box runs its own
+    // loop, and the tank shows the picture behind it meanwhile.
+    if (reportDue) {
+        reportDue = false;
+        ReportLoadFailures();
+    }
+}
+
+void BackgroundSlideshow::ChangePictureIfDue() {
     if (!slideshowRunning)
         return;
     tickCount += 1;

@@ -128,6 +128,8 @@ private:
     void KeepFailedRow(const std::string& path);
     bool Usable(int row) const { return !rows[row].failed && pictureTextures[row] != 0; }
     void ReportLoadFailures();
+    void ChangePictureIfDue();
+    bool reportDue = false; // the load's failures are reported at the end of this tick
     bool Decoding() const { return textures.decode != nullptr && textures.create != nullptr; }
     void ReleaseTexture(unsigned int texture);
 
