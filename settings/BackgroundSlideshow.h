@@ -73,6 +73,8 @@ public:
     void TakeDecodedPictures();
     // Pictures added whose decode has not finished.
     int PendingPictures() const { return static_cast<int>(pending.size()); }
+    // The start-up load still has pictures to decode or its message to give.
+    bool LoadUnderWay() const { return loading || reportDue; }
     // Removes selectedRow, if any, releasing its texture; then makes row 0
     // current (running) or no picture current (stopped).
     void RemoveSelectedPicture();

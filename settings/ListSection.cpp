@@ -22,13 +22,13 @@ std::string EntryKey(const ListSectionKeys& keys, std::size_t index) {
 } // namespace
 
 bool EntryFitsOnOneLine(const std::string& entry) {
-    return entry.find_first_of("\r\n") == std::string::npos;
+    return entry.find('\n') == std::string::npos; // a carriage return alone is kept
 }
 
 // The settings file trims blanks around a value and drops one pair of quotes
 // around it; a name that would lose something that way goes inside quotes.
 std::string StoredListEntry(const std::string& entry) {
-    constexpr std::string_view kBlanks = " \t\v\f";
+    constexpr std::string_view kBlanks = " \t\r\v\f";
     const bool blankAtEnd = !entry.empty() && (kBlanks.find(entry.front()) != std::string_view::npos ||
                                                kBlanks.find(entry.back()) != std::string_view::npos);
     const bool quoted =

@@ -4,10 +4,11 @@
 // serve both, so the two lists keep the same rules:
 // - an entry is a file name, kept as the bytes the file system uses; it is
 //   never converted to or from text on its way through the file;
-// - an entry that the file would change (blanks at either end, or a pair of
-//   quotes around it) is stored inside a pair of double quotes, which the
-//   read takes off again, so it comes back byte for byte;
-// - an entry with a line break cannot be stored: the list refuses it when it
+// - an entry that the file would change (blanks or a carriage return at
+//   either end, or a pair of quotes around it) is stored inside a pair of
+//   double quotes, which the read takes off again, so it comes back byte
+//   for byte; a carriage return inside a name is kept as it is;
+// - an entry with a line feed cannot be stored: the list refuses it when it
 //   is added (EntryFitsOnOneLine);
 // - the read takes the count key at its word, but never reads more entries
 //   than the section has keys (a damaged count of two thousand million
@@ -31,12 +32,12 @@ struct ListSectionKeys {
 inline constexpr ListSectionKeys kMusicListKeys{"Custom Settings", "MusicSum", "MusicList"};
 inline constexpr ListSectionKeys kPictureListKeys{"Custom Images", "ImageSum", "ImageList"};
 
-// False for a name with a line break, which no settings line can hold.
+// False for a name with a line feed, which no settings line can hold.
 bool EntryFitsOnOneLine(const std::string& entry);
 
 std::vector<std::string> ReadListSection(const IniFile& file, const ListSectionKeys& keys);
 
-// Sets the count and the entries; entries with a line break must have been
+// Sets the count and the entries; entries with a line feed must have been
 // refused before (they are left out here, and the count says so).
 void WriteListSection(IniFile& file, const ListSectionKeys& keys, const std::vector<std::string>& entries);
 

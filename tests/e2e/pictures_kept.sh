@@ -10,54 +10,7 @@
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
 source "$(dirname "$0")/stallfs.bash"
-
-FRAMES="$SCRATCH/frames"
-frames() {
-    local count=0
-    [ -s "$FRAMES" ] && count=$(tr -d ' \n' <"$FRAMES")
-    echo "${count:-0}"
-}
-# Succeeds when at least 10 frames are drawn within the next second or so.
-frames_move() {
-    local before
-    before=$(frames)
-    sleep 1
-    (($(frames) >= before + 10))
-}
-start_counted() {
-    VORNARIUM_FRAME_COUNT_FILE="$FRAMES" "$PROGRAM" >>"$SCRATCH/aquarium.log" 2>&1 &
-    AQUARIUM=$!
-    STARTED+=("$AQUARIUM")
-}
-# The message boxes (called VornaFishScr too, but smaller than the tank).
-message_boxes() {
-    local id found=1
-    for id in $(top_level_windows VornaFishScr); do
-        if (($(xwininfo -id "$id" | awk '/Width:/ {print $2}') < 1000)); then
-            echo "$id"
-            found=0
-        fi
-    done
-    return $found
-}
-# Dismisses every box with Return; fails while one is left.
-no_boxes_left() {
-    local id left=0
-    for id in $(message_boxes || true); do
-        xdotool windowfocus "$id" key Return 2>/dev/null || true
-        left=1
-    done
-    ((left == 0))
-}
-# Escape on the tank; waits for the end and checks the exit code.
-end_with_escape() {
-    local window
-    poll 20 0.5 no_boxes_left || fail "a message box stayed open"
-    window=$(wait_for_window VornaFishScr) || fail "no aquarium window"
-    press_until_closed Escape "$window" || fail "Escape did not close the aquarium"
-    wait_until_ended "$AQUARIUM" 10 || fail "the program outlived its window by 10 s"
-    [ "$ENDED_CODE" = 0 ] || fail "exit code $ENDED_CODE"
-}
+source "$(dirname "$0")/run_checks.bash"
 
 PICTURES="$SCRATCH/pictures"
 mkdir -p "$PICTURES/a folder.png"

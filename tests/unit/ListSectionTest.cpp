@@ -39,6 +39,8 @@ TEST(ListSection, EveryAcceptedNameSurvivesSaveAndLoadByteForByte) {
         "/music/\xFF\xFE\x80 bytes.mp3",   // no encoding at all
         "/music/caf\xC3\xA9 in UTF-8.mp3", // UTF-8
         "/music/key=value;[section].mp3",  // the file's own characters
+        "/music/a\rb.mp3",                 // a carriage return inside a name
+        "\r/music/leading and trailing\r", // and at its ends
         "",                                // an empty entry stays an empty entry
         std::string(4000, 'x') + ".mp3",   // longer than any fixed buffer
     };
@@ -57,7 +59,7 @@ TEST(ListSection, ANameWithALineBreakIsRefusedAndNeverCounted) {
     for (const ListSectionKeys& keys : kBothSections) {
         ScratchDirectory scratch;
         const std::string path = scratch / "VornaSet.ini";
-        for (const char* name : {"/a\nb.mp3", "/a\rb.mp3", "\n"})
+        for (const char* name : {"/a\nb.mp3", "/a\r\nb.mp3", "\n"})
             EXPECT_FALSE(EntryFitsOnOneLine(name));
         // An earlier, longer list left MusicList1 / ImageList1 behind; the
         // refused name is not counted, so that stale key is not read back.
