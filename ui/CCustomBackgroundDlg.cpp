@@ -11,7 +11,7 @@
 #include "ui/ColorRef.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DialogUnits.h"
-#include "ui/FileChooser.h"
+#include "ui/FileChooserDialog.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -208,12 +208,11 @@ void CCustomBackgroundDlg::reject() {
 // "Add Image": a picture from the file chooser; the first picture starts the
 // slideshow while "Use your own image" is checked.
 void CCustomBackgroundDlg::OnAddImage() {
-    QFileDialog chooser(this);
-    SetUpChooser(chooser, PictureChooser(),
-                 slideshow.rows.empty() ? std::string() : slideshow.rows.back().path);
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+    std::string chosen;
+    if (!ChooseFile(this, PictureChooser(),
+                    slideshow.rows.empty() ? std::string() : slideshow.rows.back().path, chosen))
         return;
-    slideshow.AddChosenPicture(FileNameFromChosenText(chooser.selectedFiles().first()));
+    slideshow.AddChosenPicture(chosen);
     UpdateList();
 }
 

@@ -11,7 +11,7 @@
 #include "ui/ColorRef.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DialogUnits.h"
-#include "ui/FileChooser.h"
+#include "ui/FileChooserDialog.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -225,11 +225,10 @@ void CCustomMusicDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CCustomMusicDlg::OnAddMusic() {
-    QFileDialog chooser(this);
     const std::vector<std::string>& rows = playlist.Rows();
-    SetUpChooser(chooser, MusicChooser(), rows.empty() ? std::string() : rows.back());
-    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
-        playlist.AddTrack(FileNameFromChosenText(chooser.selectedFiles().first()));
+    std::string chosen;
+    if (ChooseFile(this, MusicChooser(), rows.empty() ? std::string() : rows.back(), chosen))
+        playlist.AddTrack(chosen);
     UpdateControls();
 }
 
