@@ -2,13 +2,17 @@
 // the header).
 #include "ui/FileChooserDialog.h"
 
+#include "platform/dbus/PortalFileChooser.h"
 #include "platform/qt/FileNameText.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
@@ -157,6 +162,7 @@ CFileChooserDlg::CFileChooserDlg(const ChooserKind& chooserKind, const std::stri
     for (const QString& location : QStandardPaths::standardLocations(kind.firstFolder))
         candidates.push_back(QFile::encodeName(location).toStdString());
     candidates.push_back(QFile::encodeName(QDir::homePath()).toStdString());
+    list->installEventFilter(this);
     list->setFocus();
     UpdateButtons();
     OpenStart(candidates);
@@ -260,6 +266,24 @@ void CFileChooserDlg::OnActivated(QListWidgetItem* item) {
     QDialog::accept();
 }
 
+// Typing a name or a path in the list starts it in the path box, as in
+// other choosers; the keys that move in the list stay with it.
+bool CFileChooserDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool printable = !text.isEmpty() && text.at(0).isPrint() &&
+                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (printable) {
+            pathBox->clear();
+            pathBox->setFocus();
+            pathBox->insert(text);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void CFileChooserDlg::OnPathEntered() {
     // Typed text names bytes as the file system spells them in UTF-8; the
     // worker says whether it is a folder, and a file is taken as chosen.
@@ -285,7 +309,72 @@ void CFileChooserDlg::UpdateButtons() {
     openButton->setEnabled(list->currentItem() != nullptr);
 }
 
+namespace {
+
+// The desktop's chooser through the portal, asked on a worker; the window's
+// thread runs its events meanwhile, so the tanks draw on. The dialog that
+// asked takes no input until the answer is in.
+PortalAnswer ChooseThroughPortal(QWidget* parent, const ChooserKind& kind, const std::string& lastFile,
+                                 std::string& chosen) {
+    struct Ask {
+        PortalChoice choice;
+        std::atomic<bool> done{false};
+        std::atomic<bool> abandon{false};
+        PortalAnswer answer = PortalAnswer::Unavailable;
+        std::string chosen;
+    };
+    if (!SessionBusNamed())
+        return PortalAnswer::Unavailable;
+    auto ask = std::make_shared<Ask>();
+    if (parent != nullptr && QGuiApplication::platformName() == QStringLiteral("xcb"))
+        ask->choice.parentWindow = "x11:" + QString::number(parent->window()->winId(), 16).toStdString();
+    ask->choice.title = kind.title.toStdString();
+    ask->choice.filterName = kind.filterName.toStdString();
+    for (const QString& extension : kind.extensions)
+        for (const QString& spelling : {extension, extension.toUpper()})
+            ask->choice.patterns.push_back("*." + spelling.toStdString());
+    if (!lastFile.empty())
+        ask->choice.currentFolder = Parent(lastFile);
+    try {
+        std::thread([ask] {
+            ask->answer = ChooseWithPortal(ask->choice, ask->chosen, ask->abandon);
+            ask->done = true;
+        }).detach();
+    } catch (const std::system_error&) {
+        return PortalAnswer::Unavailable;
+    }
+    const bool wasEnabled = parent != nullptr && parent->isEnabled();
+    if (wasEnabled)
+        parent->setEnabled(false);
+    QEventLoop wait;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (ask->done)
+            wait.quit();
+    });
+    poll.start(50);
+    wait.exec();
+    if (wasEnabled)
+        parent->setEnabled(true);
+    if (!ask->done) { // the program is ending
+        ask->abandon = true;
+        return PortalAnswer::Cancelled;
+    }
+    chosen = ask->chosen;
+    return ask->answer;
+}
+
+} // namespace
+
 bool ChooseFile(QWidget* parent, const ChooserKind& kind, const std::string& lastFile, std::string& chosen) {
+    switch (ChooseThroughPortal(parent, kind, lastFile, chosen)) {
+    case PortalAnswer::Chosen:
+        return true;
+    case PortalAnswer::Cancelled:
+        return false;
+    case PortalAnswer::Unavailable:
+        break;
+    }
     CFileChooserDlg chooser(kind, lastFile, parent);
     if (chooser.exec() != QDialog::Accepted || chooser.Chosen().empty())
         return false;

@@ -58,6 +58,9 @@ public:
 
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Asks the worker for folder's entries (or, with start, for the first
     // existing of the start candidates and its entries).
@@ -87,5 +90,7 @@ private:
     std::shared_ptr<ChooserReplyLine> line; // shared with the workers
 };
 
-// Runs the chooser modally over parent; true with the chosen file's bytes.
+// The desktop's own chooser through the XDG desktop portal where the
+// session has one (platform/dbus/PortalFileChooser.h), else this one, modal
+// over parent; true with the chosen file's bytes.
 bool ChooseFile(QWidget* parent, const ChooserKind& kind, const std::string& lastFile, std::string& chosen);

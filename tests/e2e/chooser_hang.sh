@@ -8,6 +8,7 @@ source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
 source "$(dirname "$0")/stallfs.bash"
 source "$(dirname "$0")/run_checks.bash"
+unset DBUS_SESSION_BUS_ADDRESS # no desktop portal: the program's own chooser
 
 mkdir -p "$SCRATCH/files/album"
 "$CONVERT" -size 64x64 'xc:rgb(30,190,170)' "$SCRATCH/files/album/teal.png"

@@ -58,15 +58,18 @@ protected:
     // The path typed into the chooser's path box, as a user may do.
     static void AddThroughChooser(CCustomBackgroundDlg& dialog, const QString& path) {
         bool chooserSeen = false;
-        QTimer::singleShot(0, [&] {
+        QTimer watch; // until the chooser is up (a portal may be asked first)
+        QObject::connect(&watch, &QTimer::timeout, [&] {
             auto* chooser = qobject_cast<CFileChooserDlg*>(QApplication::activeModalWidget());
-            if (!chooser)
+            if (!chooser || chooserSeen)
                 return;
             chooserSeen = true;
+            watch.stop();
             EXPECT_EQ(chooser->windowTitle(), "Choose a picture to add");
             chooser->PathBox()->setText(path);
             QTest::keyClick(chooser->PathBox(), Qt::Key_Return);
         });
+        watch.start(10);
         dialog.Button(CCustomBackgroundDlg::kAddImageId)->click();
         EXPECT_TRUE(chooserSeen);
     }

@@ -1,5 +1,6 @@
 // The file choosers' filters, titles and start folders.
 #include "ui/FileChooser.h"
+#include "platform/dbus/PortalFileChooser.h"
 #include "tests/unit/TestFiles.h"
 #include "ui/FileChooserDialog.h"
 
@@ -99,6 +100,20 @@ TEST(FileChooserDialog, ListsEveryNameAndHandsBackItsBytes) {
     chooser.accept();
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
     EXPECT_EQ(chooser.Chosen(), (base / "pictures" / "caf\xe9.png").string());
+}
+
+// The portal answers with file:// URIs; the path's bytes come back whole.
+TEST(PortalFileChooser, FileUrisGiveTheirPathsBytes) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"file:///home/ana/a%20b.png", "/home/ana/a b.png"},
+        {"file:///home/caf%E9.png", "/home/caf\xe9.png"},        // Latin-1, not UTF-8
+        {"file:///home/caf%C3%A9.png", "/home/caf\xc3\xa9.png"}, // UTF-8
+        {"file://localhost/tmp/x%2", "/tmp/x%2"},                // a host; a broken escape stays
+        {"https://example.org/a.png", ""},
+        {"file:", ""},
+    };
+    for (const auto& [uri, path] : cases)
+        EXPECT_EQ(PathOfFileUri(uri), path) << uri;
 }
 
 } // namespace
