@@ -13,7 +13,6 @@
 #include "ui/DialogUnits.h"
 #include "ui/FileChooserDialog.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -14,7 +14,6 @@
 #include "ui/FileChooserDialog.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
