@@ -14,7 +14,9 @@
 #include "assets/PicturePrefetch.h"
 #include "assets/UserPicture.h"
 #include "platform/Leftovers.h"
+#include "platform/MessageBox.h"
 #include "platform/NamedLock.h"
+#include "platform/StorageNotice.h"
 #include "platform/StoragePaths.h"
 #include "platform/UiText.h"
 #include "platform/qt/MessageBoxDialog.h"
@@ -32,7 +34,9 @@
 #include "ui/MusicSession.h"
 #include "ui/SlideshowSession.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
+#include <QTimer>
 #include <QWindow>
 #include <X11/Xlib.h>
 #include <cstdio>
@@ -164,7 +168,14 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
     // Both names stay held until the process ends; the profile lives in
     // the storage directory (platform/Profile.h). Holding them, this copy
     // clears what killed runs left there.
+    // Start-up's messages (a storage folder that cannot be made or
+    // written, pictures that fail) come in one box, once the saved pictures
+    // have been tried; where the settings cannot be written the aquarium
+    // runs on with them read-only and says so once.
+    BeginMessageBatch();
+    EnableStorageNotice(true);
     const std::string storage = FindStorageDirectory();
+    CheckStorageWritable(storage);
     if (!storage.empty()) {
         for (const char* prefix : {".VornaSet.ini.", ".VornaProfile.ini.", kAssetFolderPrefix})
             RemoveStaleLeftovers(storage, prefix);
@@ -194,6 +205,7 @@ bool CAquariumApp::InitInstance(const CommandLine& line) {
     // Whole milliseconds: the frame timer's unit.
     tanks->SetFrameOptions(line.showFps, (line.delayUs + 500) / 1000);
     tanks->Start();
+    EndStartupMessagesWhenDone();
     StartKeepingAwake(*tanks);
     stepBack = std::make_unique<TankStepBack>(*tanks);
     CHyperlinkText::SetOpenedHandler([this] { stepBack->StepBack(); });
@@ -245,6 +257,24 @@ void CAquariumApp::SaveDialogs() {
         slideshow->Slideshow().SaveIfChanged();
 }
 
+// The batch of start-up messages ends once the background dialog has tried
+// every saved picture (a stalled one is passed over within seconds), or
+// after kStartupMessagesMs at the latest, or at the user's first command.
+void CAquariumApp::EndStartupMessagesWhenDone() {
+    constexpr qint64 kStartupMessagesMs = 15000;
+    auto* poll = new QTimer(qtApp.get());
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, started] {
+        const bool picturesTried = backgroundDlg && !backgroundDlg->Slideshow().LoadUnderWay();
+        if (!picturesTried && started->elapsed() < kStartupMessagesMs && MessageBatchOpen())
+            return;
+        poll->deleteLater();
+        EndMessageBatch();
+    });
+    poll->start(100);
+}
+
 // The menu runs its own loop, in which the frame timer keeps drawing.
 void CAquariumApp::RunMenu(QScreen* screen, QPoint globalPosition) {
     const int command = RunAquariumPopupMenu(globalPosition, tanks->TankOn(screen));
@@ -258,6 +288,7 @@ void CAquariumApp::RunMenu(QScreen* screen, QPoint globalPosition) {
 
 // The command becomes the mode; the dialogs run, or Exit ends the program.
 void CAquariumApp::OnCommand(int id, QScreen* screen) {
+    EndMessageBatch(); // the user is at work: what start-up had to say comes now
     tanks->SetMode(id, false);
     if (id == ModeAddDeleteFish)
         RunFishSettingsDialog(screen); // mode stays: the pointer shows until the next command

@@ -31,6 +31,8 @@ private:
     // False to end at once without a window.
     bool InitInstance(const CommandLine& line);
     void StartSessions();
+    // Shows start-up's gathered messages in one box when it is done.
+    void EndStartupMessagesWhenDone();
     // What changed in the modeless dialogs is saved; the program ends.
     void SaveDialogs();
 

@@ -12,13 +12,18 @@
 // folder keeps concurrent runs and planted links away from the files. An id
 // that the store does not hold calls use with a path where no file is.
 //
-// When the files cannot be made, use is not called: the file and the reason
-// go to standard error, the failure handler runs and the result is false.
+// When the files cannot be made (a full disk, a read-only folder), the
+// asset is unscrambled into an anonymous file in memory instead and use
+// gets its /proc/self/fd path. The ambient sound ("Music") is unscrambled
+// into memory once and kept there for the run. Only when that fails too is
+// use not called: the file and the reason go to standard error, the
+// failure handler runs and the result is false.
 bool UseAsset(int id, const std::string& name, const std::function<void(const std::string& path)>& use);
 
 // The same in the given storage directory ("" for the current folder),
-// without reporting: on failure the reason goes to *error and nothing else
-// happens. Safe on any thread; use runs on the calling one.
+// without reporting and without the kept sound: on failure (on disk and in
+// memory) the reason goes to *error and nothing else happens. Safe on any
+// thread; use runs on the calling one.
 bool UseAssetIn(const std::string& storage, int id, const std::string& name,
                 const std::function<void(const std::string& path)>& use, std::string* error);
 

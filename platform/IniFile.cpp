@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ReadOnlyRun.h"
+#include "platform/StorageNotice.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -171,10 +172,12 @@ bool StorableSection(std::string_view section) {
 }
 
 bool StorableKey(std::string_view key, std::string_view value) {
-    // A carriage return inside a value reads back as it is; one at its end
-    // would read as half of a CRLF line break.
-    return !Contains(key, "\r\n=") && !Contains(value, "\n") && (value.empty() || value.back() != '\r') &&
-           !key.empty() && key.front() != '[' && key.front() != ';';
+    // A carriage return inside a value breaks no line of this reader (only
+    // a line feed does); one at either end would be taken for part of the
+    // line break or trimmed away.
+    const bool carriageReturnAtEnd = !value.empty() && (value.front() == '\r' || value.back() == '\r');
+    return !Contains(key, "\r\n=") && !Contains(value, "\n") && !carriageReturnAtEnd && !key.empty() &&
+           key.front() != '[' && key.front() != ';';
 }
 
 // Where the value of an existing key line starts, and what replaces the
@@ -383,8 +386,15 @@ bool IniFile::Save() {
         return true;
     std::string error;
     const std::string contents = byteOrderMark_ ? std::string(kByteOrderMark) + text_ : text_;
-    if (!ReplaceFileAtomically(path_, contents, error)) {
+    // The reader's limit holds for the writer too: a file the next start
+    // could not read would lose every setting in it. The old file stays.
+    if (contents.size() > kMaxFileSize)
+        error = "it would be larger than 16 MiB";
+    else
+        ReplaceFileAtomically(path_, contents, error);
+    if (!error.empty()) {
         ReportOnce("cannot save " + path_ + ": " + error);
+        NoteStorageNotWritable(path_, error);
         return false;
     }
     changed_ = false;

@@ -13,3 +13,11 @@ void ShowMessageBox(const std::string& text, const std::string& caption = "Vorna
 
 // Replaces the handler (nullptr restores the standard-error default).
 void SetMessageBoxHandler(MessageBoxHandler handler);
+
+// Start-up gathers its messages into one box: between BeginMessageBatch
+// and EndMessageBatch, ShowMessageBox only keeps the text, and the end
+// shows everything kept in one box (the texts one below the other, under
+// the first one's caption). Nothing kept, no box.
+void BeginMessageBatch();
+void EndMessageBatch();
+bool MessageBatchOpen();

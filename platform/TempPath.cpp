@@ -2,11 +2,10 @@
 
 #include <cstdlib>
 #include <sys/stat.h>
-#include <unistd.h>
 
 bool ProbeTempPath() {
     const char* tmpdir = std::getenv("TMPDIR");
     const char* path = (tmpdir != nullptr && tmpdir[0] != '\0') ? tmpdir : "/tmp";
     struct stat info {};
-    return stat(path, &info) == 0 && S_ISDIR(info.st_mode) && access(path, W_OK | X_OK) == 0;
+    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }

@@ -3,5 +3,6 @@
 #pragma once
 
 // True when the temporary directory ($TMPDIR when set and not empty, else
-// /tmp) is a directory this process can write to.
+// /tmp) is a directory. Whether it can be written does not count: nothing
+// is written there, so a read-only one stops nothing.
 bool ProbeTempPath();

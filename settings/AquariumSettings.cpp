@@ -3,6 +3,7 @@
 #include "settings/AquariumSettings.h"
 
 #include "platform/MessageBox.h"
+#include "platform/StorageNotice.h"
 #include "platform/StoragePaths.h"
 #include "platform/UiText.h"
 #include "settings/SettingsTable.h"
@@ -32,6 +33,7 @@ std::string FindStorageDirectoryOrSay() {
     if (!storageErrorShown) {
         storageErrorShown = true;
         quietFailures = 0;
+        StorageBoxShownElsewhere();
         ShowMessageBox(UiText("MessageBox", "Error Find TempPath."), UiText("MessageBox", "ERROR"));
     } else if (quietFailures++ == 0) {
         std::fprintf(stderr,

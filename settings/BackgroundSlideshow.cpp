@@ -36,7 +36,11 @@ bool IsMaximumMessage(const std::string& failure) {
 
 } // namespace
 
-std::string BackgroundSlideshow::TryAddPicture(const std::string& path, bool chosen) {
+const char* PictureRowState(const PictureRow& row) {
+    return row.failed ? "FAILED" : row.on ? "ON" : "OFF";
+}
+
+std::string BackgroundSlideshow::TryAddPicture(const std::string& path, bool chosen, bool fromFile) {
     int n = static_cast<int>(rows.size());
     for (const PendingPicture& picture : pending)
         n += picture.dropped ? 0 : 1;
@@ -50,36 +54,57 @@ std::string BackgroundSlideshow::TryAddPicture(const std::string& path, bool cho
         if (!decodes)
             decodes = std::make_unique<PictureDecodeQueue>(textures.decode);
         if (decodes->Submit(path)) {
-            pending.push_back({path, chosen, false});
+            pending.push_back({path, chosen, false, fromFile});
             return {};
         }
-        StopSlideshow();
+        if (fromFile)
+            KeepFailedRow(path);
+        else
+            StopSlideshow();
         return LoadingError(path);
     }
     const unsigned int texture = textures.load ? textures.load(path) : 0;
     pictureTextures[rows.size()] = texture;
     if (texture == 0) {
-        StopSlideshow();
+        if (fromFile)
+            KeepFailedRow(path); // the caller reports the failure
+        else
+            StopSlideshow();
         return LoadingError(path);
     }
-    Arrived(path, texture, chosen);
+    Arrived(path, texture, chosen, fromFile);
     return {};
 }
 
 void BackgroundSlideshow::AddPicture(const std::string& path) {
-    const std::string failure = TryAddPicture(path, false);
+    const std::string failure = TryAddPicture(path, false, false);
     if (!failure.empty())
         ShowMessageBox(failure);
 }
 
 void BackgroundSlideshow::AddChosenPicture(const std::string& path) {
-    const std::string failure = TryAddPicture(path, true);
+    const std::string failure = TryAddPicture(path, true, false);
     if (!failure.empty())
         ShowMessageBox(failure);
 }
 
-void BackgroundSlideshow::Arrived(const std::string& path, unsigned int texture, bool chosen) {
+void BackgroundSlideshow::KeepFailedRow(const std::string& path) {
+    pictureTextures[rows.size()] = 0;
+    rows.push_back({path, false, true});
+    pictureCount = static_cast<int>(rows.size());
+}
+
+void BackgroundSlideshow::Arrived(const std::string& path, unsigned int texture, bool chosen, bool fromFile) {
     const std::size_t n = rows.size();
+    if (texture == 0 && fromFile && n < kMaxPictures) {
+        // Kept as the user listed it; the failure is reported all the same.
+        KeepFailedRow(path);
+        if (loading)
+            loadFailures.push_back(LoadingError(path));
+        else
+            ShowMessageBox(LoadingError(path));
+        return;
+    }
     if (texture == 0 || n >= kMaxPictures) {
         ReleaseTexture(texture);
         if (loading) {
@@ -95,7 +120,8 @@ void BackgroundSlideshow::Arrived(const std::string& path, unsigned int texture,
     pictureCount = static_cast<int>(rows.size());
     if (chosen && pictureCount == 1 && ownImage)
         StartSlideshow();
-    else if (n == 0 && slideshowRunning && currentPicture <= 0)
+    else if (slideshowRunning && currentPicture <= 0 &&
+             std::none_of(rows.begin(), rows.end() - 1, [](const PictureRow& row) { return !row.failed; }))
         tickCount = -1; // the first picture of a running slideshow shows on the next tick
 }
 
@@ -110,11 +136,11 @@ void BackgroundSlideshow::TakeDecodedPictures() {
         if (picture.dropped)
             continue;
         const unsigned int texture = result.decoded && textures.create ? textures.create(result.picture) : 0;
-        Arrived(picture.path, texture, picture.chosen);
+        Arrived(picture.path, texture, picture.chosen, picture.fromFile);
     }
     if (loading && pending.empty()) {
         loading = false;
-        ReportLoadFailures();
+        reportDue = true; // at the end of the tick, once the picture is chosen
     }
 }
 
@@ -132,11 +158,15 @@ void BackgroundSlideshow::RemoveSelectedPicture() {
         std::fill(std::begin(pictureTextures), std::end(pictureTextures), 0u);
         currentPicture = 0;
     } else {
-        currentPicture = ChoosePicture(0, true);
+        int first = 0; // the first row that shows a picture, passing failed ones
+        while (first + 1 < pictureCount && !Usable(first))
+            ++first;
+        currentPicture = ChoosePicture(first, true); // -1 when every row failed
     }
 }
 
 void BackgroundSlideshow::RemoveAllPictures() {
+    surplus.clear();
     for (PendingPicture& picture : pending)
         picture.dropped = true;
     for (int i = 0; i < pictureCount; ++i)
@@ -162,31 +192,60 @@ void BackgroundSlideshow::StopSlideshow() {
 int BackgroundSlideshow::ChoosePicture(int index, bool explicitChoice) {
     if (rows.empty() || !slideshowRunning)
         return -1;
+    int usable = 0;
+    for (int i = 0; i < pictureCount; ++i)
+        usable += Usable(i) ? 1 : 0;
     if (explicitChoice) {
         if (index < 0 || index >= pictureCount)
             return -1;
+        if (!Usable(index)) // a failed row shows nothing: the picture stays
+            return usable == 0 ? -1 : currentPicture;
         for (int i = 0; i < pictureCount; ++i)
             rows[i].on = i == index;
         return static_cast<int>(pictureTextures[index]);
     }
+    if (usable == 0)
+        return -1;
     // The row showing now, or pictureCount when the current picture is none
     // of them (at the start, or -1 after a click while stopped).
     int shown = 0;
-    while (shown < pictureCount && static_cast<int>(pictureTextures[shown]) != currentPicture)
+    while (shown < pictureCount &&
+           (!Usable(shown) || static_cast<int>(pictureTextures[shown]) != currentPicture))
         ++shown;
+    // The first usable row from row on, round the list.
+    auto usableFrom = [this](int row) {
+        while (!Usable(row % pictureCount))
+            ++row;
+        return static_cast<int>(pictureTextures[row % pictureCount]);
+    };
     switch (playOrder) {
     case RepeatAll: // from no picture, (pictureCount + 1) mod count: the second row
-        return static_cast<int>(pictureTextures[(shown + 1) % pictureCount]);
-    case RandomOrder:
-        return static_cast<int>(pictureTextures[Rand() % pictureCount]);
-    default: // repeat one: the picture shown, or the first row when none of them is
-        return static_cast<int>(pictureTextures[shown < pictureCount ? shown : 0]);
+        return usableFrom(shown + 1);
+    case RandomOrder: { // one draw, among the usable rows
+        int k = Rand() % usable;
+        for (int i = 0; i < pictureCount; ++i)
+            if (Usable(i) && k-- == 0)
+                return static_cast<int>(pictureTextures[i]);
+        return -1;
+    }
+    default: // repeat one: the picture shown, or the first usable row when none of them is
+        return usableFrom(shown < pictureCount ? shown : 0);
     }
 }
 
 void BackgroundSlideshow::OnSlideshowTimer() {
     TakeDecodedPictures();
     customBackgroundOn = ownImage;
+    ChangePictureIfDue();
+    // The load's message waits for the tick's picture: a box runs its own
+    // loop, and the tank shows the picture behind it meanwhile.
+    if (reportDue) {
+        reportDue = false;
+        ReportLoadFailures();
+    }
+}
+
+void BackgroundSlideshow::ChangePictureIfDue() {
     if (!slideshowRunning)
         return;
     tickCount += 1;
@@ -228,10 +287,12 @@ void BackgroundSlideshow::LoadBackgroundSettings() {
     loading = true;
     loadFailures.clear();
     loadFull.clear();
-    for (const std::string& path : paths) {
-        std::string failure = TryAddPicture(path, false);
+    surplus.clear();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::string failure = TryAddPicture(paths[i], false, true);
         if (IsMaximumMessage(failure)) {
             loadFull = std::move(failure);
+            surplus.assign(paths.begin() + static_cast<std::ptrdiff_t>(i), paths.end());
             break;
         }
         if (!failure.empty())
@@ -286,6 +347,7 @@ std::vector<std::string> BackgroundSlideshow::Paths() const {
     for (const PendingPicture& picture : pending)
         if (!picture.dropped)
             paths.push_back(picture.path);
+    paths.insert(paths.end(), surplus.begin(), surplus.end());
     return paths;
 }
 

@@ -43,9 +43,13 @@ struct PictureTextureFunctions {
 };
 
 struct PictureRow {
-    std::string path; // as chosen: the file system's bytes
-    bool on = false;  // the "State" column: "ON" for the picture shown, else "OFF"
+    std::string path;    // as chosen: the file system's bytes
+    bool on = false;     // the "State" column: "ON" for the picture shown, else "OFF"
+    bool failed = false; // a saved picture that did not load: kept, never shown
 };
+
+// What the "State" column shows for a row.
+const char* PictureRowState(const PictureRow& row);
 
 class BackgroundSlideshow {
 public:
@@ -56,8 +60,11 @@ public:
     // Loads the picture and appends a row, or shows why not: the maximum
     // message when 10 rows exist, the loading-error message (which also
     // stops the slideshow) when no texture can be made of it or its name
-    // holds a line break (the settings file could not keep it). A decoded
+    // holds a line feed (the settings file could not keep it). A decoded
     // picture's row comes with a later tick, when the decode has finished.
+    // A picture of the saved list that fails (a drive not mounted yet, a
+    // file that does not answer) keeps its row, marked failed, so that
+    // the list is saved as the user left it; the slideshow passes it over.
     void AddPicture(const std::string& path);
     // "Add Image": AddPicture; the picture that makes the first row starts
     // the slideshow while "Use your own image" is checked.
@@ -66,6 +73,8 @@ public:
     void TakeDecodedPictures();
     // Pictures added whose decode has not finished.
     int PendingPictures() const { return static_cast<int>(pending.size()); }
+    // The start-up load still has pictures to decode or its message to give.
+    bool LoadUnderWay() const { return loading || reportDue; }
     // Removes selectedRow, if any, releasing its texture; then makes row 0
     // current (running) or no picture current (stopped).
     void RemoveSelectedPicture();
@@ -75,7 +84,9 @@ public:
     void StopSlideshow(); // every row "OFF"; currentPicture stays
     // The texture to show next: row index when explicit (and that row
     // becomes "ON"), else the next one in playOrder; -1 when the list is
-    // empty or the slideshow is off.
+    // empty or the slideshow is off. Failed rows are passed over: an
+    // explicit one keeps the picture shown, and a list of failed rows only
+    // gives -1.
     int ChoosePicture(int index, bool explicitChoice);
     // The 200 ms tick: publishes customBackgroundOn and changes the
     // picture once the interval has passed.
@@ -84,8 +95,11 @@ public:
     // Section "Custom Images" of the settings file: the load at start-up,
     // which adds every saved picture again and reports the ones that fail
     // in one message (the first ten by name, then how many more), and the
-    // save when the dialog is hidden. SaveIfChanged saves only when the section would differ from
-    // the last load or save (at program end).
+    // save when the dialog is hidden. SaveIfChanged saves only when the
+    // section would differ from the last load or save (at program end), so
+    // a run in which nothing was changed leaves the file as it was. Entries
+    // of the saved list beyond the ten the slideshow holds are kept behind
+    // its rows and saved with them, until "Remove All".
     void LoadBackgroundSettings();
     void SaveBackgroundSettings();
     void SaveIfChanged();
@@ -109,10 +123,15 @@ private:
     std::vector<std::string> Paths() const;
     // AddPicture without its messages: the reason it failed, "" when added
     // or handed to the decoder.
-    std::string TryAddPicture(const std::string& path, bool chosen);
+    // fromFile: an entry of the saved list, whose row stays when it fails.
+    std::string TryAddPicture(const std::string& path, bool chosen, bool fromFile);
     // A picture made into a texture (0: it failed): a new row or a failure.
-    void Arrived(const std::string& path, unsigned int texture, bool chosen);
+    void Arrived(const std::string& path, unsigned int texture, bool chosen, bool fromFile);
+    void KeepFailedRow(const std::string& path);
+    bool Usable(int row) const { return !rows[row].failed && pictureTextures[row] != 0; }
     void ReportLoadFailures();
+    void ChangePictureIfDue();
+    bool reportDue = false; // the load's failures are reported at the end of this tick
     bool Decoding() const { return textures.decode != nullptr && textures.create != nullptr; }
     void ReleaseTexture(unsigned int texture);
 
@@ -123,7 +142,9 @@ private:
         std::string path;
         bool chosen = false;
         bool dropped = false;
+        bool fromFile = false;
     };
+    std::vector<std::string> surplus; // saved entries beyond a full list
     std::unique_ptr<PictureDecodeQueue> decodes;
     std::deque<PendingPicture> pending;
     // The start-up load reports its failures in one message, once the last

@@ -22,7 +22,7 @@ std::string EntryKey(const ListSectionKeys& keys, std::size_t index) {
 } // namespace
 
 bool EntryFitsOnOneLine(const std::string& entry) {
-    return entry.find('\n') == std::string::npos;
+    return entry.find('\n') == std::string::npos; // a carriage return alone is kept
 }
 
 // The settings file trims blanks (a carriage return among them) around a

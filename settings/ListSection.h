@@ -37,7 +37,7 @@ bool EntryFitsOnOneLine(const std::string& entry);
 
 std::vector<std::string> ReadListSection(const IniFile& file, const ListSectionKeys& keys);
 
-// Sets the count and the entries; entries with a line break must have been
+// Sets the count and the entries; entries with a line feed must have been
 // refused before (they are left out here, and the count says so).
 void WriteListSection(IniFile& file, const ListSectionKeys& keys, const std::vector<std::string>& entries);
 

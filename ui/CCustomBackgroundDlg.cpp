@@ -12,9 +12,8 @@
 #include "ui/ColorRef.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DialogUnits.h"
-#include "ui/FileChooser.h"
+#include "ui/FileChooserDialog.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -225,12 +224,11 @@ void CCustomBackgroundDlg::reject() {
 // "Add Image": a picture from the file chooser; the first picture starts the
 // slideshow while "Use your own image" is checked.
 void CCustomBackgroundDlg::OnAddImage() {
-    QFileDialog chooser(this);
-    SetUpChooser(chooser, PictureChooser(),
-                 slideshow.rows.empty() ? std::string() : slideshow.rows.back().path);
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+    std::string chosen;
+    if (!ChooseFile(this, PictureChooser(),
+                    slideshow.rows.empty() ? std::string() : slideshow.rows.back().path, chosen))
         return;
-    slideshow.AddChosenPicture(FileNameFromChosenText(chooser.selectedFiles().first()));
+    slideshow.AddChosenPicture(chosen);
     UpdateList();
 }
 
@@ -310,7 +308,7 @@ void CCustomBackgroundDlg::UpdateList() {
         list->setRowCount(rows);
     for (int i = 0; i < rows; ++i) {
         const QString path = FileNameText(slideshow.rows[i].path);
-        const QString state = slideshow.rows[i].on ? "ON" : "OFF";
+        const QString state = PictureRowState(slideshow.rows[i]);
         QTableWidgetItem* pathItem = list->item(i, 0);
         if (!pathItem)
             list->setItem(i, 0,

@@ -11,10 +11,9 @@
 #include "ui/ColorRef.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DialogUnits.h"
-#include "ui/FileChooser.h"
+#include "ui/FileChooserDialog.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -236,11 +235,10 @@ void CCustomMusicDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CCustomMusicDlg::OnAddMusic() {
-    QFileDialog chooser(this);
     const std::vector<std::string>& rows = playlist.Rows();
-    SetUpChooser(chooser, MusicChooser(), rows.empty() ? std::string() : rows.back());
-    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
-        playlist.AddTrack(FileNameFromChosenText(chooser.selectedFiles().first()));
+    std::string chosen;
+    if (ChooseFile(this, MusicChooser(), rows.empty() ? std::string() : rows.back(), chosen))
+        playlist.AddTrack(chosen);
     UpdateControls();
 }
 

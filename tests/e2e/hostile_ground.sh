@@ -91,24 +91,35 @@ read_only_storage() {
         chmod 0500 "$STORAGE"
     fi
 }
-reason="Read-only file system"
-$IS_ROOT || reason="Permission denied"
+# The built-in assets come from memory instead: the program runs (its tank
+# drawn, one box saying that the settings cannot be saved) and the snapshot
+# tool makes its picture, neither of them saying that anything failed.
 for tool in program snapshot; do
     fresh_case
     if ! read_only_storage; then
         skip "read-only storage ($tool)" "no tmpfs mount allowed here"
         continue
     fi
-    if [ $tool = program ]; then program_alone "read-only storage"; else snapshot "read-only storage"; fi
-    [ "$CODE" = 1 ] || fail "read-only storage ($tool): exit code $CODE; said: $(cat "$CASE/said")"
-    said "cannot extract \"BackGround0\": cannot create a folder in $STORAGE/: $reason" ||
-        fail "read-only storage ($tool): said $(cat "$CASE/said")"
-    ! said "cannot open" || fail "read-only storage ($tool): a wrong cause"
+    if [ $tool = program ]; then
+        start_aquarium
+        running=$!
+        wait_for_window VornaFishScr >/dev/null || fail "read-only storage: no window; log: $(cat "$SCRATCH/aquarium.log")"
+        wait_for_scene || fail "read-only storage: no tank drawn"
+        kill -0 "$running" 2>/dev/null || fail "read-only storage: the program ended"
+        ! grep -qF "cannot extract" "$SCRATCH/aquarium.log" || fail "read-only storage: said $(cat "$SCRATCH/aquarium.log")"
+        kill "$running"
+        wait_until_ended "$running" 20 || fail "read-only storage: SIGTERM did not end it"
+    else
+        snapshot "read-only storage"
+        [ "$CODE" = 0 ] || fail "read-only storage ($tool): exit code $CODE; said: $(cat "$CASE/said")"
+        ! said "cannot extract" || fail "read-only storage ($tool): said $(cat "$CASE/said")"
+    fi
     passed "read-only storage ($tool)"
 done
 
 # --- the storage folder turns read-only while the program runs: the ambient
-# sound, extracted again on a later tick, fails the same clean way ----------
+# sound, started again on a later tick, comes from memory and the program
+# goes on ------------------------------------------------------------------
 fresh_case
 printf '[Custom Settings]\nOwnMusic=1\n' >"$SETTINGS" # the ambient sound waits for the music to go off
 start_aquarium
@@ -121,17 +132,16 @@ done
 sleep 1 # the bubble sprite is loaded and the music poll has read the switch
 if read_only_storage; then
     # Music off with the music dialog's On/Off button (template 17,19 54x12),
-    # so the ambient sound starts again and is extracted anew.
+    # so the ambient sound starts again.
     choose_menu_item 2 800 400 || fail "later tick: no menu" # "  Custom Music"
     dialog=$(wait_for_window "Custom Music - Vornarium 1.0" 20) || fail "later tick: no music dialog"
     read -r dx dy dw dh < <(window_geometry "$dialog")
     xdotool mousemove $((dx + 30 * dw / 317)) $((dy + 25 * dh / 151))
     sleep 0.3
     xdotool click 1
-    wait_until_ended "$running" 30 || fail "later tick: the program still runs"
-    [ "$ENDED_CODE" = 1 ] || fail "later tick: exit code $ENDED_CODE; log: $(cat "$SCRATCH/aquarium.log")"
-    grep -qF "cannot extract \"Music\": cannot create a folder in $STORAGE/: $reason" "$SCRATCH/aquarium.log" ||
-        fail "later tick: said $(cat "$SCRATCH/aquarium.log")"
+    sleep 2 # several music polls and ticks
+    kill -0 "$running" 2>/dev/null || fail "later tick: the program ended; log: $(cat "$SCRATCH/aquarium.log")"
+    ! grep -qF "cannot extract" "$SCRATCH/aquarium.log" || fail "later tick: said $(cat "$SCRATCH/aquarium.log")"
     passed "read-only storage on a later tick"
 else
     skip "read-only storage on a later tick" "no tmpfs mount allowed here"

@@ -6,6 +6,7 @@
 #     stallfs_mount "$SCRATCH/files" "$SCRATCH/mnt"   # mirror files at mnt
 #     stallfs_hang first.png open                      # open of first.png hangs
 #     stallfs_wait_hung first.png open                 # ... and has been reached
+#     stallfs_hanging first.png open                   # ... and still hangs
 #     stallfs_release first.png open                   # or stallfs_release: all
 #     stallfs_unmount "$SCRATCH/mnt"
 #
@@ -55,12 +56,23 @@ stallfs_release() {
 }
 
 stallfs_was_hung() {
-    local op=$2 name=$1
+    (($(stallfs_count "$1" "$2") > 0))
+}
+
+# How many hangs of operation $2 of name $1 have started (with $3 "end ":
+# ended).
+stallfs_count() {
+    local name=$1 op=$2 prefix=${3:-}
     if [[ $name == /* ]]; then
-        grep -qxF -- "$op $name" "$STALLFS_LOG"
+        grep -cxF -- "$prefix$op $name" "$STALLFS_LOG" || true
     else
-        grep -qE -- "^$op (.*/)?$(printf '%s' "$name" | sed 's/[][\.*^$]/\\&/g')\$" "$STALLFS_LOG"
+        grep -cE -- "^$prefix$op (.*/)?$(printf '%s' "$name" | sed 's/[][\.*^$]/\\&/g')\$" "$STALLFS_LOG" || true
     fi
+}
+
+# True while a hang of operation $2 of name $1 has started and not ended.
+stallfs_hanging() {
+    (($(stallfs_count "$1" "$2") > $(stallfs_count "$1" "$2" "end ")))
 }
 
 # Waits up to $3 seconds (default 20) until operation $2 of name $1 has

@@ -44,6 +44,17 @@ stallfs_wait_hung /a.txt getattr || fail "* did not match a.txt"
 stallfs_release
 wait "$reader" || fail "stat after release of * failed"
 
+# A signal ends a hung call: a killed process never stays stuck.
+stallfs_hang a.txt open
+sleep 1000 <"$MNT/a.txt" &
+reader=$!
+stallfs_wait_hung a.txt open || fail "open of a.txt was never reached"
+stallfs_hanging a.txt open || fail "the hang of a.txt ended at once"
+kill -9 "$reader"
+poll 10 0.1 not_running "$reader" || fail "a killed process stayed in its hung open"
+poll 10 0.1 eval '! stallfs_hanging a.txt open' || fail "the hang did not end with its caller"
+stallfs_release
+
 # Unmounting while a read still hangs: the reader ends, the mount goes.
 stallfs_hang c.txt read
 (cat "$MNT/c.txt" >/dev/null 2>&1) &

@@ -12,11 +12,14 @@
  * or a plain name that matches that name in any folder ("b.png"); "*"
  * matches every name but the mount's root. Removing the line (or emptying
  * the file) releases the hangs. Each operation that starts to hang writes
- * "OP PATH" to LOG, so a test can wait until the program has reached it.
+ * "OP PATH" to LOG, so a test can wait until the program has reached it,
+ * and "end OP PATH" when it stops hanging.
  *
  * Every hang ends when the file system is unmounted or the daemon is told
  * to end (SIGTERM, SIGINT, SIGHUP): the operation then fails with EIO, so
- * no test leaves a process stuck in the mount.
+ * no test leaves a process stuck in the mount. A hung call also ends, with
+ * EINTR, when the thread that made it is sent a signal or its process
+ * ends, as on a mount with the "intr" option.
  */
 #define FUSE_USE_VERSION 31
 #define _GNU_SOURCE
@@ -77,25 +80,42 @@ static int session_ended(void) {
     return context && context->fuse && fuse_session_exited(fuse_get_session(context->fuse));
 }
 
-/* Hangs while the control file says so; 0 once released, -EIO when the
- * file system ends first. */
-static int stall(const char* op, const char* path) {
-    if (!told_to_hang(op, path))
-        return 0;
+static void note(const char* what, const char* op, const char* path) {
     pthread_mutex_lock(&log_lock);
     FILE* log = fopen(log_path, "a");
     if (log) {
-        fprintf(log, "%s %s\n", op, path);
+        fprintf(log, "%s%s %s\n", what, op, path);
         fclose(log);
     }
     pthread_mutex_unlock(&log_lock);
+}
+
+/* Hangs while the control file says so; 0 once released, -EIO when the
+ * file system ends first, -EINTR when the caller is interrupted. */
+static int stall(const char* op, const char* path) {
+    if (!told_to_hang(op, path))
+        return 0;
+    note("", op, path);
     const struct timespec tick = {0, 20 * 1000 * 1000};
+    int result = 0;
     while (told_to_hang(op, path)) {
-        if (session_ended())
-            return -EIO;
+        if (session_ended()) {
+            result = -EIO;
+            break;
+        }
+        /* The caller had a signal (the kernel says so for every signal,
+         * and a thread of an ending process is sent one): the call ends,
+         * as on an interruptible network mount. Without it a thread in a
+         * call the daemon has taken waits for its answer whatever it is
+         * sent, and its process can never end. */
+        if (fuse_interrupted()) {
+            result = -EINTR;
+            break;
+        }
         nanosleep(&tick, NULL);
     }
-    return 0;
+    note("end ", op, path);
+    return result;
 }
 
 static void source_path(char* out, const char* path) {

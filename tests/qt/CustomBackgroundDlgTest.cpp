@@ -10,12 +10,12 @@
 #include "ui/CPictureButton.h"
 #include "ui/DialogUnits.h"
 #include "ui/FileChooser.h"
+#include "ui/FileChooserDialog.h"
 #include "ui/SlideshowSession.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -55,19 +55,21 @@ protected:
             [this](unsigned int texture) { released.push_back(texture); }});
     }
     // Clicks "Add Image" and picks path in the file chooser that opens.
+    // The path typed into the chooser's path box, as a user may do.
     static void AddThroughChooser(CCustomBackgroundDlg& dialog, const QString& path) {
         bool chooserSeen = false;
-        QTimer::singleShot(0, [&] {
-            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!chooser)
+        QTimer watch; // until the chooser is up (a portal may be asked first)
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* chooser = qobject_cast<CFileChooserDlg*>(QApplication::activeModalWidget());
+            if (!chooser || chooserSeen)
                 return;
             chooserSeen = true;
-            EXPECT_EQ(chooser->nameFilters(), ChooserFilters(PictureChooser()));
+            watch.stop();
             EXPECT_EQ(chooser->windowTitle(), "Choose a picture to add");
-            EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptOpen);
-            chooser->selectFile(path);
-            QMetaObject::invokeMethod(chooser, "accept");
+            chooser->PathBox()->setText(path);
+            QTest::keyClick(chooser->PathBox(), Qt::Key_Return);
         });
+        watch.start(10);
         dialog.Button(CCustomBackgroundDlg::kAddImageId)->click();
         EXPECT_TRUE(chooserSeen);
     }

@@ -47,24 +47,35 @@ protected:
 
 TEST_F(AssetFileTest, UsesAPrivateFolderAndLeavesNothing) {
     const std::set<std::string> before = Entries();
-    for (const auto& [id, name, suffix] :
-         {std::tuple{kAssetParticle, "Particle1", ".bmp"}, std::tuple{kAssetMusic, "Music", ".wav"}}) {
-        std::string seen, contents;
-        mode_t folderMode = 0;
-        EXPECT_TRUE(UseAsset(id, name, [&](const std::string& path) {
-            seen = path;
-            contents = ReadWholeFile(path).value_or("");
-            struct stat info {};
-            stat(fs::path(path).parent_path().c_str(), &info);
-            folderMode = info.st_mode & 07777;
+    std::string seen, contents;
+    mode_t folderMode = 0;
+    EXPECT_TRUE(UseAsset(kAssetParticle, "Particle1", [&](const std::string& path) {
+        seen = path;
+        contents = ReadWholeFile(path).value_or("");
+        struct stat info {};
+        stat(fs::path(path).parent_path().c_str(), &info);
+        folderMode = info.st_mode & 07777;
+    }));
+    const fs::path folder = fs::path(seen).parent_path();
+    EXPECT_EQ(folder.parent_path().string() + "/", storage);
+    EXPECT_TRUE(folder.filename().string().starts_with(kAssetFolderPrefix)) << seen;
+    EXPECT_EQ(fs::path(seen).filename(), "Particle1.bmp");
+    EXPECT_EQ(folderMode, 0700u);
+    EXPECT_EQ(contents, Plain(kAssetParticle));
+    EXPECT_EQ(Entries(), before);
+
+    // The ambient sound is unscrambled once, into memory, and kept there:
+    // every later start of the loop reads it again without a file.
+    std::vector<std::string> sounds;
+    for (int use = 0; use < 2; ++use) {
+        EXPECT_TRUE(UseAsset(kAssetMusic, "Music", [&](const std::string& path) {
+            sounds.push_back(path);
+            EXPECT_EQ(ReadWholeFile(path).value_or(""), Plain(kAssetMusic));
         }));
-        const fs::path folder = fs::path(seen).parent_path();
-        EXPECT_EQ(folder.parent_path().string() + "/", storage);
-        EXPECT_TRUE(folder.filename().string().starts_with(kAssetFolderPrefix)) << seen;
-        EXPECT_EQ(fs::path(seen).filename(), std::string(name) + suffix);
-        EXPECT_EQ(folderMode, 0700u);
-        EXPECT_EQ(contents, Plain(id)) << name;
     }
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_TRUE(sounds[0].starts_with("/proc/self/fd/")) << sounds[0];
+    EXPECT_EQ(sounds[1], sounds[0]);
     EXPECT_EQ(Entries(), before);
 
     std::string missing = "unset";
@@ -96,30 +107,30 @@ TEST_F(AssetFileTest, PlantedLinksAreNeverFollowed) {
 }
 
 // A folder where nothing can be made (here one that does not exist, which
-// holds for root too) is reported with the real reason and handed back to
-// the caller, from every user of the asset path; the process goes on.
-TEST_F(AssetFileTest, AFailureIsReportedAndHandedBack) {
+// holds for root too, as a full disk or a read-only folder does): the
+// asset is unscrambled into memory instead, for every user of the asset
+// path, and nothing is reported. An entry the store lacks reads as no file.
+TEST_F(AssetFileTest, WithoutAFolderTheAssetComesFromMemory) {
     ScratchDirectory dir;
     const std::string base = dir / "missing/";
     SetAssetExtractionBase([base] { return base; });
     SetAssetFailureHandler(RecordFailure);
     const int failuresBefore = AssetFailures();
-    bool used = false;
+    std::string contents, ghost = "unset";
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(UseAsset(kAssetParticle, "Particle1", [&](const std::string&) { used = true; }));
-    const std::string particle = lastFailure;
-    EXPECT_FALSE(StartAmbientSound());
+    EXPECT_TRUE(UseAsset(kAssetParticle, "Particle1",
+                         [&](const std::string& path) { contents = ReadWholeFile(path).value_or(""); }));
+    EXPECT_TRUE(UseAsset(4242, "ghost", [&](const std::string& path) { ghost = path; }));
+    EXPECT_TRUE(StartAmbientSound());
     const std::string said = testing::internal::GetCapturedStderr();
     SetAssetFailureHandler(nullptr);
     SetAssetExtractionBase(nullptr);
 
-    EXPECT_FALSE(used);
-    EXPECT_EQ(AssetFailures(), failuresBefore + 2);
-    EXPECT_EQ(particle, "cannot extract \"Particle1\": cannot create a folder in " + base +
-                            ": No such file or directory");
-    EXPECT_EQ(lastFailure,
-              "cannot extract \"Music\": cannot create a folder in " + base + ": No such file or directory");
-    EXPECT_EQ(said, "vornarium: " + particle + "\nvornarium: " + lastFailure + "\n");
+    EXPECT_EQ(contents, Plain(kAssetParticle));
+    EXPECT_FALSE(fs::exists(ghost)) << ghost;
+    EXPECT_EQ(AssetFailures(), failuresBefore);
+    EXPECT_EQ(said.find("cannot extract"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
 } // namespace

@@ -270,19 +270,59 @@ TEST_F(SlideshowTest, LoadResolvesTheOrderButtonsAndTheInterval) {
 }
 
 // Entries beyond the saved keys read as empty paths: each brings the
-// loading error, the others keep their rows and the slideshow still starts.
+// loading error and keeps a failed row, the others show and the slideshow
+// still starts; the file stays as it was.
 TEST_F(SlideshowTest, LoadOfACountBeyondTheKeysKeepsWhatLoaded) {
-    WriteSettings("[Custom Images]\nOwnImage=1\nImageSum=4\nImageList0=p3\nImageList1=p5\n");
+    const std::string text =
+        "[Custom Images]\nOwnImage=1\nCycImage=1\nImageTime=1\nImageSum=4\nImageList0=p3\nImageList1=p5\n";
+    WriteSettings(text);
     BackgroundSlideshow show(Textures());
     show.LoadBackgroundSettings();
-    EXPECT_EQ(show.pictureCount, 2);
+    ASSERT_EQ(show.pictureCount, 4);
     EXPECT_EQ(show.rows[1].path, "p5");
+    EXPECT_TRUE(show.rows[2].failed && show.rows[3].failed);
     EXPECT_EQ(messages,
               std::vector<std::string>{"VornaFishScr: ()image loading error.\n()image loading error."});
     EXPECT_TRUE(show.slideshowRunning);
-    show.OnSlideshowTimer();
+    std::vector<int> shown;
+    for (int tick = 0; tick < 16; ++tick) { // the failed rows are passed over
+        show.OnSlideshowTimer();
+        if (tick % 5 == 0)
+            shown.push_back(currentPicture);
+    }
     EXPECT_TRUE(customBackgroundOn);
-    EXPECT_EQ(currentPicture, 103);
+    EXPECT_EQ(shown, (std::vector<int>{105, 103, 105, 103}));
+    show.SaveIfChanged();
+    EXPECT_EQ(ReadWholeFile(GetSettingsFilePath()), text);
+}
+
+// Pictures of the saved list that fail keep their rows, marked, and are
+// never shown; a click on one keeps the picture shown.
+TEST_F(SlideshowTest, FailedRowsArePassedOverInEveryOrder) {
+    for (int order : {RepeatOne, RepeatAll, RandomOrder}) {
+        SCOPED_TRACE(order);
+        WriteSettings("[Custom Images]\nOwnImage=1\nImageSum=4\nImageList0=gone\nImageList1=p1\n"
+                      "ImageList2=gone2\nImageList3=p3\n");
+        currentPicture = 0;
+        BackgroundSlideshow show(Textures());
+        show.LoadBackgroundSettings();
+        show.playOrder = order;
+        ASSERT_EQ(show.pictureCount, 4);
+        EXPECT_STREQ(PictureRowState(show.rows[0]), "FAILED");
+        EXPECT_STREQ(PictureRowState(show.rows[1]), "OFF");
+        for (int tick = 0; tick < 40; ++tick) {
+            show.OnSlideshowTimer();
+            EXPECT_TRUE(currentPicture == 101 || currentPicture == 103) << currentPicture;
+        }
+        const int shown = currentPicture;
+        EXPECT_EQ(show.ChoosePicture(2, true), shown);
+        show.selectedRow = 1;
+        show.RemoveSelectedPicture();
+        show.selectedRow = 2; // p3, now in row 2
+        show.RemoveSelectedPicture();
+        EXPECT_EQ(currentPicture, -1); // only failed rows are left
+        EXPECT_EQ(ShownRow(show), -1);
+    }
 }
 
 TEST_F(SlideshowTest, LoadWithTheBoxCheckedAndNoPicturesLeavesTheSlideshowOff) {
@@ -296,22 +336,35 @@ TEST_F(SlideshowTest, LoadWithTheBoxCheckedAndNoPicturesLeavesTheSlideshowOff) {
     EXPECT_EQ(currentPicture, 0);
 }
 
-// Pictures that fail at start-up are reported in one message, however many:
-// the first ten by name, then how many more; a full list adds its line.
-TEST_F(SlideshowTest, ALoadReportsEveryFailureInOneMessage) {
-    std::string text = "[Custom Images]\nImageSum=1002\nImageList0=p0\n";
-    for (int i = 1; i <= 1000; ++i)
+// Pictures that fail at start-up are reported in one message, however many;
+// a full list adds its line, and the entries it cannot hold stay in the
+// file: a save with 100 000 missing pictures keeps every one of them.
+TEST_F(SlideshowTest, ALoadReportsEveryFailureInOneMessageAndKeepsTheList) {
+    std::string text = "[Custom Images]\nImageSum=100002\nImageList0=p0\n";
+    for (int i = 1; i <= 100000; ++i)
         text += "ImageList" + std::to_string(i) + "=/gone/" + std::to_string(i) + ".png\n";
-    text += "ImageList1001=p1\n";
+    text += "ImageList100001=p1\n";
     WriteSettings(text);
     BackgroundSlideshow show(Textures());
     show.LoadBackgroundSettings();
-    EXPECT_EQ(show.pictureCount, 2);
+    EXPECT_EQ(show.pictureCount, 10);
     std::string expected = "VornaFishScr: ";
-    for (int i = 1; i <= 10; ++i)
+    for (int i = 1; i <= 9; ++i)
         expected += "(/gone/" + std::to_string(i) + ".png)image loading error.\n";
-    expected += "... and 990 more.";
+    expected += "The maximum number of background is: 10";
     EXPECT_EQ(messages, std::vector<std::string>{expected});
+    show.SaveIfChanged();
+    EXPECT_EQ(ReadWholeFile(GetSettingsFilePath()), text);
+
+    show.intervalText = "9";
+    show.SaveBackgroundSettings();
+    const IniFile saved(GetSettingsFilePath());
+    EXPECT_EQ(saved.Get(kCustomImagesSection, "ImageSum"), "100002");
+    EXPECT_EQ(saved.Get(kCustomImagesSection, "ImageList100001"), "p1");
+    EXPECT_EQ(saved.Get(kCustomImagesSection, "ImageList5"), "/gone/5.png");
+    show.RemoveAllPictures(); // the whole list, as the button says
+    show.SaveBackgroundSettings();
+    EXPECT_EQ(IniFile(GetSettingsFilePath()).Get(kCustomImagesSection, "ImageSum"), "0");
 }
 
 // Decoded on the worker: a picture that takes long holds no tick; the rows
@@ -344,9 +397,10 @@ TEST_F(SlideshowTest, DecodedPicturesArriveOnLaterTicksWithoutHoldingThem) {
         show.OnSlideshowTimer();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    ASSERT_EQ(show.pictureCount, 2);
+    ASSERT_EQ(show.pictureCount, 3);
     EXPECT_EQ(show.rows[0].path, "slow");
-    EXPECT_EQ(show.rows[1].path, "p1");
+    EXPECT_TRUE(show.rows[1].failed);
+    EXPECT_EQ(show.rows[2].path, "p1");
     EXPECT_EQ(messages, std::vector<std::string>{"VornaFishScr: (gone)image loading error."});
     EXPECT_TRUE(show.slideshowRunning);
     show.OnSlideshowTimer();

@@ -39,6 +39,8 @@ TEST(ListSection, EveryAcceptedNameSurvivesSaveAndLoadByteForByte) {
         "/music/\xFF\xFE\x80 bytes.mp3",   // no encoding at all
         "/music/caf\xC3\xA9 in UTF-8.mp3", // UTF-8
         "/music/key=value;[section].mp3",  // the file's own characters
+        "/music/a\rb.mp3",                 // a carriage return inside a name
+        "\r/music/leading and trailing\r", // and at its ends
         "",                                // an empty entry stays an empty entry
         "/a\rb.mp3",
         "\r/lead.mp3",
