@@ -2,6 +2,7 @@
 #include "platform/StorageNotice.h"
 
 #include "platform/MessageBox.h"
+#include "platform/UiText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,8 +23,10 @@ void EnableStorageNotice(bool on) {
 }
 
 std::string StorageNoticeText(const std::string& path, const std::string& reason) {
-    return "Vornarium cannot save its settings in " + path + " (" + reason +
-           ").\nThe aquarium goes on with the settings it has; changes made now last until it ends.";
+    return FillArguments(UiText("StorageNotice",
+                                "Vornarium cannot save its settings in %1 (%2).\nThe aquarium goes "
+                                "on with the settings it has; changes made now last until it ends."),
+                         {path, reason});
 }
 
 void NoteStorageNotWritable(const std::string& path, const std::string& reason) {

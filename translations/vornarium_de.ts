@@ -290,6 +290,37 @@
     </message>
 </context>
 <context>
+    <name>CFileChooserDlg</name>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Kinds of file</source>
+        <translation>Dateiarten</translation>
+    </message>
+    <message>
+        <source>Waiting for the folder to answer...</source>
+        <translation>Warten auf Antwort des Ordners …</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read now.</source>
+        <translation>Der Ordner kann gerade nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>CFishSettingsDlg</name>
     <message>
         <source>Fish Settings - Vornarium 1.0</source>
@@ -862,6 +893,15 @@ Dieser Name enthält einen Zeilenumbruch, den die Musikliste nicht speichern kan
     <message>
         <source>The maximum number of background is: %1</source>
         <translation>Die höchste Zahl an Hintergründen ist: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Vornarium cannot save its settings in %1 (%2).
+The aquarium goes on with the settings it has; changes made now last until it ends.</source>
+        <translation>Vornarium kann seine Einstellungen nicht in %1 speichern (%2).
+Das Aquarium läuft mit den vorhandenen Einstellungen weiter; Änderungen gelten nur bis zum Beenden.</translation>
     </message>
 </context>
 </TS>

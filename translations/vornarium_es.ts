@@ -290,6 +290,37 @@
     </message>
 </context>
 <context>
+    <name>CFileChooserDlg</name>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Kinds of file</source>
+        <translation>Tipos de archivo</translation>
+    </message>
+    <message>
+        <source>Waiting for the folder to answer...</source>
+        <translation>Esperando a que la carpeta responda...</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read now.</source>
+        <translation>La carpeta no se puede leer ahora.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CFishSettingsDlg</name>
     <message>
         <source>Fish Settings - Vornarium 1.0</source>
@@ -860,6 +891,15 @@ Este nombre contiene un salto de línea, que la lista de música no puede guarda
     <message>
         <source>The maximum number of background is: %1</source>
         <translation>El número máximo de fondos es: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Vornarium cannot save its settings in %1 (%2).
+The aquarium goes on with the settings it has; changes made now last until it ends.</source>
+        <translation>Vornarium no puede guardar su configuración en %1 (%2).
+El acuario sigue con la configuración que tiene; los cambios hechos ahora duran hasta que se cierre.</translation>
     </message>
 </context>
 </TS>

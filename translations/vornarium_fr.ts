@@ -290,6 +290,37 @@
     </message>
 </context>
 <context>
+    <name>CFileChooserDlg</name>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Kinds of file</source>
+        <translation>Types de fichier</translation>
+    </message>
+    <message>
+        <source>Waiting for the folder to answer...</source>
+        <translation>En attente de la réponse du dossier…</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read now.</source>
+        <translation>Le dossier ne peut pas être lu pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>CFishSettingsDlg</name>
     <message>
         <source>Fish Settings - Vornarium 1.0</source>
@@ -862,6 +893,15 @@ Ce nom contient un saut de ligne, que la liste de musique ne peut pas garder.</t
     <message>
         <source>The maximum number of background is: %1</source>
         <translation>Le nombre maximal de fonds est : %1</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Vornarium cannot save its settings in %1 (%2).
+The aquarium goes on with the settings it has; changes made now last until it ends.</source>
+        <translation>Vornarium ne peut pas enregistrer ses réglages dans %1 (%2).
+L’aquarium continue avec les réglages qu’il a ; les changements faits maintenant durent jusqu’à sa fermeture.</translation>
     </message>
 </context>
 </TS>

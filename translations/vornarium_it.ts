@@ -290,6 +290,37 @@
     </message>
 </context>
 <context>
+    <name>CFileChooserDlg</name>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Kinds of file</source>
+        <translation>Tipi di file</translation>
+    </message>
+    <message>
+        <source>Waiting for the folder to answer...</source>
+        <translation>In attesa che la cartella risponda...</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read now.</source>
+        <translation>La cartella non può essere letta ora.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CFishSettingsDlg</name>
     <message>
         <source>Fish Settings - Vornarium 1.0</source>
@@ -862,6 +893,15 @@ Questo nome contiene un a capo, che l&apos;elenco musica non può conservare.</t
     <message>
         <source>The maximum number of background is: %1</source>
         <translation>Il numero massimo di sfondi è: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Vornarium cannot save its settings in %1 (%2).
+The aquarium goes on with the settings it has; changes made now last until it ends.</source>
+        <translation>Vornarium non può salvare le impostazioni in %1 (%2).
+L’acquario continua con le impostazioni attuali; le modifiche fatte ora durano fino alla chiusura.</translation>
     </message>
 </context>
 </TS>

@@ -290,6 +290,37 @@
     </message>
 </context>
 <context>
+    <name>CFileChooserDlg</name>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Kinds of file</source>
+        <translation>ファイルの種類</translation>
+    </message>
+    <message>
+        <source>Waiting for the folder to answer...</source>
+        <translation>フォルダーの応答を待っています...</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read now.</source>
+        <translation>現在このフォルダーを読み込めません。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+</context>
+<context>
     <name>CFishSettingsDlg</name>
     <message>
         <source>Fish Settings - Vornarium 1.0</source>
@@ -855,6 +886,15 @@ This name holds a line break, which the music list cannot keep.</source>
     <message>
         <source>The maximum number of background is: %1</source>
         <translation>背景の最大数: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Vornarium cannot save its settings in %1 (%2).
+The aquarium goes on with the settings it has; changes made now last until it ends.</source>
+        <translation>Vornarium は設定を %1 に保存できません (%2)。
+水槽は今の設定のまま動き続けます。今行った変更は終了するまで有効です。</translation>
     </message>
 </context>
 </TS>

@@ -290,6 +290,37 @@
     </message>
 </context>
 <context>
+    <name>CFileChooserDlg</name>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Acima</translation>
+    </message>
+    <message>
+        <source>Kinds of file</source>
+        <translation>Tipos de arquivo</translation>
+    </message>
+    <message>
+        <source>Waiting for the folder to answer...</source>
+        <translation>Aguardando a resposta da pasta...</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read now.</source>
+        <translation>A pasta não pode ser lida agora.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CFishSettingsDlg</name>
     <message>
         <source>Fish Settings - Vornarium 1.0</source>
@@ -855,6 +886,15 @@ Este nome contém uma quebra de linha, que a lista de músicas não consegue gua
     <message>
         <source>The maximum number of background is: %1</source>
         <translation>O número máximo de fundos é: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Vornarium cannot save its settings in %1 (%2).
+The aquarium goes on with the settings it has; changes made now last until it ends.</source>
+        <translation>O Vornarium não consegue salvar as configurações em %1 (%2).
+O aquário continua com as configurações que tem; as mudanças feitas agora valem até ele ser fechado.</translation>
     </message>
 </context>
 </TS>

@@ -290,6 +290,37 @@
     </message>
 </context>
 <context>
+    <name>CFileChooserDlg</name>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Kinds of file</source>
+        <translation>Типы файлов</translation>
+    </message>
+    <message>
+        <source>Waiting for the folder to answer...</source>
+        <translation>Ожидание ответа папки…</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read now.</source>
+        <translation>Папку сейчас невозможно прочитать.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CFishSettingsDlg</name>
     <message>
         <source>Fish Settings - Vornarium 1.0</source>
@@ -858,6 +889,15 @@ This name holds a line break, which the music list cannot keep.</source>
     <message>
         <source>The maximum number of background is: %1</source>
         <translation>Максимальное число фонов: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Vornarium cannot save its settings in %1 (%2).
+The aquarium goes on with the settings it has; changes made now last until it ends.</source>
+        <translation>Vornarium не может сохранить настройки в %1 (%2).
+Аквариум работает с текущими настройками; изменения, сделанные сейчас, действуют до его закрытия.</translation>
     </message>
 </context>
 </TS>

@@ -290,6 +290,37 @@
     </message>
 </context>
 <context>
+    <name>CFileChooserDlg</name>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上一级</translation>
+    </message>
+    <message>
+        <source>Kinds of file</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Waiting for the folder to answer...</source>
+        <translation>正在等待文件夹响应……</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read now.</source>
+        <translation>现在无法读取该文件夹。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>CFishSettingsDlg</name>
     <message>
         <source>Fish Settings - Vornarium 1.0</source>
@@ -855,6 +886,15 @@ This name holds a line break, which the music list cannot keep.</source>
     <message>
         <source>The maximum number of background is: %1</source>
         <translation>背景数量上限为：%1</translation>
+    </message>
+</context>
+<context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Vornarium cannot save its settings in %1 (%2).
+The aquarium goes on with the settings it has; changes made now last until it ends.</source>
+        <translation>Vornarium 无法将设置保存到 %1（%2）。
+水族箱将继续使用现有设置；现在所做的更改在程序结束前有效。</translation>
     </message>
 </context>
 </TS>

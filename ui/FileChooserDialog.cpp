@@ -116,14 +116,14 @@ CFileChooserDlg::CFileChooserDlg(const ChooserKind& chooserKind, const std::stri
 
     // The list first: it has the keyboard when the chooser opens.
     list = new QListWidget(this);
-    list->setAccessibleName(QStringLiteral("Files"));
+    list->setAccessibleName(tr("Files"));
     pathBox = new QLineEdit(this);
-    pathBox->setAccessibleName(QStringLiteral("Folder"));
-    upButton = new QPushButton(QStringLiteral("Up"), this);
+    pathBox->setAccessibleName(tr("Folder"));
+    upButton = new QPushButton(tr("Up"), this);
     upButton->setAutoDefault(false);
     filter = new QComboBox(this);
     filter->addItems(ChooserFilters(kind));
-    filter->setAccessibleName(QStringLiteral("Kinds of file"));
+    filter->setAccessibleName(tr("Kinds of file"));
     status = new QLabel(this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
     openButton = buttons->button(QDialogButtonBox::Open);
@@ -144,7 +144,7 @@ CFileChooserDlg::CFileChooserDlg(const ChooserKind& chooserKind, const std::stri
     slowTimer->setSingleShot(true);
     connect(slowTimer, &QTimer::timeout, this, [this] {
         if (waiting)
-            status->setText(QStringLiteral("Waiting for the folder to answer..."));
+            status->setText(tr("Waiting for the folder to answer..."));
     });
     connect(buttons, &QDialogButtonBox::accepted, this, &CFileChooserDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CFileChooserDlg::reject);
@@ -203,7 +203,7 @@ void CFileChooserDlg::OpenStart(const std::vector<std::string>& candidates) {
         }).detach();
     } catch (const std::system_error&) {
         waiting = false;
-        status->setText(QStringLiteral("The folder cannot be read now."));
+        status->setText(tr("The folder cannot be read now."));
     }
 }
 
@@ -223,8 +223,8 @@ void CFileChooserDlg::Listed(unsigned long answered, const std::string& listedFo
         return;
     }
     if (!ok) {
-        status->setText(QStringLiteral("Cannot open ") + FileNameText(listedFolder) + ": " +
-                        QString::fromStdString(error));
+        status->setText(
+            tr("Cannot open %1: %2").arg(FileNameText(listedFolder), QString::fromStdString(error)));
         if (folder.empty()) { // the start folder itself: show the root
             folder = "/";
             Open("/");
