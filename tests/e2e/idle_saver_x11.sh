@@ -70,7 +70,7 @@ done
 start_server() {
     local file=$1
     shift
-    Xvfb -displayfd 3 -screen 0 640x400x24 -nolisten tcp "$@" 3>"$file" >>"$SCRATCH/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 640x400x24 -nolisten tcp -noreset "$@" 3>"$file" >>"$SCRATCH/xvfb.log" 2>&1 &
     server=$!
     STARTED+=("$server")
     poll 30 0.1 test -s "$file" || fail "Xvfb did not start: $(tail -3 "$SCRATCH/xvfb.log")"

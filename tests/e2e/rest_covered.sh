@@ -22,7 +22,7 @@ run_case() {
     local name=$1 compose=$2 started_before=${#STARTED[@]}
     shift 2
     rm -f "$SCRATCH/display"
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$SCRATCH/display" >"$SCRATCH/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$SCRATCH/display" >"$SCRATCH/xvfb.log" 2>&1 &
     STARTED+=($!)
     local server=$!
     poll 30 0.1 test -s "$SCRATCH/display" || fail "Xvfb did not start: $(cat "$SCRATCH/xvfb.log")"

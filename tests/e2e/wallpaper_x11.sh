@@ -13,7 +13,7 @@ for tool in openbox xcompmgr xprop; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup-deps.sh --test installs it)"
 done
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$SCRATCH/display" >"$SCRATCH/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$SCRATCH/display" >"$SCRATCH/xvfb.log" 2>&1 &
 STARTED+=($!)
 poll 60 0.1 test -s "$SCRATCH/display" || fail "Xvfb did not start: $(cat "$SCRATCH/xvfb.log")"
 export DISPLAY=":$(head -n1 "$SCRATCH/display")"
