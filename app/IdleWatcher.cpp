@@ -25,15 +25,10 @@
 
 namespace {
 
-// Pointer motion within this many pixels (along x plus along y) of where it
-// was first seen over a tank is a nudge, not the user coming back.
-constexpr int kMotionSlackPx = 10;
-// The idle source reports input up to a quarter second late (X11) and may
-// report it before the tank gets the event (D-Bus and Wayland are separate
-// connections): its report is weighed this long after it came, against the
-// nudges of the last second.
+// The idle source may report input before the tank gets the event (D-Bus
+// and Wayland are separate connections): its report is weighed this long
+// after it came, against the nudges the tanks saw.
 constexpr int kActiveCheckDelayMs = 150;
-constexpr auto kNudgeWindow = std::chrono::seconds(1);
 
 bool IsInput(QEvent::Type type) {
     switch (type) {
@@ -73,7 +68,7 @@ IdleWatcher::IdleWatcher(std::unique_ptr<IdleSource> idleSource, IdleInhibitors&
     connect(&activeCheck, &QTimer::timeout, this, [this] {
         if (state != State::Shown)
             return;
-        if (std::chrono::steady_clock::now() - lastNudge < kNudgeWindow)
+        if (pointer.ExplainsReport(activeReportedAt, std::chrono::steady_clock::now()))
             source->Watch(watched); // report the next input
         else
             HideTanks();
@@ -157,9 +152,11 @@ void IdleWatcher::OnActive() {
         WatchAgain();
         return;
     }
-    if (state == State::Shown)
+    if (state == State::Shown) {
+        if (!activeCheck.isActive())
+            activeReportedAt = std::chrono::steady_clock::now();
         activeCheck.start(kActiveCheckDelayMs);
-    else if (state == State::Inhibited)
+    } else if (state == State::Inhibited)
         WatchAgain();
 }
 
@@ -167,7 +164,7 @@ void IdleWatcher::ShowTanks() {
     inhibitCheck.stop();
     state = State::Shown;
     ++timesShown;
-    pointerOrigin.reset();
+    pointer.Reset();
     tanks = std::make_unique<TankSet>();
     tanks->SetScreenSaverRole(true);
     tanks->SetDrawingMode(DrawingMode::ScreenSaver); // half the pace on battery
@@ -203,22 +200,16 @@ void IdleWatcher::HideTanks() {
 bool IdleWatcher::eventFilter(QObject* watched, QEvent* event) {
     // Where the pointer entered the first tank is where it stood: motion is
     // measured from there (Wayland sends no motion before the user moves).
-    if (state == State::Shown && event->type() == QEvent::Enter && !pointerOrigin)
-        pointerOrigin = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+    if (state == State::Shown && event->type() == QEvent::Enter)
+        pointer.Entered(static_cast<QEnterEvent*>(event)->globalPosition(), std::chrono::steady_clock::now());
     if (state != State::Shown || !IsInput(event->type()))
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::TabletMove: {
-        const QPoint at = static_cast<QSinglePointEvent*>(event)->globalPosition().toPoint();
-        if (!pointerOrigin) {
-            pointerOrigin = at; // where it stood: the next motion is measured from here
-            break;
-        }
-        if ((at - *pointerOrigin).manhattanLength() > kMotionSlackPx)
+        const QPointF at = static_cast<QSinglePointEvent*>(event)->globalPosition();
+        if (pointer.Moved(at, std::chrono::steady_clock::now()) == PointerSlack::Motion::Away)
             HideTanks();
-        else
-            lastNudge = std::chrono::steady_clock::now();
         break;
     }
     case QEvent::KeyPress:

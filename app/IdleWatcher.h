@@ -5,16 +5,18 @@
 // tanks at once, and the watcher waits again. Input is seen in the tanks and
 // reported by the session's idle source too (a key that went to another
 // window); the source's report is let pass only when a tank has just seen
-// the pointer nudged by a few pixels, which is what the source saw. Its tanks play no sound, show no menu and
-// no titles, hide the pointer, and the run writes no settings. It never locks the session: the desktop's own
-// lock screen may come up over the tanks as it does over any window.
+// the pointer nudged by a few pixels, which is what the source saw
+// (app/PointerSlack.h). Its tanks play no sound, show no menu and no titles,
+// hide the pointer, and the run writes no settings. It never locks the
+// session: the desktop's own lock screen may come up over the tanks as it
+// does over any window.
 #pragma once
 
+#include "app/PointerSlack.h"
 #include "platform/IdleInhibit.h"
 #include "platform/IdleSource.h"
 
 #include <QObject>
-#include <QPoint>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
@@ -79,11 +81,9 @@ private:
     State state = State::Waiting;
     std::unique_ptr<TankSet> tanks;
     std::unique_ptr<TankSet> hidden; // deleted from the event loop, never inside its own handler
-    std::optional<QPoint> pointerOrigin;
-    // When a tank last saw the pointer nudged within the slack: the
-    // session's own report of input that follows it is that nudge.
-    std::chrono::steady_clock::time_point lastNudge{};
-    QTimer activeCheck;  // the session's report of input, weighed a moment later
+    PointerSlack pointer;
+    QTimer activeCheck; // the session's report of input, weighed a moment later
+    std::chrono::steady_clock::time_point activeReportedAt{};
     QTimer settingCheck; // every second while waiting
     QTimer inhibitCheck; // every second while idle but inhibited
     QTimer activityHold; // the rest of the idle time after reported activity
