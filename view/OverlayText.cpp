@@ -6,14 +6,20 @@
 // FTGL. Each list draws one glyph in em units (one em = one model unit, the
 // extrusion 0.2 em deep towards -z) and then moves the origin by the glyph's
 // advance, so a string is drawn by calling the lists of its characters one
-// after another. Texts are UTF-8. The characters of Windows-1252, the code
-// page the English texts were written in, have a block of 256 lists indexed
-// by their code there (code 255 and the control codes empty); any other
-// character gets a list of its own when a text first uses it. The title and
-// hints come in the user's language (UiText). A character
-// the overlay's font has no glyph for is drawn from the font fontconfig
-// prefers for it (in the texts' language: a Chinese or Japanese font for a
-// CJK title), so Cyrillic, accented Latin and CJK texts all draw.
+// after another. The face is drawn in the current colour and the walls and
+// back behind it in a darker shade of that colour: the text is drawn unlit,
+// and walls in the face's own colour would merge with it where the eye sees
+// them beside the face (under the dot of an "i" seen from below, the narrow
+// gap between dot and stem fills and the "i" reads as an "l").
+//
+// Texts are UTF-8. The characters of Windows-1252, the code page the English
+// texts were written in, have a block of 256 lists indexed by their code
+// there (code 255 and the control codes empty); any other character gets a
+// list of its own when a text first uses it. The title and hints come in the
+// user's language (UiText). A character the overlay's font has no glyph for
+// is drawn from the font fontconfig prefers for it (in the texts' language: a
+// Chinese or Japanese font for a CJK title), so Cyrillic, accented Latin and
+// CJK texts all draw.
 #include "platform/FontFile.h"
 #include "platform/UiText.h"
 #include "settings/MakerInfo.h"
@@ -36,6 +42,8 @@ constexpr int kListCount = 256;
 constexpr int kGlyphCount = 255;   // codes 0..254; the list of code 255 stays empty
 constexpr unsigned kFaceSize = 64; // glyph outlines in 1/64 em, scaled back to one em per unit
 constexpr float kExtrusion = 0.2f; // depth of the glyphs in em
+constexpr float kWallShade = 0.5f; // the walls' and back's colour, as a part of the face's
+constexpr int kWallList = 0, kFaceList = 1;
 constexpr int kOverlayFrameLimit = 100;
 constexpr const char* kOverlayFont = "sans:bold";
 
@@ -136,11 +144,27 @@ std::unique_ptr<GlyphFont> OpenGlyphFont(const OutlineFace& face) {
 class OutlineFont {
 public:
     GlLists lists; // kListCount of them, one per Windows-1252 code
+    // Two lists every glyph list calls to colour its walls and back (the
+    // current colour of the last text drawn, darkened: kWallList) and then
+    // its face (that colour itself: kFaceList).
+    GlLists colourLists;
+    GLfloat colourListsOf[4] = {-1, -1, -1, -1}; // the colour it was compiled from
     bool glyphBuilt[kListCount] = {};
     std::unordered_map<char32_t, GlLists> otherLists; // characters outside Windows-1252, one list each
     std::unordered_set<char32_t> noGlyph;             // characters no installed font has
     // [0] the overlay's own font; then the fonts found for characters it lacks.
     std::vector<std::unique_ptr<GlyphFont>> fonts;
+
+    // Compiles the two colour lists from the colour of the text.
+    void SetColour(const GLfloat colour[4]) {
+        std::copy(colour, colour + 4, colourListsOf);
+        glNewList(colourLists.Base() + kWallList, GL_COMPILE);
+        glColor4f(colour[0] * kWallShade, colour[1] * kWallShade, colour[2] * kWallShade, colour[3]);
+        glEndList();
+        glNewList(colourLists.Base() + kFaceList, GL_COMPILE);
+        glColor4fv(colour);
+        glEndList();
+    }
 
     bool Built(char32_t c) const {
         const int code = Cp1252CodeOf(c);
@@ -186,7 +210,7 @@ namespace {
 // compiles their lists. Every glyph is loaded before the first list is
 // opened, so no glyph is built while a list is being compiled.
 void BuildGlyphs(OutlineFont& font, const std::vector<char32_t>& text, const std::string& language) {
-    if (font.fonts.empty() || !font.lists.Held())
+    if (font.fonts.empty() || !font.lists.Held() || !font.colourLists.Held())
         return;
     struct Pending {
         char32_t c;
@@ -228,10 +252,19 @@ void BuildGlyphs(OutlineFont& font, const std::vector<char32_t>& text, const std
         const wchar_t glyph[2] = {static_cast<wchar_t>(p.c), 0};
         glNewList(list, GL_COMPILE);
         if (p.from) {
-            glNormal3f(0.0f, 0.0f, 1.0f);
             glPushMatrix();
             glScalef(1.0f / kFaceSize, 1.0f / kFaceSize, 1.0f / kFaceSize);
-            const FTPoint pen = p.from->Render(glyph, 1);
+            // Walls and back first, in their shade; then the face in the
+            // text's colour, drawn last so it lies over them where no depth
+            // test sorts them. (The face's colour is set by a list of its
+            // own, not pushed and popped here: with Mesa, a colour popped in
+            // a compiled list after a called list had set it stayed the
+            // walls' shade for the glyphs after a space.)
+            glCallList(font.colourLists.Base() + kWallList);
+            p.from->Render(glyph, 1, FTPoint(), FTPoint(), FTGL::RENDER_SIDE | FTGL::RENDER_BACK);
+            glCallList(font.colourLists.Base() + kFaceList);
+            glNormal3f(0.0f, 0.0f, 1.0f);
+            const FTPoint pen = p.from->Render(glyph, 1, FTPoint(), FTPoint(), FTGL::RENDER_FRONT);
             glPopMatrix();
             glTranslatef(pen.Xf() / kFaceSize, 0.0f, 0.0f);
         }
@@ -278,6 +311,11 @@ void AquariumScene::BuildOutlineFont() {
     }
     font.fonts.push_back(std::move(own));
     std::fill(std::begin(font.glyphBuilt), std::end(font.glyphBuilt), false);
+    font.colourLists.Generate(2);
+    if (!font.colourLists.Held())
+        return;                            // no glyph is built: the overlay stays blank
+    const GLfloat white[4] = {1, 1, 1, 1}; // until a text is drawn
+    font.SetColour(white);
     if (options.lazyGlyphs)
         return; // each glyph is built the first time a text uses it
     std::vector<char32_t> every;
@@ -338,7 +376,14 @@ void AquariumScene::DrawOverlayText(const char* format, ...) {
     glLoadMatrixf(collapse);
     glMatrixMode(GL_MODELVIEW);
 
-    const std::vector<GLuint> calls = ListsOf(*glObjects->font, DecodeUtf8(text), overlayTexts.language);
+    OutlineFont& font = *glObjects->font;
+    const std::vector<GLuint> calls = ListsOf(font, DecodeUtf8(text), overlayTexts.language);
+    // The walls take the text's colour, darkened; their list is compiled
+    // again only when that colour changes.
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    if (font.colourLists.Held() && !std::equal(colour, colour + 4, font.colourListsOf))
+        font.SetColour(colour);
     glListBase(0);
     glCallLists(static_cast<GLsizei>(calls.size()), GL_UNSIGNED_INT, calls.data());
 
@@ -389,6 +434,7 @@ void AquariumScene::DrawOverlay() {
 
 void SceneGlObjects::ReleaseFont() {
     font->lists.Reset();
+    font->colourLists.Reset();
     for (auto& [c, list] : font->otherLists)
         list.Reset();
     font->otherLists.clear();

@@ -5,6 +5,7 @@
 #include "view/AquariumScene.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -292,6 +293,80 @@ int RunFrames(AquariumScene& scene, int frames) {
         shown += scene.overlayVisible;
     }
     return shown;
+}
+
+// The overlay's title stands well above the eye, which sees the glyphs'
+// walls below their faces. A mark apart from its letter (the dot of an "i",
+// the stroke of a "!") stays apart in a word: the walls between them are
+// darker than the faces, so the letter does not read as an "l" or a bar.
+TEST_F(OverlayTextTest, DetachedMarksStayApartSeenFromBelow) {
+    struct Case {
+        const char* before; // the text before the character in its word
+        const char* character;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Vornar", "i", "um"},   {"F", "j", "ord"}, {"Exit", "!", " "},
+        {"[ESC]", ":", " Exit"}, {"a", ";", "b"},
+    };
+    // The eye at the origin looks up at text 10 units away at a slope of
+    // 0.58; one unit is 200 pixels there, an em of the text 50.
+    const auto camera = [] {
+        glViewport(0, 0, kWidth, kHeight);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glFrustum(-0.1, 0.1, 0.53, 0.63, 1, 100);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glTranslatef(-0.9f, 5.55f, -10.0f);
+        glScalef(0.25f, 0.25f, 0.25f);
+    };
+    // Each row of one pixel column: 2 where the face's white is, 1 a darker
+    // ink, 0 the black background.
+    const auto column = [](int x) {
+        glFinish();
+        std::vector<int> rows(kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            const int red = context->Pixels()[(size_t(y) * kWidth + x) * 4];
+            rows[y] = red > 200 ? 2 : red > 40 ? 1 : 0;
+        }
+        return rows;
+    };
+    glEnable(GL_DEPTH_TEST);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + c.character + c.after);
+        // The character alone where it stands in the word: the column where
+        // its face is widest in white.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        camera();
+        scene->DrawOverlayText("%s", c.before);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        scene->DrawOverlayText("%s", c.character);
+        int best = -1, bestWhite = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const std::vector<int> rows = column(x);
+            const int white = static_cast<int>(std::count(rows.begin(), rows.end(), 2));
+            if (white > bestWhite)
+                best = x, bestWhite = white;
+        }
+        ASSERT_GE(best, 0) << "the character drew nothing";
+        const std::vector<int> alone = column(best);
+
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        camera();
+        scene->DrawOverlayText("%s%s%s", c.before, c.character, c.after);
+        const std::vector<int> inWord = column(best);
+
+        // Two runs of white, mark and body, with darker rows between them.
+        for (const std::vector<int>* rows : {&alone, &inWord}) {
+            int whiteRuns = 0;
+            for (int y = 0; y < kHeight; ++y)
+                whiteRuns += (*rows)[y] == 2 && (y == 0 || (*rows)[y - 1] != 2);
+            EXPECT_EQ(whiteRuns, 2) << (rows == &alone ? "alone" : "in the word");
+        }
+        EXPECT_EQ(inWord, alone) << "the word drew the character otherwise";
+    }
+    glDisable(GL_DEPTH_TEST);
 }
 
 TEST_F(OverlayTextTest, OverlayShowsForOneHundredFrames) {
