@@ -113,10 +113,38 @@ bool CAquariumWnd::MakeCurrent() {
 // Minimised, unexposed or out of sight: no frame, next to no CPU; the tank
 // resumes when shown.
 bool CAquariumWnd::Tick() {
-    if (!canBeSeen || !IsOnScreen())
+    if (!canBeSeen)
         return false;
+    if (!IsOnScreen()) {
+        NudgeUnexposedSurface();
+        return false;
+    }
     DrawFrame();
     return true;
+}
+
+// On Wayland Qt counts a window whose frame callback went unanswered for
+// 100 ms as unexposed (the view with it when it is the frame's), and exposes
+// it again when the answer comes. On a loaded machine an answer that comes
+// just then can be lost to that, and then no callback is outstanding:
+// nothing would ever expose the view again. So an unexposed view that is shown and
+// not minimised presents its last picture once a second, which commits the
+// surface and asks for a new callback; a compositor that shows the surface
+// answers it and the view draws again, one that hides it (covered, output
+// off) leaves it unanswered and the view rests. The scene stands still and
+// the present is no frame of the tank's.
+void CAquariumWnd::NudgeUnexposedSurface() {
+    static const bool wayland = QGuiApplication::platformName().startsWith("wayland");
+    if (!wayland || firstFramePending || !created || !isVisible())
+        return;
+    for (const QWindow* window = this; window != nullptr; window = window->parent())
+        if (window->windowStates() & Qt::WindowMinimized)
+            return;
+    if (lastNudge.isValid() && !lastNudge.hasExpired(kNudgePeriodMs))
+        return;
+    lastNudge.start();
+    if (MakeCurrent())
+        context->swapBuffers(this);
 }
 
 void CAquariumWnd::DrawFrame() {
