@@ -118,10 +118,39 @@ bool CAquariumWnd::Tick() {
         PresentFirstFrame(true);
         return true;
     }
-    if (!canBeSeen || !IsOnScreen())
+    if (!canBeSeen)
         return false;
+    if (!IsOnScreen()) {
+        NudgeUnexposedSurface();
+        return false;
+    }
     DrawFrame();
     return true;
+}
+
+// On Wayland Qt counts a window whose frame callback went unanswered for
+// 100 ms as unexposed (the view with it when it is the frame's), and exposes
+// it again when the answer comes. On a loaded machine a view was seen never
+// to be exposed again after such a stall (GNOME, about one run in eleven):
+// with no callback outstanding, nothing asks the compositor for an answer.
+// So an unexposed view that is shown and not minimised presents its last
+// picture once a second, which commits the surface and asks for a new
+// callback; a compositor that shows the surface answers it and the view
+// draws again, one that hides it (covered, output off) leaves it unanswered
+// and the view rests. The scene stands still and the present is no frame of
+// the tank's.
+void CAquariumWnd::NudgeUnexposedSurface() {
+    static const bool wayland = QGuiApplication::platformName().startsWith("wayland");
+    if (!wayland || firstFramePending || !created || !isVisible())
+        return;
+    for (const QWindow* window = this; window != nullptr; window = window->parent())
+        if (window->windowStates() & Qt::WindowMinimized)
+            return;
+    if (lastNudge.isValid() && !lastNudge.hasExpired(kNudgePeriodMs))
+        return;
+    lastNudge.start();
+    if (MakeCurrent())
+        context->swapBuffers(this);
 }
 
 // On Wayland the view is a sub-surface of the frame's surface, and Qt

@@ -13,6 +13,7 @@
 #include "view/AquariumScene.h"
 #include "view/FpsMeter.h"
 
+#include <QElapsedTimer>
 #include <QWindow>
 #include <cstdint>
 #include <memory>
@@ -108,6 +109,7 @@ private:
     void DrawFrame(bool unexposed = false);
     bool IsOnScreen() const;
     bool FrameShownWithoutView() const;
+    void NudgeUnexposedSurface();
 
     // Fish, bubbles, flakes, textures, tank bounds, screen size, camera zoom,
     // emitter position, fish snapshot and the overlay switch.
@@ -122,4 +124,6 @@ private:
     bool firstFramePending = false; // drawn by Create, not yet swapped to the screen
     QSize firstFrameSize;           // the window's pixels when it was drawn
     QSize startupScreen;            // the screen size Create was given
+    static constexpr int kNudgePeriodMs = 1000;
+    QElapsedTimer lastNudge; // the last present of an unexposed Wayland view
 };
