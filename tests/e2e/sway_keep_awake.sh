@@ -73,6 +73,16 @@ watch_idle
 poll 20 0.1 test -e "$FIRED" || fail "swayidle never fired on an idle session"
 stop_idle_watch
 
+# A keyboard stays plugged in, as on a real desk: a wtype that sleeps for the
+# whole run. Without one, each wtype below plugs in a new keyboard and may
+# press its key before the program has bound it; the press then arrives only
+# as "already held" in the enter event, and Escape is never seen.
+start_as_user keyboard wtype -s 86400000 -k F24
+seat_has_keyboard() {
+    as_user swaymsg -t get_seats 2>/dev/null | grep -q '"capabilities": [^0]'
+}
+poll 20 0.1 seat_has_keyboard || fail "the resident keyboard did not plug in"
+
 start_as_user aquarium env QT_QPA_PLATFORM=wayland "$PROGRAM"
 mapped() {
     as_user swaymsg -t get_tree 2>/dev/null | grep -q '"app_id": "vornarium"'
