@@ -85,14 +85,19 @@ void CMainFrame::ShowCoveringScreen(CAquariumWnd* shareWith) {
 // Sees the view's messages before the view does, as the frame of the
 // original program did: Escape asks for the end and is consumed.
 bool CMainFrame::PreTranslateMessage(QEvent* event) {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     // Where the keyboard stays with the tank while its menu is open (Wayland
-    // can do that), Escape closes the menu, as it does inside the menu.
+    // does that: the view's surface keeps the keyboard focus), every key goes
+    // to the menu, as Qt does for its own widget windows: the arrow keys,
+    // Enter and Escape work the menu, and Escape closes the menu alone.
     if (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
+        QWidget* receiver = popup->focusWidget() ? popup->focusWidget() : popup;
+        QCoreApplication::sendEvent(receiver, event);
         return true;
     }
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return false;
     close();
     return true;
 }

@@ -2,7 +2,8 @@
 # The menu and the dialogs on two outputs of a Wayland compositor (weston
 # nested in the X server, one X window per output, side by side): F1 works
 # from the start, before any click; a right click on either output opens the
-# menu at the pointer on that output, and Escape closes the menu alone.
+# menu at the pointer on that output, and Escape closes the menu alone; the
+# Menu key and Shift+F10 open it from the keyboard, whose keys then work it.
 # Skipped (exit 77) where weston is not installed.
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
@@ -88,4 +89,37 @@ for output in 0 1; do
 done
 
 kill -0 "$aquarium" 2>/dev/null || fail "the program ended; log: $(cat "$SCRATCH/aquarium.log")"
+
+# The menu from the keyboard, its corner at the centre of the tank that has the keyboard,
+# moved up so that it stays on its 360-pixel output (top at 360 - 242). The
+# keys then reach the menu, not the tank: Escape closes the menu alone, and
+# Up (round to the last item) and Enter choose Exit.
+# Keys go down and up as a hand types them: weston takes a menu's grab only
+# with the serial of its newest key event, so four events sent at once by
+# xdotool would make the press's serial stale before the grab request comes.
+menu_key_on() {
+    local output=$1 x=$(($1 * 640 + 320)) y=118
+    move_to $((output * 640 + 100)) 300
+    xdotool click 1 # the tank clicked takes weston's keyboard
+    focus_output "$output" # and the X window of its output the X keyboard
+    shift
+    local keys=("$@") i opened=yes
+    xdotool keydown "$@"
+    poll 10 0.2 menu_at "$x" "$y" || opened=no
+    [ $opened = yes ] || screenshot "$ARTIFACTS/wayland_no_key_menu.png"
+    # Up again whatever happened: a key left down stays down in the X server.
+    for ((i = ${#keys[@]} - 1; i >= 0; i--)); do xdotool keyup "${keys[$i]}"; done
+    [ $opened = yes ] || fail "$* on output $output opened no menu at $x,$y (screenshot wayland_no_key_menu.png)"
+    MENU_X=$x MENU_Y=$y
+}
+menu_key_on 0 Menu
+screenshot "$ARTIFACTS/wayland_key_menu_output0.png"
+press Escape
+poll 10 0.2 menu_gone "$MENU_X" "$MENU_Y" || fail "Escape left the keyboard's menu open"
+kill -0 "$aquarium" 2>/dev/null || fail "Escape on the keyboard's menu ended the program"
+menu_key_on 1 shift F10
+press Up
+press Return
+wait_until_ended "$aquarium" 20 || fail "Up and Enter in the menu did not choose Exit"
+[ "$ENDED_CODE" = 0 ] || fail "Exit from the keyboard's menu: exit code $ENDED_CODE"
 echo "wayland_menus: ok"
