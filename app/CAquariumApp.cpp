@@ -21,6 +21,7 @@
 #include "platform/UiText.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/UserPictureDecoder.h"
+#include "platform/qt/WaylandChoice.h"
 #include "settings/AquariumSettings.h"
 #include "ui/AquariumCommands.h"
 #include "ui/AquariumPopupMenu.h"
@@ -116,14 +117,7 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
     case CommandLine::Action::RunWindowed:
         break;
     }
-    // A Wayland session without an X server: Qt draws on Wayland (its own
-    // choice would be X unless the session type says otherwise).
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((platform == nullptr || *platform == '\0') && (x11 == nullptr || *x11 == '\0') &&
-        wayland != nullptr && *wayland != '\0')
-        setenv("QT_QPA_PLATFORM", "wayland", 1);
+    ChooseWaylandWithoutX();
     if (XDisplayMissing()) {
         std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
         return 1;

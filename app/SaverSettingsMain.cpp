@@ -4,6 +4,7 @@
 #include "app/ScreenSaver.h"
 #include "platform/qt/IdleSourceProbe.h"
 #include "platform/qt/MessageBoxDialog.h"
+#include "platform/qt/WaylandChoice.h"
 #include "ui/CSaverSettingsDlg.h"
 
 #include <QApplication>
@@ -14,16 +15,10 @@
 #include <cstring>
 
 int RunSaverSettings(int argc, char** argv) {
-    // A Wayland session without an X server: the window goes to Wayland.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((platform == nullptr || *platform == '\0') && (x11 == nullptr || *x11 == '\0') &&
-        wayland != nullptr && *wayland != '\0')
-        setenv("QT_QPA_PLATFORM", "wayland", 1);
+    ChooseWaylandWithoutX();
     // On X, a display that does not answer is one line and exit code 1, as
     // for the aquarium, rather than Qt's abort.
-    platform = std::getenv("QT_QPA_PLATFORM");
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform == nullptr || *platform == '\0' || std::strncmp(platform, "xcb", 3) == 0) {
         Display* display = XOpenDisplay(nullptr);
         if (display == nullptr) {
