@@ -19,9 +19,9 @@
 #include "platform/StorageNotice.h"
 #include "platform/StoragePaths.h"
 #include "platform/UiText.h"
+#include "platform/qt/DisplayChoice.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/UserPictureDecoder.h"
-#include "platform/qt/WaylandChoice.h"
 #include "settings/AquariumSettings.h"
 #include "ui/AquariumCommands.h"
 #include "ui/AquariumPopupMenu.h"
@@ -39,10 +39,8 @@
 #include <QIcon>
 #include <QTimer>
 #include <QWindow>
-#include <X11/Xlib.h>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 CAquariumApp theApp;
 
@@ -60,23 +58,6 @@ void EndRunAfterAssetFailure(const std::string&) {
 
 CAquariumApp::CAquariumApp() = default;
 CAquariumApp::~CAquariumApp() = default;
-
-namespace {
-
-// True when Qt is going to talk to an X server and none answers at $DISPLAY:
-// the program then says so in one line instead of letting Qt abort.
-bool XDisplayMissing() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0)
-        return false;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return true;
-    XCloseDisplay(display);
-    return false;
-}
-
-} // namespace
 
 // The program's icon at every size the icon theme also has. Its pictures
 // are resources of a static library, which the linker would drop unless
@@ -118,7 +99,7 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
         break;
     }
     ChooseWaylandWithoutX();
-    if (XDisplayMissing()) {
+    if (X11DisplayMissing()) {
         std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
         return 1;
     }

@@ -9,10 +9,10 @@
 #include "platform/NamedLock.h"
 #include "platform/ReadOnlyRun.h"
 #include "platform/StoragePaths.h"
+#include "platform/qt/DisplayChoice.h"
 #include "platform/qt/IdleSources.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/SessionInhibitors.h"
-#include "platform/qt/WaylandChoice.h"
 #include "settings/AquariumSettings.h"
 #include "settings/SaverIdleTime.h"
 

@@ -2,30 +2,22 @@
 
 #include "app/SaverPreview.h"
 #include "app/ScreenSaver.h"
+#include "platform/qt/DisplayChoice.h"
 #include "platform/qt/IdleSourceProbe.h"
 #include "platform/qt/MessageBoxDialog.h"
-#include "platform/qt/WaylandChoice.h"
 #include "ui/CSaverSettingsDlg.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <X11/Xlib.h>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 int RunSaverSettings(int argc, char** argv) {
     ChooseWaylandWithoutX();
     // On X, a display that does not answer is one line and exit code 1, as
     // for the aquarium, rather than Qt's abort.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform == nullptr || *platform == '\0' || std::strncmp(platform, "xcb", 3) == 0) {
-        Display* display = XOpenDisplay(nullptr);
-        if (display == nullptr) {
-            std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
-            return 1;
-        }
-        XCloseDisplay(display);
+    if (X11DisplayMissing()) {
+        std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
+        return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("VornaFishScr");
