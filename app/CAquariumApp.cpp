@@ -19,6 +19,7 @@
 #include "platform/StorageNotice.h"
 #include "platform/StoragePaths.h"
 #include "platform/UiText.h"
+#include "platform/qt/DisplayChoice.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/UserPictureDecoder.h"
 #include "settings/AquariumSettings.h"
@@ -38,10 +39,8 @@
 #include <QIcon>
 #include <QTimer>
 #include <QWindow>
-#include <X11/Xlib.h>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 CAquariumApp theApp;
 
@@ -59,23 +58,6 @@ void EndRunAfterAssetFailure(const std::string&) {
 
 CAquariumApp::CAquariumApp() = default;
 CAquariumApp::~CAquariumApp() = default;
-
-namespace {
-
-// True when Qt is going to talk to an X server and none answers at $DISPLAY:
-// the program then says so in one line instead of letting Qt abort.
-bool XDisplayMissing() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0)
-        return false;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return true;
-    XCloseDisplay(display);
-    return false;
-}
-
-} // namespace
 
 // The program's icon at every size the icon theme also has. Its pictures
 // are resources of a static library, which the linker would drop unless
@@ -116,15 +98,8 @@ int CAquariumApp::Run(int argumentCount, char** arguments) {
     case CommandLine::Action::RunWindowed:
         break;
     }
-    // A Wayland session without an X server: Qt draws on Wayland (its own
-    // choice would be X unless the session type says otherwise).
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((platform == nullptr || *platform == '\0') && (x11 == nullptr || *x11 == '\0') &&
-        wayland != nullptr && *wayland != '\0')
-        setenv("QT_QPA_PLATFORM", "wayland", 1);
-    if (XDisplayMissing()) {
+    ChooseWaylandWithoutX();
+    if (X11DisplayMissing()) {
         std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
         return 1;
     }

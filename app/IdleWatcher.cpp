@@ -9,6 +9,7 @@
 #include "platform/NamedLock.h"
 #include "platform/ReadOnlyRun.h"
 #include "platform/StoragePaths.h"
+#include "platform/qt/DisplayChoice.h"
 #include "platform/qt/IdleSources.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/SessionInhibitors.h"
@@ -20,7 +21,6 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <malloc.h>
 
 namespace {
@@ -228,17 +228,6 @@ bool IdleWatcher::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-// A Wayland session without an X server: Qt draws on Wayland, as the
-// windowed program does.
-void ChooseWayland() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((platform == nullptr || *platform == '\0') && (x11 == nullptr || *x11 == '\0') &&
-        wayland != nullptr && *wayland != '\0')
-        setenv("QT_QPA_PLATFORM", "wayland", 1);
-}
-
 // The built-in assets of every show are extracted into a folder of this
 // watcher's own in the lock directory (app/SaverScratchFolder.h), held for
 // the whole run, so that it never meets a running aquarium's files; a later
@@ -270,7 +259,7 @@ private:
 } // namespace
 
 int RunIdleWatcher(int argc, char** argv, const CommandLine& line) {
-    ChooseWayland();
+    ChooseWaylandWithoutX();
     if (X11DisplayMissing()) {
         std::fprintf(stderr, "vornarium: cannot open display %s\n", DisplayNameForMessages());
         return 1;

@@ -17,7 +17,3 @@ std::unique_ptr<IdleSource> OpenIdleSource(std::string& whyNone);
 std::unique_ptr<IdleSource> OpenMutterIdleSource();
 std::unique_ptr<IdleSource> OpenWaylandIdleSource(IdleSourceKind kind); // ExtIdleNotify or KdeIdle
 std::unique_ptr<IdleSource> OpenX11IdleSource();
-
-// True when Qt is going to talk to an X server (QT_QPA_PLATFORM unset or
-// xcb) and none answers at $DISPLAY. Needs no QGuiApplication.
-bool X11DisplayMissing();

@@ -9,8 +9,6 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -91,15 +89,4 @@ std::unique_ptr<IdleSource> OpenX11IdleSource() {
     }
     XSetIOErrorHandler(EndOnLostServer);
     return std::make_unique<X11IdleSource>(dpy);
-}
-
-bool X11DisplayMissing() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0)
-        return false;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return true;
-    XCloseDisplay(display);
-    return false;
 }

@@ -8,6 +8,7 @@ source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
 source "$(dirname "$0")/stallfs.bash"
 source "$(dirname "$0")/run_checks.bash"
+source "$(dirname "$0")/own_files.bash"
 unset DBUS_SESSION_BUS_ADDRESS # no desktop portal: the program's own chooser
 
 mkdir -p "$SCRATCH/files/album"
@@ -16,27 +17,11 @@ mkdir -p "$SCRATCH/files/album"
 MNT="$SCRATCH/mnt"
 stallfs_mount "$SCRATCH/files" "$MNT"
 
-write_still_settings
-{
-    echo "[Custom Images]"
-    echo "OwnImage=1"
-    echo "ImageSum=1"
-    echo "ImageList0=$MNT/album/teal.png"
-} >>"$STORAGE/VornaSet.ini"
-start_counted
-tank=$(wait_for_window VornaFishScr) || fail "no aquarium window"
-poll 30 0.5 frames_move || fail "the tank does not move"
+start_with_one_picture "$MNT/album/teal.png"
 
 # Every stat of the album folder hangs from now on.
 stallfs_hang album getattr
-choose_menu_item 3 800 400 || fail "no menu"
-dialog=$(wait_for_window "Custom Background - Vornarium 1.0" 20) || fail "the background dialog did not appear"
-sleep 1
-read -r dx dy dw dh < <(window_geometry "$dialog")
-# "Add Image" (template 248 x 135 units, the button at 7,117 50 x 11).
-xdotool mousemove $((dx + 32 * dw / 248)) $((dy + 122 * dh / 135))
-sleep 0.3
-xdotool click 1
+add_image
 chooser=$(wait_for_window "Choose a picture to add" 20) || fail "no chooser while the folder hangs"
 stallfs_wait_hung album getattr 20 || fail "the chooser never looked at the folder"
 for round in 1 2 3; do
@@ -54,7 +39,7 @@ press Home
 press Return
 poll 20 0.2 eval '[ -z "$(top_level_windows "Choose a picture to add")" ]' || fail "the chooser stayed open"
 # Escape hides the background dialog and saves its section.
-press_until_closed Escape "$dialog" || fail "Escape left the background dialog open"
+press_until_closed Escape "$DIALOG" || fail "Escape left the background dialog open"
 grep -qaF "ImageList1=$MNT/album/caf"$'\xe9'".png" "$STORAGE/VornaSet.ini" ||
     fail "the chosen name is not in the settings with its bytes: $(grep -a ImageList "$STORAGE/VornaSet.ini")"
 poll 10 0.5 frames_move || fail "the frames stopped"

@@ -9,6 +9,7 @@
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
 source "$(dirname "$0")/run_checks.bash"
+source "$(dirname "$0")/own_files.bash"
 
 mkdir -p "$SCRATCH/album"
 "$CONVERT" -size 64x64 'xc:rgb(30,190,170)' "$SCRATCH/album/teal.png"
@@ -30,27 +31,8 @@ start_portal() { # $1 the answer, $2 its delay
 }
 start_portal "$uri" 4
 
-write_still_settings
-{
-    echo "[Custom Images]"
-    echo "OwnImage=1"
-    echo "ImageSum=1"
-    echo "ImageList0=$SCRATCH/album/teal.png"
-} >>"$STORAGE/VornaSet.ini"
-start_counted
-wait_for_window VornaFishScr >/dev/null || fail "no aquarium window"
-poll 30 0.5 frames_move || fail "the tank does not move"
+start_with_one_picture "$SCRATCH/album/teal.png"
 
-add_image() {
-    local dx dy dw dh
-    read -r dx dy dw dh < <(window_geometry "$DIALOG")
-    xdotool mousemove $((dx + 32 * dw / 248)) $((dy + 122 * dh / 135))
-    sleep 0.3
-    xdotool click 1
-}
-choose_menu_item 3 800 400 || fail "no menu"
-DIALOG=$(wait_for_window "Custom Background - Vornarium 1.0" 20) || fail "the background dialog did not appear"
-sleep 1
 add_image
 poll 10 0.1 test -s "$SCRATCH/portal.log" || fail "the portal was not asked"
 poll 10 0.5 frames_move || fail "the frames stopped while the portal's chooser was open"
@@ -67,9 +49,6 @@ kill "$PORTAL"
 wait "$PORTAL" 2>/dev/null || true
 : >"$SCRATCH/portal.log"
 start_portal cancel 1
-choose_menu_item 3 800 400 || fail "no menu"
-DIALOG=$(wait_for_window "Custom Background - Vornarium 1.0" 20) || fail "the background dialog did not come back"
-sleep 1
 add_image
 poll 10 0.1 test -s "$SCRATCH/portal.log" || fail "the portal was not asked the second time"
 poll 20 0.1 grep -qx responded "$SCRATCH/portal.log" || fail "the portal never answered the second time"

@@ -8,6 +8,7 @@
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
 source "$(dirname "$0")/run_checks.bash"
+source "$(dirname "$0")/own_files.bash"
 
 # Mounting a file system of its own takes root (the CI machine runs the
 # tests as root).
@@ -28,17 +29,13 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SCRATCH/output.raw"
 ffmpeg -v error -y -f lavfi -i "sine=frequency=600:duration=30" -ac 2 "$SCRATCH/track.wav"
 
 # The settings a first run completes, with the own music on.
-write_still_settings
-{
-    echo "[Custom Settings]"
-    echo "OwnMusic=1"
-    echo "RepeatMusic=1"
-    echo "MusicSum=1"
-    echo "MusicList0=$SCRATCH/track.wav"
-} >>"$STORAGE/VornaSet.ini"
-start_counted
-wait_for_window VornaFishScr >/dev/null || fail "no aquarium window"
-poll 30 0.5 frames_move || fail "the first run's tank does not move"
+start_with_own_files "the first run's tank" <<SETTINGS
+[Custom Settings]
+OwnMusic=1
+RepeatMusic=1
+MusicSum=1
+MusicList0=$SCRATCH/track.wav
+SETTINGS
 end_with_escape
 cp -a "$STORAGE" "$SCRATCH/saved"
 
@@ -52,16 +49,9 @@ recorded_past() {
 # Clicks On/Off of the music dialog (template 317 x 151 units, On/Off at
 # 17,19 54 x 12), opening the dialog first when it is not shown.
 toggle_own_music() {
-    local dialog dx dy dw dh
-    dialog=$(first_window "Custom Music - Vornarium 1.0") || {
-        choose_menu_item 2 800 400 || fail "no menu"
-        dialog=$(wait_for_window "Custom Music - Vornarium 1.0" 20) || fail "the music dialog did not appear"
-        sleep 1
-    }
-    read -r dx dy dw dh < <(window_geometry "$dialog")
-    xdotool mousemove $((dx + 30 * dw / 317)) $((dy + 25 * dh / 151))
-    sleep 0.3
-    xdotool click 1
+    DIALOG=$(first_window "Custom Music - Vornarium 1.0") ||
+        dialog_from_menu 2 "Custom Music - Vornarium 1.0" "the music dialog"
+    click_unit "$DIALOG" 30 25 317 151
 }
 
 # One run over the settings folder at $1 (a mount that cannot be written):

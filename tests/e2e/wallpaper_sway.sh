@@ -11,54 +11,27 @@
 # its clients as an ordinary user of its own.
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/rest.bash"
+source "$(dirname "$0")/sway_user.bash"
 
 for tool in sway grim foot swaymsg setpriv python3; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup-deps.sh --test installs it)"
 done
 
-# The user the compositor and its clients run as, and its own directories.
-if [ "$(id -u)" = 0 ]; then
-    RUNAS=vornarium-e2e
-    id "$RUNAS" >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$RUNAS"
-    AS_USER=(setpriv --reuid="$RUNAS" --regid="$RUNAS" --clear-groups) # execs: $! is the program's own pid
-    chmod 0711 "$SCRATCH"
-else
-    RUNAS=$(id -un)
-    AS_USER=()
-fi
-HOME_DIR="$SCRATCH/sway-user"
-mkdir -p -m 0700 "$HOME_DIR/runtime" "$HOME_DIR/config"
-cat >"$HOME_DIR/sway.config" <<'CONFIG'
+make_sway_user
+start_sway 2 <<'CONFIG'
 output HEADLESS-1 resolution 640x480 position 0 0
 output HEADLESS-2 resolution 640x480 position 640 0
 for_window [app_id=".*"] floating enable, resize set 200 200, move position 100 100
 CONFIG
-chown -R "$RUNAS" "$HOME_DIR"
-RUNTIME="$HOME_DIR/runtime"
-user_env=(env -i PATH=/usr/bin:/bin HOME="$HOME_DIR" XDG_RUNTIME_DIR="$RUNTIME"
-    XDG_CONFIG_HOME="$HOME_DIR/config" XDG_CACHE_HOME="$HOME_DIR/config")
-
-"${AS_USER[@]}" "${user_env[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=2 \
-    WLR_LIBINPUT_NO_DEVICES=1 sway -c "$HOME_DIR/sway.config" >"$SCRATCH/sway.log" 2>&1 &
-STARTED+=($!)
-socket_name() {
-    local socket
-    for socket in "$RUNTIME"/wayland-*; do
-        [ -S "$socket" ] && basename "$socket" && return 0
-    done
-    return 1
-}
-poll 60 0.1 socket_name >/dev/null || fail "sway did not start: $(tail -5 "$SCRATCH/sway.log")"
-client_env=("${user_env[@]}" LANG=C.UTF-8 WAYLAND_DISPLAY="$(socket_name)")
+USER_ENV+=(LANG=C.UTF-8)
 
 # Succeeds when output $1 shows a picture that changes within half a second
 # in rectangle $2 (WxH+X+Y of the output); else names it in $STILL.
 output_moving() {
     STILL="$1 $2"
-    "${AS_USER[@]}" "${client_env[@]}" grim -o "$1" - >"$SCRATCH/a.png" 2>/dev/null || return 1
+    as_user grim -o "$1" - >"$SCRATCH/a.png" 2>/dev/null || return 1
     sleep 0.5
-    "${AS_USER[@]}" "${client_env[@]}" grim -o "$1" - >"$SCRATCH/b.png" 2>/dev/null || return 1
+    as_user grim -o "$1" - >"$SCRATCH/b.png" 2>/dev/null || return 1
     convert "$SCRATCH/a.png" -alpha off -crop "$2" +repage -scale 25% "$SCRATCH/ra.ppm"
     convert "$SCRATCH/b.png" -alpha off -crop "$2" +repage -scale 25% "$SCRATCH/rb.ppm"
     local spread differing
@@ -70,9 +43,9 @@ output_moving() {
 # shallow gradient) and the same in two shots half a second apart: a still
 # window, not the tank.
 output_still() {
-    "${AS_USER[@]}" "${client_env[@]}" grim -o "$1" - >"$SCRATCH/a.png" 2>/dev/null || return 1
+    as_user grim -o "$1" - >"$SCRATCH/a.png" 2>/dev/null || return 1
     sleep 0.5
-    "${AS_USER[@]}" "${client_env[@]}" grim -o "$1" - >"$SCRATCH/b.png" 2>/dev/null || return 1
+    as_user grim -o "$1" - >"$SCRATCH/b.png" 2>/dev/null || return 1
     convert "$SCRATCH/a.png" -alpha off -crop "$2" +repage "$SCRATCH/ra.ppm"
     convert "$SCRATCH/b.png" -alpha off -crop "$2" +repage "$SCRATCH/rb.ppm"
     (($(convert "$SCRATCH/ra.ppm" -format '%[fx:int(1000*standard_deviation)]' info:) <= 5)) &&
@@ -80,31 +53,22 @@ output_still() {
 }
 
 FRAMES="$HOME_DIR/frames"
-"${AS_USER[@]}" "${client_env[@]}" VORNARIUM_FRAME_COUNT_FILE="$FRAMES" "$PROGRAM" --wallpaper \
-    >>"$SCRATCH/aquarium.log" 2>&1 &
-wallpaper=$!
-STARTED+=("$wallpaper")
+start_as_user "$SCRATCH/aquarium.log" VORNARIUM_FRAME_COUNT_FILE="$FRAMES" "$PROGRAM" --wallpaper
+wallpaper=$USER_PID
 for output in HEADLESS-1 HEADLESS-2; do
     poll 90 0.2 output_moving "$output" 640x480+0+0 ||
         fail "no moving tank on $output; log: $(cat "$SCRATCH/aquarium.log")"
 done
 
-sway_command() {
-    local ipc
-    ipc=$(ls "$RUNTIME"/sway-ipc.*.sock | head -n1)
-    "${AS_USER[@]}" "${client_env[@]}" SWAYSOCK="$ipc" swaymsg "$@"
-}
-sway_do() { sway_command "$@" >>"$SCRATCH/swaymsg.log" 2>&1; }
+sway_do() { as_user swaymsg "$@" >>"$SCRATCH/swaymsg.log" 2>&1; }
 
 # A normal window over the first output (an empty terminal, floating,
 # 200x200): its middle stays the window's own colour while the tank moves
 # around it.
-"${AS_USER[@]}" "${client_env[@]}" foot --app-id=vornarium-e2e-window -o colors.background=203040 sleep 600 \
-    >"$SCRATCH/window.log" 2>&1 &
-STARTED+=($!)
+start_as_user "$SCRATCH/window.log" foot --app-id=vornarium-e2e-window -o colors.background=203040 sleep 600
 # Prints the middle (X Y) of the window on its output, from sway's tree.
 window_middle() {
-    sway_command -t get_tree -r >"$SCRATCH/tree.json" 2>>"$SCRATCH/swaymsg.log" || return 1
+    as_user swaymsg -t get_tree -r >"$SCRATCH/tree.json" 2>>"$SCRATCH/swaymsg.log" || return 1
     python3 -c '
 import json, sys
 def find(node, output):
@@ -126,8 +90,8 @@ poll 30 0.2 output_still HEADLESS-1 "20x20+$((mx - 10))+$((my - 10))" ||
     fail "the window at $mx,$my does not show over the wallpaper; its log: $(cat "$SCRATCH/window.log")"
 output_moving HEADLESS-1 640x480+0+0 || fail "the tank around the window stands still"
 output_moving HEADLESS-2 640x480+0+0 || fail "the tank on the other output stands still"
-"${AS_USER[@]}" "${client_env[@]}" grim -o HEADLESS-1 - >"$BUILD/wallpaper-sway-1.png" # for a look by hand
-"${AS_USER[@]}" "${client_env[@]}" grim -o HEADLESS-2 - >"$BUILD/wallpaper-sway-2.png"
+as_user grim -o HEADLESS-1 - >"$BUILD/wallpaper-sway-1.png" # for a look by hand
+as_user grim -o HEADLESS-2 - >"$BUILD/wallpaper-sway-2.png"
 
 # The window full screen over the first output: only the second output's
 # tank draws, at its full rate, and the program's CPU falls with it.

@@ -10,6 +10,7 @@
 # CPU time per 10 s on mains, on battery and on battery below 20 %.
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/rest.bash"
+source "$(dirname "$0")/sway_user.bash"
 PYTHON=/usr/bin/python3 # Debian's, which has the dbusmock module
 
 for tool in sway dbus-daemon gdbus setpriv; do
@@ -17,36 +18,18 @@ for tool in sway dbus-daemon gdbus setpriv; do
 done
 "$PYTHON" -c 'import dbusmock' 2>/dev/null || fail "python3-dbusmock is missing (scripts/setup-deps.sh --test)"
 
-if [ "$(id -u)" = 0 ]; then
-    RUNAS=vornarium-e2e
-    id "$RUNAS" >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$RUNAS"
-    AS_USER=(setpriv --reuid="$RUNAS" --regid="$RUNAS" --clear-groups) # execs: $! is the program's own pid
-    chmod 0711 "$SCRATCH"
-else
-    RUNAS=$(id -un)
-    AS_USER=()
-fi
-HOME_DIR="$SCRATCH/sway-user"
-mkdir -p -m 0700 "$HOME_DIR/runtime" "$HOME_DIR/config"
-echo 'output HEADLESS-1 resolution 640x480 position 0 0' >"$HOME_DIR/sway.config"
-chown -R "$RUNAS" "$HOME_DIR"
-RUNTIME="$HOME_DIR/runtime"
+make_sway_user
 BUS="unix:path=$HOME_DIR/system_bus"
-user_env=(env -i PATH=/usr/bin:/bin HOME="$HOME_DIR" XDG_RUNTIME_DIR="$RUNTIME"
-    XDG_CONFIG_HOME="$HOME_DIR/config" XDG_CACHE_HOME="$HOME_DIR/config" DBUS_SYSTEM_BUS_ADDRESS="$BUS")
+USER_ENV+=(DBUS_SYSTEM_BUS_ADDRESS="$BUS")
 
 # The private system bus and the fake power daemon, as the same user.
-"${AS_USER[@]}" "${user_env[@]}" dbus-daemon --session --nofork --nopidfile --address="$BUS" --print-address=3 \
-    3>"$SCRATCH/bus.address" >"$SCRATCH/bus.log" 2>&1 &
-STARTED+=($!)
+start_as_user "$SCRATCH/bus.log" dbus-daemon --session --nofork --nopidfile --address="$BUS" --print-address=3 \
+    3>"$SCRATCH/bus.address"
 poll 20 0.1 test -s "$SCRATCH/bus.address" || fail "the private bus did not start: $(cat "$SCRATCH/bus.log")"
-"${AS_USER[@]}" "${user_env[@]}" "$PYTHON" -m dbusmock --system --template upower -p '{"OnBattery": false}' \
-    >"$SCRATCH/upower.log" 2>&1 &
-STARTED+=($!)
-bus_call() { "${AS_USER[@]}" "${user_env[@]}" gdbus call --system "$@" >/dev/null 2>&1; }
+start_as_user "$SCRATCH/upower.log" "$PYTHON" -m dbusmock --system --template upower -p '{"OnBattery": false}'
+bus_call() { as_user gdbus call --system "$@" >/dev/null 2>&1; }
 has_upower() {
-    "${AS_USER[@]}" "${user_env[@]}" gdbus call --system --dest org.freedesktop.DBus \
+    as_user gdbus call --system --dest org.freedesktop.DBus \
         --object-path /org/freedesktop/DBus --method org.freedesktop.DBus.NameHasOwner org.freedesktop.UPower \
         2>/dev/null | grep -q true
 }
@@ -62,24 +45,13 @@ display_device() { # percentage
 }
 display_device 50.0 || fail "the fake UPower has no display device"
 
-"${AS_USER[@]}" "${user_env[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 \
-    WLR_LIBINPUT_NO_DEVICES=1 sway -c "$HOME_DIR/sway.config" >"$SCRATCH/sway.log" 2>&1 &
-STARTED+=($!)
-socket_name() {
-    local socket
-    for socket in "$RUNTIME"/wayland-*; do
-        [ -S "$socket" ] && basename "$socket" && return 0
-    done
-    return 1
-}
-poll 60 0.1 socket_name >/dev/null || fail "sway did not start: $(tail -5 "$SCRATCH/sway.log")"
+start_sway 1 <<<'output HEADLESS-1 resolution 640x480 position 0 0'
+USER_ENV+=(LANG=C.UTF-8)
 
 FRAMES="$HOME_DIR/frames"
 
-"${AS_USER[@]}" "${user_env[@]}" LANG=C.UTF-8 WAYLAND_DISPLAY="$(socket_name)" VORNARIUM_FRAME_COUNT_FILE="$FRAMES" \
-    "$PROGRAM" --wallpaper --delay 100000 >>"$SCRATCH/aquarium.log" 2>&1 &
-wallpaper=$!
-STARTED+=("$wallpaper")
+start_as_user "$SCRATCH/aquarium.log" VORNARIUM_FRAME_COUNT_FILE="$FRAMES" "$PROGRAM" --wallpaper --delay 100000
+wallpaper=$USER_PID
 poll 90 0.2 some_frames || fail "the wallpaper draws no frames: $(cat "$SCRATCH/aquarium.log")"
 sleep 1 # under way
 read -r mains_frames mains_cpu < <(measure "$wallpaper" 10)

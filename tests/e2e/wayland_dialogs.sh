@@ -8,48 +8,16 @@
 # installed.
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
+source "$(dirname "$0")/weston_two_outputs.bash"
 
-if ! command -v weston >/dev/null; then
-    echo "skipped: weston is not installed"
-    exit 77
-fi
-
-weston --backend=x11-backend.so --output-count=2 --width=640 --height=360 --socket=dialogs-outputs \
-    --idle-time=0 >"$SCRATCH/weston.log" 2>&1 &
-STARTED+=($!)
-output_window() {
-    local id
-    id=$(xwininfo -root -tree | grep -F "\"Weston Compositor - $1\":" | awk '{ print $1; exit }')
-    [ -n "$id" ] && echo "$id"
-}
-poll 60 0.2 test -S "$XDG_RUNTIME_DIR/dialogs-outputs" || fail "weston did not start: $(tail -5 "$SCRATCH/weston.log")"
-poll 30 0.2 output_window screen1 >/dev/null || fail "weston shows no second output: $(tail -5 "$SCRATCH/weston.log")"
-xdotool windowmove "$(output_window screen0)" 0 0
-xdotool windowmove "$(output_window screen1)" 640 0
-OUTPUTS=(640x360+0+0 640x360+640+0)
-
+start_weston_two_outputs dialogs-outputs
 write_still_settings
-QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=dialogs-outputs "$PROGRAM" >>"$SCRATCH/aquarium.log" 2>&1 &
-aquarium=$!
-STARTED+=("$aquarium")
-# The desktop behind the tanks is black: each output is covered once next to
-# none of it is left.
-tanks_shown() {
-    local output
-    for output in 0 1; do
-        import -window root -crop "${OUTPUTS[$output]}" +repage "$SCRATCH/output.png" || return 1
-        greater 0.05 "$(colour_fraction "$SCRATCH/output.png" 0 0 640 360 'rgb(0,0,0)')" || return 1
-    done
-}
+start_wayland_aquarium
 poll 90 0.2 tanks_shown || fail "the outputs show no tanks; log: $(cat "$SCRATCH/aquarium.log")"
 
 # The share of output $1 (0 or 1) in the dialogs' window colour, left in
 # SHARE; the tanks show next to none of it.
-SHARE=none
-dialog_share() {
-    import -window root -crop "${OUTPUTS[$1]}" +repage "$SCRATCH/output.png"
-    SHARE=$(colour_fraction "$SCRATCH/output.png" 0 0 640 360 'rgb(239,239,239)')
-}
+dialog_share() { output_share "$1" 'rgb(239,239,239)'; }
 # A dialog shows on output $1 and none on the other.
 dialog_on() {
     dialog_share $((1 - $1)) && greater 0.01 "$SHARE" || return 1
@@ -65,13 +33,6 @@ panel_on() {
 tanks_in_full_screen() { ! panel_on 0 && ! panel_on 1; }
 poll 60 0.2 no_dialog || fail "a dialog shows before any was asked for (share $SHARE)"
 poll 30 0.2 tanks_in_full_screen || fail "a tank is not in full screen at the start"
-
-# Succeeds when the menu's items show with their top-left corner at $1,$2.
-menu_at() {
-    import -window root -crop "142x242+$1+$2" +repage "$SCRATCH/menu.png"
-    greater "$(colour_fraction "$SCRATCH/menu.png" 121 4 18 10 'rgb(249,248,247)')" 0.9 &&
-        greater "$(colour_fraction "$SCRATCH/menu.png" 1 38 20 8 'rgb(219,216,209)')" 0.9
-}
 
 # Chooses menu item $2 (1 aquarium settings, 2 music) on output $1, then
 # waits for its dialog there and closes it with Escape.

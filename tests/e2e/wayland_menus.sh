@@ -7,66 +7,28 @@
 # Skipped (exit 77) where weston is not installed.
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/interaction.bash"
+source "$(dirname "$0")/weston_two_outputs.bash"
 
-if ! command -v weston >/dev/null; then
-    echo "skipped: weston is not installed"
-    exit 77
-fi
-
-weston --backend=x11-backend.so --output-count=2 --width=640 --height=360 --socket=dialogs-tanks \
-    --idle-time=0 >"$SCRATCH/weston.log" 2>&1 &
-STARTED+=($!)
-output_window() {
-    local id
-    id=$(xwininfo -root -tree | grep -F "\"Weston Compositor - $1\":" | awk '{ print $1; exit }')
-    [ -n "$id" ] && echo "$id"
-}
-poll 60 0.2 test -S "$XDG_RUNTIME_DIR/dialogs-tanks" || fail "weston did not start: $(tail -5 "$SCRATCH/weston.log")"
-poll 30 0.2 output_window screen1 >/dev/null || fail "weston shows no second output: $(tail -5 "$SCRATCH/weston.log")"
-xdotool windowmove "$(output_window screen0)" 0 0
-xdotool windowmove "$(output_window screen1)" 640 0
-OUTPUTS=(640x360+0+0 640x360+640+0)
-
+start_weston_two_outputs dialogs-tanks
 # The picture kept still, so that the overlay's white lines tell themselves apart.
 write_still_settings
-QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=dialogs-tanks "$PROGRAM" >>"$SCRATCH/aquarium.log" 2>&1 &
-aquarium=$!
-STARTED+=("$aquarium")
-# The desktop behind the tanks is black: each output is covered once next to
-# none of it is left.
-tanks_shown() {
-    local output
-    for output in 0 1; do
-        import -window root -crop "${OUTPUTS[$output]}" +repage "$SCRATCH/output.png" || return 1
-        greater 0.05 "$(colour_fraction "$SCRATCH/output.png" 0 0 640 360 'rgb(0,0,0)')" || return 1
-    done
-}
+start_wayland_aquarium
 poll 90 0.2 tanks_shown || fail "the outputs show no tanks; log: $(cat "$SCRATCH/aquarium.log")"
 
-# The share of white pixels on output $1 (0 or 1), left in WHITE.
-WHITE=none
-white_share() {
-    import -window root -crop "${OUTPUTS[$1]}" +repage "$SCRATCH/output.png"
-    WHITE=$(colour_fraction "$SCRATCH/output.png" 0 0 640 360 'rgb(255,255,255)')
-}
-overlay_shown() { white_share 1 && greater "$WHITE" 0.004; }
-overlay_hidden() { white_share 1 && greater 0.001 "$WHITE"; }
+# The share of white pixels on output $1 (0 or 1), left in SHARE.
+white_share() { output_share "$1" 'rgb(255,255,255)'; }
+overlay_shown() { white_share 1 && greater "$SHARE" 0.004; }
+overlay_hidden() { white_share 1 && greater 0.001 "$SHARE"; }
 focus_output() { timeout 2 xdotool windowfocus --sync "$(output_window "screen$1")" 2>/dev/null || true; }
 
 # F1 before any click: the start-up overlay goes by itself, then F1 shows it.
-poll 60 0.2 overlay_hidden || fail "the start-up overlay stays (white share $WHITE)"
+poll 60 0.2 overlay_hidden || fail "the start-up overlay stays (white share $SHARE)"
 focus_output 1
 press F1
-poll 20 0.1 overlay_shown || fail "F1 at start did nothing (white share $WHITE)"
+poll 20 0.1 overlay_shown || fail "F1 at start did nothing (white share $SHARE)"
 press F1
-poll 20 0.1 overlay_hidden || fail "the second F1 did not hide the overlay (white share $WHITE)"
+poll 20 0.1 overlay_hidden || fail "the second F1 did not hide the overlay (white share $SHARE)"
 
-# Succeeds when the menu's items show with their top-left corner at $1,$2.
-menu_at() {
-    import -window root -crop "142x242+$1+$2" +repage "$SCRATCH/menu.png"
-    greater "$(colour_fraction "$SCRATCH/menu.png" 121 4 18 10 'rgb(249,248,247)')" 0.9 &&
-        greater "$(colour_fraction "$SCRATCH/menu.png" 1 38 20 8 'rgb(219,216,209)')" 0.9
-}
 menu_gone() { ! menu_at "$@"; }
 # Opens the menu with one right click at $1,$2 (on the output's X window),
 # once the pointer has moved there, as a hand moves it: the first click

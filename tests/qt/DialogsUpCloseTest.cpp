@@ -223,6 +223,16 @@ protected:
                 << presses << " Shift+Tab presses";
         }
     }
+    // The screen saver's settings window, shown with the line of the X
+    // server's idle source: every caption fits.
+    static void ExpectSaverSettingsCaptionsFit() {
+        SCOPED_TRACE("screen saver settings");
+        CSaverSettingsDlg saver(
+            QCoreApplication::translate("IdleSource", "Idle time from the X server (MIT-SCREEN-SAVER)."),
+            nullptr);
+        ShowActive(saver);
+        ExpectCaptionsFit(saver);
+    }
     // Space on a focused check toggles it as a click does.
     static void PressSpace(QWidget* control) {
         control->setFocus(Qt::TabFocusReason);
@@ -252,14 +262,7 @@ TEST_F(DialogsUpClose, CaptionsFitAndLabelsStandInLine) {
         ExpectCaptionsFit(music);
         music.hide();
     }
-    {
-        SCOPED_TRACE("screen saver settings");
-        CSaverSettingsDlg saver(
-            QCoreApplication::translate("IdleSource", "Idle time from the X server (MIT-SCREEN-SAVER)."),
-            nullptr);
-        ShowActive(saver);
-        ExpectCaptionsFit(saver);
-    }
+    ExpectSaverSettingsCaptionsFit();
     SCOPED_TRACE("background");
     auto background = Background();
     ShowActive(*background);
@@ -347,14 +350,7 @@ TEST_F(DialogsUpClose, TabWalksEveryShownControlInReadingOrder) {
         ExpectTabOrder(music, order);
         music.hide();
     }
-    {
-        SCOPED_TRACE("screen saver settings");
-        CSaverSettingsDlg saver(
-            QCoreApplication::translate("IdleSource", "Idle time from the X server (MIT-SCREEN-SAVER)."),
-            nullptr);
-        ShowActive(saver);
-        ExpectCaptionsFit(saver);
-    }
+    ExpectSaverSettingsCaptionsFit();
     SCOPED_TRACE("background");
     auto background = Background();
     ExpectTabOrder(*background,
@@ -407,14 +403,7 @@ TEST_F(DialogsUpClose, SpaceTogglesTheCustomChecksAndTheSettingFollows) {
         }
         music.hide();
     }
-    {
-        SCOPED_TRACE("screen saver settings");
-        CSaverSettingsDlg saver(
-            QCoreApplication::translate("IdleSource", "Idle time from the X server (MIT-SCREEN-SAVER)."),
-            nullptr);
-        ShowActive(saver);
-        ExpectCaptionsFit(saver);
-    }
+    ExpectSaverSettingsCaptionsFit();
     SCOPED_TRACE("background");
     auto background = Background();
     ShowActive(*background);
