@@ -121,6 +121,15 @@ bool CAquariumWnd::Tick() {
     if (!canBeSeen)
         return false;
     if (!IsOnScreen()) {
+        // A view that Qt never exposed while its frame is shown (see
+        // FrameShownWithoutView) draws on: presents alone were seen to leave
+        // it unexposed for good, its frame callbacks answered at once (weston
+        // on a loaded machine, two runs in three). Its first callback that
+        // runs late makes Qt expose it, and the usual rules hold from then on.
+        if (!everExposed && FrameShownWithoutView()) {
+            DrawFrame(true);
+            return true;
+        }
         NudgeUnexposedSurface();
         return false;
     }
@@ -225,6 +234,7 @@ bool CAquariumWnd::event(QEvent* event) {
 
 void CAquariumWnd::exposeEvent(QExposeEvent* event) {
     if (isExposed()) {
+        everExposed = true;
         if (!created)
             Create(screen()->size() * screen()->devicePixelRatio());
         if (firstFramePending)

@@ -122,6 +122,7 @@ private:
     bool startedUpOk = false;
     bool canBeSeen = true;
     bool firstFramePending = false; // drawn by Create, not yet swapped to the screen
+    bool everExposed = false;       // Qt has exposed the view at least once
     QSize firstFrameSize;           // the window's pixels when it was drawn
     QSize startupScreen;            // the screen size Create was given
     static constexpr int kNudgePeriodMs = 1000;
