@@ -124,8 +124,9 @@ bool CAquariumWnd::Tick() {
         // A view that Qt never exposed while its frame is shown (see
         // FrameShownWithoutView) draws on: presents alone were seen to leave
         // it unexposed for good, its frame callbacks answered at once (weston
-        // on a loaded machine, two runs in three). Its first callback that
-        // runs late makes Qt expose it, and the usual rules hold from then on.
+        // on a loaded machine: 3 runs of 11, none of 32 since). Its first
+        // callback that runs late makes Qt expose it, and the usual rules
+        // hold from then on.
         if (!everExposed && FrameShownWithoutView()) {
             DrawFrame(true);
             return true;
